@@ -1,0 +1,47 @@
+# Two commands set up, build and run everything on a fresh Debian machine:
+#   make play   installs what is missing, builds, starts the game
+#   make test   installs what is missing, builds, runs every test
+PKGS := cmake g++ make pkg-config \
+        libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
+        nlohmann-json3-dev libssl-dev openssl libcurl4-openssl-dev libzip-dev \
+        libgtest-dev libgmock-dev libbenchmark-dev \
+        fonts-noto-color-emoji fonts-dejavu-core
+JOBS  ?= $(shell nproc 2>/dev/null || echo 4)
+BUILD ?= build
+TYPE  ?= RelWithDebInfo
+ARGS  ?=
+
+.PHONY: deps configure build play test bench asan clean
+
+deps:
+	@missing=$$(for p in $(PKGS); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "Installing:" $$missing; \
+	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	  else \
+	    echo "Missing Debian packages. Run this once, then try again:"; \
+	    echo "  sudo apt-get install" $$missing; exit 1; \
+	  fi; \
+	fi
+
+configure: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(TYPE) $(CMAKE_ARGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+play: build
+	./$(BUILD)/tidyhands $(ARGS)
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 120
+
+bench: build
+	./$(BUILD)/tidyhands_bench
+
+asan:
+	$(MAKE) test BUILD=build-asan TYPE=Debug CMAKE_ARGS=-DSANITIZE=ON
+
+clean:
+	rm -rf build build-asan

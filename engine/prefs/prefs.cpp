@@ -1,0 +1,176 @@
+#include "engine/prefs/prefs.h"
+
+#include "engine/log/log.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace data {
+namespace {
+std::string g_dir;
+bool g_created = false;
+
+std::string defaultDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return std::string(xdg) + "/tidyhands";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/tidyhands";
+}
+} // namespace
+
+void setDir(const std::string& d) {
+    g_dir = d;
+    g_created = false;
+}
+
+const std::string& dir() {
+    if (g_dir.empty()) g_dir = defaultDir();
+    if (!g_created) {
+        std::error_code ec;
+        fs::create_directories(g_dir, ec);
+        if (ec) log::error("DATA: can't create data folder " + g_dir + ": " + ec.message());
+        g_created = true;
+    }
+    return g_dir;
+}
+
+std::string path(const std::string& file) { return dir() + "/" + file; }
+
+bool writeFileAtomic(const std::string& target, const std::string& text) {
+    std::string tmp = target + ".tmp." + std::to_string(::getpid());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        log::error("DATA: can't write " + tmp + ": " + std::strerror(errno));
+        return false;
+    }
+    const char* p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            log::error("DATA: write failed for " + tmp + ": " + std::strerror(errno));
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        log::error("DATA: flush failed for " + tmp + ": " + std::strerror(errno));
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (::rename(tmp.c_str(), target.c_str()) != 0) {
+        log::error("DATA: rename failed for " + target + ": " + std::strerror(errno));
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    std::string parent = fs::path(target).parent_path().string();
+    int dfd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+bool readFile(const std::string& p, std::string& out) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+std::string moveAside(const std::string& p) {
+    std::string dst = p + ".bad";
+    for (int i = 1; fs::exists(dst); ++i) dst = p + ".bad." + std::to_string(i);
+    std::error_code ec;
+    fs::rename(p, dst, ec);
+    if (ec) {
+        log::error("DATA: can't move " + p + " aside: " + ec.message());
+        return {};
+    }
+    return dst;
+}
+} // namespace data
+
+namespace prefs {
+namespace {
+nlohmann::json g_store;
+bool g_loaded = false;
+std::string g_loadedFrom;
+
+std::string storePath() { return data::path("prefs.json"); }
+
+nlohmann::json& store() {
+    std::string p = storePath();
+    if (g_loaded && g_loadedFrom == p) return g_store;
+    g_loaded = true;
+    g_loadedFrom = p;
+    g_store = nlohmann::json::object();
+    std::string text;
+    if (!data::readFile(p, text)) return g_store;   // no store yet: defaults
+    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        std::string aside = data::moveAside(p);
+        log::error("PREFS: store file is not valid, moved aside to " + aside + "; starting from defaults");
+        return g_store;
+    }
+    g_store = std::move(parsed);
+    return g_store;
+}
+
+void persist() {
+    data::writeFileAtomic(storePath(), store().dump());
+}
+} // namespace
+
+int GetInt(const std::string& key, int def) {
+    auto& s = store();
+    auto it = s.find(key);
+    if (it == s.end() || !it->is_number()) return def;
+    if (it->is_number_integer()) return it->get<int>();
+    return static_cast<int>(it->get<double>());
+}
+float GetFloat(const std::string& key, float def) {
+    auto& s = store();
+    auto it = s.find(key);
+    if (it == s.end() || !it->is_number()) return def;
+    return it->get<float>();
+}
+std::string GetString(const std::string& key, const std::string& def) {
+    auto& s = store();
+    auto it = s.find(key);
+    if (it == s.end() || !it->is_string()) return def;
+    return it->get<std::string>();
+}
+void SetInt(const std::string& key, int value) { store()[key] = value; persist(); }
+void SetFloat(const std::string& key, float value) { store()[key] = static_cast<double>(value); persist(); }
+void SetString(const std::string& key, const std::string& value) { store()[key] = value; persist(); }
+bool HasKey(const std::string& key) { return store().contains(key); }
+void DeleteKey(const std::string& key) {
+    if (store().erase(key) > 0) persist();
+}
+void DeleteAll() { store() = nlohmann::json::object(); persist(); }
+void Save() {}
+void Reload() { g_loaded = false; }
+} // namespace prefs
+
+} // namespace engine
