@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <random>
+#include <utility>
 
 namespace engine::sdk {
 
