@@ -53,7 +53,7 @@ struct IRaycastTarget {
 // A group that can stop everything below it from taking the pointer (a canvas group).
 struct IRaycastFilter {
     virtual ~IRaycastFilter() = default;
-    virtual bool blocksRaycasts() const = 0;   // false: nothing below is hit
+    virtual bool blocksRaycast() const = 0;    // false: nothing below is hit
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };

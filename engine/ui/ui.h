@@ -101,7 +101,7 @@ public:
     bool interactable = true;               // false: buttons and toggles below take no click
     bool blocksRaycasts = true;             // false: nothing below takes the pointer
     float groupAlpha() const override { return alpha; }
-    bool blocksRaycasts() const override { return blocksRaycasts; }
+    bool blocksRaycast() const override { return blocksRaycasts; }
     // Whether an object's pointer handlers may act: no group above it is non-interactable.
     static bool Interactable(const Object* o);
 };
