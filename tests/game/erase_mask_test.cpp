@@ -301,3 +301,25 @@ TEST(EraseLayer, DirtyRectAndVisibleSurface) {
     EXPECT_EQ(alphaAt(11, 12), 200);
     EXPECT_EQ(visible.pixels[(size_t(15) * 32 + 15) * 4], 50);
 }
+
+TEST(EraseBrush, ShrinkingKeepsTheBrushsCoverage) {
+    AlphaImage checker(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) checker.pixels[y * 8 + x] = (x + y) % 2 ? 255 : 0;
+    const auto low = EraseBrush(checker).Resampled({1, 1}, ScratchQuality::Low); // 8 px -> 2 px
+    ASSERT_TRUE(low);
+    ASSERT_EQ(low->width, 2);
+    for (uint8_t a : low->alpha) EXPECT_NEAR(a, 128, 1);
+
+    struct Case { EraseVec2 scale; int w, h; };
+    const Case sizes[] = {{{1, 1}, 8, 8}, {{2, 1}, 16, 8}, {{0.01f, 1}, 1, 8}, {{0, 1}, 0, 0}};
+    for (const Case& c : sizes) {
+        const auto s = EraseBrush(checker).Resampled(c.scale, ScratchQuality::High);
+        EXPECT_EQ(s ? s->width : 0, c.w);
+        EXPECT_EQ(s ? s->height : 0, c.h);
+    }
+
+    const EraseBrush round = EraseBrush::SoftRound(16);
+    EXPECT_EQ(round.Image().At(8, 8), 255);
+    EXPECT_EQ(round.Image().At(0, 0), 0);
+}
