@@ -2,6 +2,8 @@
 // Images are stored row 0 at the top, like image files and textures; positions in image units
 // have their origin at the bottom-left corner with y up, like the surface's local space.
 #pragma once
+#include "engine/core/math.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -13,10 +15,7 @@ enum class ScratchQuality { Low = 4, Medium = 2, High = 1 };
 
 inline int QualityDivisor(ScratchQuality q) { return static_cast<int>(q) > 0 ? static_cast<int>(q) : 1; }
 
-struct EraseVec2 {
-    float x = 0.0f;
-    float y = 0.0f;
-};
+using EraseVec2 = engine::Vec2;
 
 // One byte per pixel (brush alpha, surface alpha, mask snapshots).
 struct AlphaImage {
