@@ -1,0 +1,5 @@
+#include "demo_scene.h"
+
+engine::Template DemoScene() {
+    return {"Demo", [](engine::Object&) {}};
+}
