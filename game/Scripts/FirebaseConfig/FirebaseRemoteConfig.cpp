@@ -2,6 +2,7 @@
 
 #include "Scripts/SDK/Firebase/FirebaseUtils.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
