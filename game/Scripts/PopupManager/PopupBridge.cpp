@@ -1,5 +1,7 @@
 #include "Scripts/PopupManager/PopupBridge.h"
 
+#include "Scripts/Popup/StoreData.h"
+
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 
@@ -18,5 +20,8 @@ void SetSound() { engine::prefs::SetString("key-sound", SoundGame() ? "False" : 
 void SetMusic() { engine::prefs::SetString("key-music", MusicGame() ? "False" : "True"); }
 int Language() { return engine::prefs::GetInt("key-language", 0); }
 void SetLanguage(int language) { engine::prefs::SetInt("key-language", language); }
+
+int CurrentLevel() { return 0; }
+std::shared_ptr<StoreData> SceneStoreData() { return nullptr; }
 
 } // namespace PopupBridge

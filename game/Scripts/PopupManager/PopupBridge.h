@@ -2,9 +2,12 @@
 // one place so the popups read the same whichever service answers them.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+struct StoreData;
 
 namespace PopupBridge {
 
@@ -28,5 +31,9 @@ void SetMusic();
 // Language (TypeLanguage as int: 0 English, 1 Vietnamese).
 int Language();
 void SetLanguage(int language);
+
+// Progress and authored data.
+int CurrentLevel();
+std::shared_ptr<StoreData> SceneStoreData();   // the scene's store data, or null
 
 } // namespace PopupBridge
