@@ -212,6 +212,7 @@ TEST_F(ChannelTest, UnknownNameWarnsOncePlaysNothingAndKeepsTheCurrentEffect) {
 TEST(AudioDevice, GlobalDeviceDefaultsToSilentAndCanBeSwapped) {
     double t = 0;
     NullAudio mine([&] { return t; });
+    engine::LogCapture log;
     device().playEffect("test/nothing-here", false);   // the default is silent, never null
     setDevice(&mine);
     EXPECT_EQ(&device(), &mine);
