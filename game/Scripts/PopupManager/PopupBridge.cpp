@@ -1,9 +1,12 @@
 #include "Scripts/PopupManager/PopupBridge.h"
 
+#include "Scripts/DataManager/GameModel.h"
+#include "Scripts/DataManager/GlobalDataManager.h"
+#include "Scripts/Extension/MonoSingleton.h"
 #include "Scripts/Popup/StoreData.h"
+#include "Scripts/Sounds/SoundManager.h"
 
 #include "engine/log/log.h"
-#include "engine/prefs/prefs.h"
 
 namespace PopupBridge {
 
@@ -13,15 +16,18 @@ void ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string&)
     if (onComplete) onComplete(true);
 }
 void LogEvent(const std::string& name, const Params&) { engine::log::info("event " + name); }
-void PlayGameSound(const std::string&, bool) {}
-bool SoundGame() { return engine::prefs::GetString("key-sound", "True") == "True"; }
-bool MusicGame() { return engine::prefs::GetString("key-music", "True") == "True"; }
-void SetSound() { engine::prefs::SetString("key-sound", SoundGame() ? "False" : "True"); }
-void SetMusic() { engine::prefs::SetString("key-music", MusicGame() ? "False" : "True"); }
-int Language() { return engine::prefs::GetInt("key-language", 0); }
-void SetLanguage(int language) { engine::prefs::SetInt("key-language", language); }
+void PlayGameSound(const std::string& name, bool loop) { SoundManager::Instance()->PlayGameSound(name, loop); }
+bool SoundGame() { return SoundManager::SoundGame(); }
+bool MusicGame() { return SoundManager::MusicGame(); }
+void SetSound() { SoundManager::Instance()->SetSound(); }
+void SetMusic() { SoundManager::Instance()->SetMusic(); }
 
-int CurrentLevel() { return 0; }
-std::shared_ptr<StoreData> SceneStoreData() { return nullptr; }
+int Language() { return Singleton<GameModel>::Instance().Language(); }
+void SetLanguage(int language) { Singleton<GameModel>::Instance().SetLanguage(language); }
+int CurrentLevel() { return Singleton<GameModel>::Instance().CurrentLevel(); }
+std::shared_ptr<StoreData> SceneStoreData() {
+    GlobalDataManager* g = GlobalDataManager::Ins();
+    return g ? g->storeData : nullptr;
+}
 
 } // namespace PopupBridge

@@ -3,7 +3,7 @@
 //
 //   engine::Instantiate(PopupLayerTemplate(), canvasRoot);
 #pragma once
-#include "engine/core/object.h"
+#include "engine/ui/ui.h"
 
 #include <string>
 
