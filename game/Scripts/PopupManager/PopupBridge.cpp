@@ -7,15 +7,37 @@
 #include "Scripts/Sounds/SoundManager.h"
 
 #include "engine/log/log.h"
+#include "engine/runtime/runtime.h"
 
 namespace PopupBridge {
 
-void ShowMRecBanner() {}
-void HideMRecBanner() {}
-void ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string&) {
+namespace {
+Hooks g_hooks;
+const bool kResetHooked = [] {
+    engine::Runtime::AddResetHook([] { g_hooks = {}; });
+    return true;
+}();
+} // namespace
+
+void SetHooks(Hooks hooks) {
+    (void)kResetHooked;
+    g_hooks = std::move(hooks);
+}
+
+void ShowMRecBanner() {
+    if (g_hooks.mrec) return g_hooks.mrec(true);
+}
+void HideMRecBanner() {
+    if (g_hooks.mrec) return g_hooks.mrec(false);
+}
+void ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string& where) {
+    if (g_hooks.rewarded) return g_hooks.rewarded(std::move(onComplete), where);
     if (onComplete) onComplete(true);
 }
-void LogEvent(const std::string& name, const Params&) { engine::log::info("event " + name); }
+void LogEvent(const std::string& name, const Params& params) {
+    if (g_hooks.event) return g_hooks.event(name, params);
+    engine::log::info("event " + name);
+}
 void PlayGameSound(const std::string& name, bool loop) { SoundManager::Instance()->PlayGameSound(name, loop); }
 bool SoundGame() { return SoundManager::SoundGame(); }
 bool MusicGame() { return SoundManager::MusicGame(); }

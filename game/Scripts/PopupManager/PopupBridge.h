@@ -36,4 +36,13 @@ void SetLanguage(int language);
 int CurrentLevel();
 std::shared_ptr<StoreData> SceneStoreData();   // the scene's store data, or null
 
+// Tests answer advertisements by hand and read the analytics events here; an empty member falls
+// through to the service.
+struct Hooks {
+    std::function<void(std::function<void(bool)> onComplete, const std::string& where)> rewarded;
+    std::function<void(bool visible)> mrec;
+    std::function<void(const std::string& name, const Params& params)> event;
+};
+void SetHooks(Hooks hooks);
+
 } // namespace PopupBridge
