@@ -1,0 +1,55 @@
+#include "Scripts/PopupManager/PopupBridge.h"
+
+#include "Scripts/DataManager/GameModel.h"
+#include "Scripts/DataManager/GlobalDataManager.h"
+#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Popup/StoreData.h"
+#include "Scripts/Sounds/SoundManager.h"
+
+#include "engine/log/log.h"
+#include "engine/runtime/runtime.h"
+
+namespace PopupBridge {
+
+namespace {
+Hooks g_hooks;
+const bool kResetHooked = [] {
+    engine::Runtime::AddResetHook([] { g_hooks = {}; });
+    return true;
+}();
+} // namespace
+
+void SetHooks(Hooks hooks) {
+    (void)kResetHooked;
+    g_hooks = std::move(hooks);
+}
+
+void ShowMRecBanner() {
+    if (g_hooks.mrec) return g_hooks.mrec(true);
+}
+void HideMRecBanner() {
+    if (g_hooks.mrec) return g_hooks.mrec(false);
+}
+void ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string& where) {
+    if (g_hooks.rewarded) return g_hooks.rewarded(std::move(onComplete), where);
+    if (onComplete) onComplete(true);
+}
+void LogEvent(const std::string& name, const Params& params) {
+    if (g_hooks.event) return g_hooks.event(name, params);
+    engine::log::info("event " + name);
+}
+void PlayGameSound(const std::string& name, bool loop) { SoundManager::Instance()->PlayGameSound(name, loop); }
+bool SoundGame() { return SoundManager::SoundGame(); }
+bool MusicGame() { return SoundManager::MusicGame(); }
+void SetSound() { SoundManager::Instance()->SetSound(); }
+void SetMusic() { SoundManager::Instance()->SetMusic(); }
+
+int Language() { return Singleton<GameModel>::Instance().Language(); }
+void SetLanguage(int language) { Singleton<GameModel>::Instance().SetLanguage(language); }
+int CurrentLevel() { return Singleton<GameModel>::Instance().CurrentLevel(); }
+std::shared_ptr<StoreData> SceneStoreData() {
+    GlobalDataManager* g = GlobalDataManager::Ins();
+    return g ? g->storeData : nullptr;
+}
+
+} // namespace PopupBridge
