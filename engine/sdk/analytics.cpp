@@ -1,6 +1,7 @@
 #include "engine/sdk/analytics.h"
 
 #include "engine/log/log.h"
+#include "engine/runtime/runtime.h"
 #include "engine/sdk/event_log.h"
 #include "engine/time/time.h"
 
@@ -22,6 +23,9 @@ const char* toString(DependencyStatus s) {
 
 AnalyticsService& AnalyticsService::instance() {
     static AnalyticsService s;
+    // A runtime reset is a fresh launch for the services as well.
+    static const bool hooked = (Runtime::AddResetHook([] { s.reset(); }), true);
+    (void)hooked;
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/sdk/attribution.h"
 
 #include "engine/log/log.h"
+#include "engine/runtime/runtime.h"
 #include "engine/sdk/event_log.h"
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,9 @@ const char* toString(MediationNetwork n) {
 
 AttributionService& AttributionService::instance() {
     static AttributionService s;
+    // A runtime reset is a fresh launch for the services as well.
+    static const bool hooked = (Runtime::AddResetHook([] { s.reset(); }), true);
+    (void)hooked;
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/sdk/messaging.h"
 
 #include "engine/log/log.h"
+#include "engine/runtime/runtime.h"
 #include "engine/time/time.h"
 
 #include <cctype>
@@ -23,6 +24,9 @@ std::string randomText(std::size_t n) {
 
 MessagingService& MessagingService::instance() {
     static MessagingService s;
+    // A runtime reset is a fresh launch for the services as well.
+    static const bool hooked = (Runtime::AddResetHook([] { s.reset(); }), true);
+    (void)hooked;
     return s;
 }
 
@@ -78,6 +82,9 @@ void MessagingService::reset() {
 
 DeepLinkService& DeepLinkService::instance() {
     static DeepLinkService s;
+    // A runtime reset is a fresh launch for the services as well.
+    static const bool hooked = (Runtime::AddResetHook([] { s.reset(); }), true);
+    (void)hooked;
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/sdk/remote_config.h"
 
 #include "engine/log/log.h"
+#include "engine/runtime/runtime.h"
 #include "engine/prefs/prefs.h"
 #include "engine/time/time.h"
 
@@ -77,6 +78,9 @@ std::string ConfigValue::stringValue() const {
 
 RemoteConfigService& RemoteConfigService::defaultInstance() {
     static RemoteConfigService s;
+    // A runtime reset is a fresh launch for the services as well.
+    static const bool hooked = (Runtime::AddResetHook([] { s.reset(); }), true);
+    (void)hooked;
     return s;
 }
 

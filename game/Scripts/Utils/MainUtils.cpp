@@ -225,6 +225,8 @@ void MainUtils::SendRequest(const std::string& method, const std::string& url, T
     static std::once_flag curlInit;
     std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
+    // The queue must outlive the workers (static destruction joins them and they post to it).
+    engine::MainThreadQueue::instance();
     auto& w = workers();
     w.reap();
     auto done = std::make_shared<std::atomic<bool>>(false);

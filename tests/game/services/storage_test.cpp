@@ -141,3 +141,15 @@ TEST(Base64Test, StrictDecoding) {
     for (const char* bad : {"YWI", "YW=I", "Y===", "YWJj=A==", "YW_j"}) EXPECT_FALSE(Base64::Decode(bad)) << bad;
     EXPECT_EQ(MainUtils::DecryptBase64("YWLDqQ=="), "ab??");
 }
+
+TEST_F(StorageTest, BrokenSettingsFileFallsBackToBuiltInValues) {
+    writeData("settings.json", R"({"storage_key": 12, "link_key": "x")");   // not even JSON
+    engine::LogCapture cap;
+    EXPECT_EQ(MainUtils::Encrypt("player-42"), "ywmWHrSGKst6M9ynkSwsOA==");
+    EXPECT_TRUE(cap.contains("settings.json is not a JSON object"));
+
+    writeData("settings.json", R"({"storage_key": 12})");   // JSON, but the value is not text
+    ServiceSettings::Reload();
+    EXPECT_EQ(MainUtils::Encrypt("player-42"), "ywmWHrSGKst6M9ynkSwsOA==");
+    EXPECT_TRUE(cap.contains("\"storage_key\" in settings.json must be text"));
+}
