@@ -8,7 +8,12 @@ constexpr bool kIsWeb = false;
 } // namespace
 
 void EraseProgress::Start() {
-    if (Rubfoil* c = Card.get()) meter_ = EraseMeter(c->Mode());
+    if (Rubfoil* c = Card.get()) {
+        // Setting the layer up is not progress: the first reading comes with the first stamp.
+        c->EnsureStarted();
+        meter_ = EraseMeter(c->Mode());
+        meter_.Sync(c->layer());
+    }
 }
 
 void EraseProgress::Update() {

@@ -61,6 +61,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void EnsureStarted() { if (!started_) Start(); }
     void Step();                                        // the once-a-frame step (guarded by frame number)
 
 private:
