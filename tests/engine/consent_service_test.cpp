@@ -1,0 +1,79 @@
+// The consent service stand-in: its device record and its answers' timing.
+#include "harness/fixture.h"
+
+#include "engine/sdk/consent/consent.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace consent = engine::sdk::consent;
+
+class ConsentServiceTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::MainThreadQueue::instance().clear();
+        svc().reset();
+    }
+    void TearDown() override {
+        engine::MainThreadQueue::instance().clear();
+        svc().reset();
+        EngineTest::TearDown();
+    }
+    static consent::ConsentInformation& svc() { return consent::ConsentInformation::instance(); }
+    // Refresh, load, show; returns the dismissal error code (0 = none, -1 = never dismissed).
+    static int askOnce() {
+        int result = -1;
+        svc().requestConsentInfoUpdate({}, [&](const std::optional<consent::FormError>& e) {
+            if (e) { result = e->code; return; }
+            consent::ConsentInformation::loadConsentForm([&](std::shared_ptr<consent::ConsentForm> f, const std::optional<consent::FormError>& le) {
+                if (le) { result = le->code; return; }
+                f->show([&, f](const std::optional<consent::FormError>& de) { result = de ? de->code : 0; });
+            });
+        });
+        EXPECT_EQ(result, -1) << "answers come in a later frame";
+        frames(5);
+        return result;
+    }
+};
+
+TEST_F(ConsentServiceTest, TheAnswerIsRememberedAcrossLaunchesAndABrokenRecordAsksAgain) {
+    svc().script().playerChoice = consent::Choice::Decline;
+    ASSERT_EQ(askOnce(), 0);
+    EXPECT_EQ(svc().choice(), consent::Choice::Decline);
+
+    svc().reset();   // a new launch
+    EXPECT_EQ(svc().choice(), consent::Choice::Decline);
+    EXPECT_EQ(svc().consentStatus(), consent::ConsentStatus::Obtained);
+    svc().requestConsentInfoUpdate({}, nullptr);
+    frames(1);
+    EXPECT_EQ(svc().consentStatus(), consent::ConsentStatus::Obtained) << "an answered player is not asked again";
+
+    std::ofstream(consent::ConsentInformation::recordPath()) << "{\"status\": 9";
+    svc().reset();
+    engine::LogCapture log;
+    EXPECT_EQ(svc().choice(), consent::Choice::None);
+    EXPECT_EQ(svc().consentStatus(), consent::ConsentStatus::Unknown);
+    EXPECT_TRUE(log.contains("asked again"));
+    EXPECT_TRUE(std::filesystem::exists(consent::ConsentInformation::recordPath() + ".bad"));
+}
+
+TEST_F(ConsentServiceTest, APresenterAnswersOnceAndAFormShowsOnce) {
+    std::function<void(consent::Choice)> pending;
+    svc().setPresenter([&](std::function<void(consent::Choice)> answered) { pending = std::move(answered); });
+    int result = askOnce();
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(result, -1);
+    pending(consent::Choice::Accept);
+    pending(consent::Choice::Decline);   // a double tap on the dialog
+    frames(2);
+    EXPECT_EQ(svc().choice(), consent::Choice::Accept);
+
+    auto form = std::make_shared<consent::ConsentForm>();
+    int first = -1, second = -1;
+    form->show([&](const std::optional<consent::FormError>& e) { first = e ? e->code : 0; });
+    form->show([&](const std::optional<consent::FormError>& e) { second = e ? e->code : 0; });
+    pending(consent::Choice::Accept);
+    frames(2);
+    EXPECT_EQ(second, consent::errc::InvalidOperation);
+}
