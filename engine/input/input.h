@@ -7,8 +7,10 @@
 // Event rules: a press raycasts to the topmost hit-testable graphic under the pointer; each
 // event goes to the nearest ancestor (or the object itself) with an active handler for it.
 // Pointer down and up go to the object pressed. Begin-drag fires once the pointer has moved
-// kDragThreshold pixels from the press, then drag with the delta in screen pixels, then end
-// drag at release. On release: pointer up first, then click (only when released over the
+// kDragThreshold pixels from the press, then drag with the delta in screen pixels (the first
+// drag carries the whole movement since the press, so a dragged item stays under the finger),
+// then end drag at release. When the drag goes to another object than the press (a list behind
+// a button), the pressed object gets its pointer up at once and loses its click. On release: pointer up first, then click (only when released over the
 // pressed object and no drag went elsewhere), then end drag. A press and release without
 // movement raises no drag event. Inactive objects, disabled components, graphics with the
 // hit-test flag off and groups that block nothing get nothing.
@@ -70,7 +72,7 @@ void FeedPointerDown(Vec2 screen, int id = 0);   // id 0 is the mouse / first fi
 void FeedPointerMove(Vec2 screen, int id = 0);
 void FeedPointerUp(Vec2 screen, int id = 0);
 void FeedWheel(float dy, Vec2 screen);
-void FeedFocus(bool focused);                    // application focus lost / regained
+void FeedFocus(bool focused);                    // application focus lost / regained: ApplicationPause, listeners
 void SetTouchDevice(bool isTouch);               // touch events: polled touches as well
 
 // ---- polled state, valid for the current frame --------------------------------------------------
@@ -84,8 +86,9 @@ bool touchSupported();
 bool hasFocus();
 
 // ---- event system ---------------------------------------------------------------------------------
+void Install();                 // sets ProcessFrame as the runtime's input hook, Reset as a reset hook
 void ProcessFrame();            // runtime: once per frame, before Update (installed as the input hook)
-void Reset();                   // drops queued events and state (tests)
+void Reset();                   // drops queued events, presses, state and focus listeners (tests)
 Object* RaycastTop(Vec2 screen);               // topmost object that would take a press there
 std::vector<Object*> RaycastAll(Vec2 screen);  // hit objects, topmost first
 bool IsPointerOverGameObject();

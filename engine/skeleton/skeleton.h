@@ -3,6 +3,7 @@
 // with a loop flag and draws its sprite with a visible per-animation motion (frames of other
 // emoji, a bob, a squash, a wiggle...), so a player sees a character chew, laugh or idle.
 #pragma once
+#include "engine/input/input.h"
 #include "engine/render/draw.h"
 #include "engine/signal/event.h"
 
@@ -32,7 +33,7 @@ struct SkeletonData {
 };
 using SkeletonDataRef = std::shared_ptr<const SkeletonData>;
 
-class Skeleton : public Drawable {
+class Skeleton : public Drawable, public IRaycastTarget {
 public:
     SkeletonDataRef skeletonDataAsset;
     std::string startingAnimation;      // played by Initialize; "" or "<None>": set-up pose
@@ -40,6 +41,7 @@ public:
     std::string initialSkinName;        // takes effect at the next Initialize
     float timeScale = 1;                // = 1
     Color color = Color::white();
+    bool raycastTarget = false;         // = false: decorations (a hint hand over an item) let the finger through
 
     void Initialize(bool overwrite);    // re-reads data, skin and the starting animation
     // Plays animation `index` (or by name) on track 0 from its start. An index out of range
@@ -49,18 +51,22 @@ public:
     void SetToSetupPose();              // no animation: the set-up pose
     int currentAnimation() const { return current_; }   // -1 in the set-up pose
     const std::string& currentAnimationName() const;
-    float animationTime() const { return time_; }
+    float animationTime() const { return static_cast<float>(time_); }
     float AnimationDuration(int index) const;           // 0 when out of range
     int animationCount() const;
     Event<const std::string&> onComplete;   // end of each pass (loops: every pass)
 
-    void Update() override;
+    void Awake() override;              // Initialize(false)
+    void Update() override;             // advances by Time::deltaTime() * timeScale
     void draw(DrawContext& ctx) override;
+    bool raycastEnabled() const override { return raycastTarget; }
+    bool raycastHit(Vec2 canvasPoint) const override;
 
 private:
     int current_ = -1;
     bool loop_ = false;
-    float time_ = 0;
+    double time_ = 0;
+    unsigned generation_ = 0;           // moves with every switch: a listener may switch mid-pass
     bool ended_ = false;
     SpriteRef skinSprite_;
 };

@@ -12,15 +12,23 @@
 
 namespace engine {
 
+// Buttons and toggles: a graphic on the same object draws dimmed while this says no.
+struct ISelectable {
+    virtual ~ISelectable() = default;
+    virtual bool IsInteractable() const = 0;   // own flag and every canvas group above
+};
+
 // Base of everything drawn that can take the pointer.
 class Graphic : public Drawable, public IRaycastTarget {
 public:
+    static constexpr float kDimmed = 0.6f;  // colour factor while a selectable here is off
     Color color = Color::white();
     bool raycastTarget = true;              // = true: takes the pointer
     float alpha() const { return color.a; }
     void setAlpha(float a) { color.a = a; }
     bool raycastEnabled() const override { return raycastTarget; }
     bool raycastHit(Vec2 canvasPoint) const override;   // inside the object's rectangle
+    Color drawColor(const DrawContext& ctx) const;      // colour as drawn: dimming, group alpha
 };
 
 class Image : public Graphic {
@@ -60,10 +68,13 @@ public:
 
 // A click button: runs onClick when pressed and released over it. Presses scale it down a
 // little while held. Non-interactable buttons draw dimmed and take no click.
-class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Button : public Component, public ISelectable, public IPointerDownHandler, public IPointerUpHandler,
+               public IPointerClickHandler {
 public:
+    static constexpr float kPressedScale = 0.95f;
     bool interactable = true;               // = true
     Event<> onClick;
+    bool IsInteractable() const override;
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
     void OnPointerClick(PointerEventData& e) override;
@@ -74,18 +85,20 @@ private:
 };
 
 // Fires on the press itself, no release needed.
-class PointerDownButton : public Component, public IPointerDownHandler {
+class PointerDownButton : public Component, public ISelectable, public IPointerDownHandler {
 public:
     bool interactable = true;
     Event<> onDown;
+    bool IsInteractable() const override;
     void OnPointerDown(PointerEventData& e) override;
 };
 
-class Toggle : public Component, public IPointerClickHandler {
+class Toggle : public Component, public ISelectable, public IPointerClickHandler {
 public:
     bool interactable = true;
     Graphic* graphic = nullptr;             // shown while on (check mark); optional
     Event<bool> onValueChanged;
+    bool IsInteractable() const override;
     bool isOn() const { return isOn_; }
     void setIsOn(bool on);                  // raises onValueChanged when it changes
     void setIsOnWithoutNotify(bool on);

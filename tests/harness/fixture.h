@@ -1,6 +1,7 @@
 // Base fixture: an empty world on the virtual clock, a fresh data folder, a fixed seed.
 #pragma once
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/random/random.h"
@@ -15,6 +16,7 @@
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::input::Install();
         engine::Runtime::Reset();
         engine::Runtime::UseVirtualClock(true);
         engine::Screen::setSize(1080, 1920);
