@@ -4,6 +4,9 @@
 
 #include "Scripts/SDK/Ads/Cmp/CmpWrapper.h"
 #include "engine/sdk/consent/consent.h"
+#include "engine/sdk/consent/consent_dialog.h"
+#include "engine/ui/ui.h"
+#include "harness/finger.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -224,6 +227,38 @@ TEST_F(ConsentFlowTest, AnswerArrivingAfterTheWrapperIsGoneIsDropped) {
     frames(10);
     EXPECT_EQ(passes, 0);
     EXPECT_EQ(service().showCount(), 0);
+}
+
+TEST_F(ConsentFlowTest, TheDialogTakesThePlayersAnswerAndNothingBehindItIsTouched) {
+    engine::Object* behind = engine::Object::Create("BtnBehind");
+    behind->anchoredPosition = {0, 700};   // above the panel, under the dim
+    behind->setSize({400, 200});
+    behind->AddComponent<engine::Image>();
+    int behindClicks = 0;
+    behind->AddComponent<engine::Button>()->onClick.AddListener([&] { ++behindClicks; });
+
+    service().setPresenter(consent::DialogPresenter());
+    start();
+    frames(5);
+    ASSERT_NE(engine::World::get().FindObject("ConsentDialog"), nullptr);
+    harness::Finger f;
+    f.tap(harness::Finger::At({0, 700}));
+    EXPECT_EQ(behindClicks, 0);
+    EXPECT_EQ(passes, 0);
+
+    f.tap("BtnDecline");
+    f.tap(harness::Finger::At({0, 700}));
+    frames(3);
+    EXPECT_EQ(passes, 1);
+    EXPECT_FALSE(told);
+    EXPECT_EQ(engine::World::get().FindObject("ConsentDialog"), nullptr);
+    EXPECT_EQ(behindClicks, 1) << "once the dialog is gone the game takes presses again";
+    EXPECT_EQ(engine::prefs::GetInt("CMDShown", -1), 1);
+
+    freshProcess();
+    start();
+    EXPECT_EQ(passes, 2);
+    EXPECT_FALSE(told);
 }
 
 using AdsBooleanVarTest = EngineTest;
