@@ -77,3 +77,22 @@ TEST_F(ConsentServiceTest, APresenterAnswersOnceAndAFormShowsOnce) {
     frames(2);
     EXPECT_EQ(second, consent::errc::InvalidOperation);
 }
+
+TEST_F(ConsentServiceTest, AScriptFileDrivesHeadlessRunsAndABadOneChangesNothing) {
+    const std::string path = engine::data::path("consent-script.json");
+    std::ofstream(path) << R"({"updateError": 2, "status": "NotRequired", "playerChoice": "Decline"})";
+    ASSERT_TRUE(svc().loadScript(path));
+    EXPECT_EQ(svc().script().updateError, consent::errc::Internet);
+    EXPECT_EQ(svc().script().status, consent::ConsentStatus::NotRequired);
+    EXPECT_EQ(svc().script().playerChoice, consent::Choice::Decline);
+    EXPECT_TRUE(svc().script().formAvailable);
+
+    engine::LogCapture log;
+    for (const char* text : {R"({"updateError": 0, "playerChoice": "Maybe"})", R"({"loadError": -1})", "[1]", "{"}) {
+        std::ofstream(path) << text;
+        EXPECT_FALSE(svc().loadScript(path)) << text;
+        EXPECT_EQ(svc().script().updateError, consent::errc::Internet) << text;
+    }
+    EXPECT_TRUE(log.contains("playerChoice (one of Accept, Decline, None)"));
+    EXPECT_FALSE(svc().loadScript(path + ".missing"));
+}

@@ -153,6 +153,53 @@ void ConsentInformation::record(Choice c) {
     saveRecord();
 }
 
+bool ConsentInformation::loadScript(const std::string& path) {
+    std::string text;
+    if (!data::readFile(path, text)) {
+        log::error("consent: can't read the consent script " + path);
+        return false;
+    }
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object()) {
+        log::error("consent: the consent script " + path + " is not a JSON object; keeping the current script");
+        return false;
+    }
+    Script s = script_;
+    std::string bad;
+    auto readInt = [&](const char* k, int& out) {
+        if (!j.contains(k)) return;
+        if (j[k].is_number_integer() && j[k].get<int64_t>() >= 0 && j[k].get<int64_t>() <= 1000) out = j[k].get<int>();
+        else bad = k;
+    };
+    readInt("updateError", s.updateError);
+    readInt("loadError", s.loadError);
+    readInt("showError", s.showError);
+    if (j.contains("formAvailable")) {
+        if (j["formAvailable"].is_boolean()) s.formAvailable = j["formAvailable"].get<bool>();
+        else bad = "formAvailable";
+    }
+    if (j.contains("status")) {
+        const std::string v = j["status"].is_string() ? j["status"].get<std::string>() : "";
+        bool found = false;
+        for (int i = 0; i <= 3; ++i)
+            if (v == toString(static_cast<ConsentStatus>(i))) s.status = static_cast<ConsentStatus>(i), found = true;
+        if (!found) bad = "status (one of Unknown, NotRequired, Required, Obtained)";
+    }
+    if (j.contains("playerChoice")) {
+        const std::string v = j["playerChoice"].is_string() ? j["playerChoice"].get<std::string>() : "";
+        if (v == "Accept") s.playerChoice = Choice::Accept;
+        else if (v == "Decline") s.playerChoice = Choice::Decline;
+        else if (v == "None") s.playerChoice = Choice::None;
+        else bad = "playerChoice (one of Accept, Decline, None)";
+    }
+    if (!bad.empty()) {
+        log::error("consent: the consent script " + path + " has a wrong value for " + bad + "; keeping the current script");
+        return false;
+    }
+    script_ = s;
+    return true;
+}
+
 void ConsentInformation::setPresenter(Presenter p) { presenter_ = std::move(p); }
 
 void ConsentInformation::reset() {

@@ -87,6 +87,12 @@ public:
     // ---- test and headless side --------------------------------------------------------------
     Script& script() { return script_; }
     void setScript(const Script& s) { script_ = s; }
+    // Reads a script from a JSON file for headless runs, e.g.
+    //   {"updateError": 0, "formAvailable": true, "status": "Required", "loadError": 0,
+    //    "showError": 0, "playerChoice": "Decline"}
+    // Absent fields keep their defaults. A file that can't be read or holds a wrong value is
+    // logged and changes nothing (returns false).
+    bool loadScript(const std::string& path);
     int updateCount() const { return updates_; }
     int loadCount() const { return loads_; }
     int showCount() const { return shows_; }
