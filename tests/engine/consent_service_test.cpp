@@ -21,20 +21,22 @@ protected:
         EngineTest::TearDown();
     }
     static consent::ConsentInformation& svc() { return consent::ConsentInformation::instance(); }
-    // Refresh, load, show; returns the dismissal error code (0 = none, -1 = never dismissed).
-    static int askOnce() {
-        int result = -1;
-        svc().requestConsentInfoUpdate({}, [&](const std::optional<consent::FormError>& e) {
-            if (e) { result = e->code; return; }
-            consent::ConsentInformation::loadConsentForm([&](std::shared_ptr<consent::ConsentForm> f, const std::optional<consent::FormError>& le) {
-                if (le) { result = le->code; return; }
-                f->show([&, f](const std::optional<consent::FormError>& de) { result = de ? de->code : 0; });
+    // Refresh, load, show; returns the dismissal error code (0 = none, -1 = not dismissed yet).
+    int askOnce() {
+        int& result = result_;
+        result = -1;
+        svc().requestConsentInfoUpdate({}, [this](const std::optional<consent::FormError>& e) {
+            if (e) { result_ = e->code; return; }
+            consent::ConsentInformation::loadConsentForm([this](std::shared_ptr<consent::ConsentForm> f, const std::optional<consent::FormError>& le) {
+                if (le) { result_ = le->code; return; }
+                f->show([this, f](const std::optional<consent::FormError>& de) { result_ = de ? de->code : 0; });
             });
         });
         EXPECT_EQ(result, -1) << "answers come in a later frame";
         frames(5);
         return result;
     }
+    int result_ = -1;   // answers can come after askOnce returns
 };
 
 TEST_F(ConsentServiceTest, TheAnswerIsRememberedAcrossLaunchesAndABrokenRecordAsksAgain) {
@@ -67,6 +69,7 @@ TEST_F(ConsentServiceTest, APresenterAnswersOnceAndAFormShowsOnce) {
     pending(consent::Choice::Accept);
     pending(consent::Choice::Decline);   // a double tap on the dialog
     frames(2);
+    EXPECT_EQ(result_, 0);
     EXPECT_EQ(svc().choice(), consent::Choice::Accept);
 
     auto form = std::make_shared<consent::ConsentForm>();
