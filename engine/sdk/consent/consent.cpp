@@ -2,6 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
+#include "engine/runtime/runtime.h"
 #include "engine/time/time.h"
 
 #include <nlohmann/json.hpp>
@@ -38,6 +39,9 @@ const char* toString(ConsentStatus s) {
 
 ConsentInformation& ConsentInformation::instance() {
     static ConsentInformation s;
+    // A runtime reset is a fresh launch for the service as well; its device record stays.
+    static const bool hooked = (Runtime::AddResetHook([] { s.reset(); }), true);
+    (void)hooked;
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include "harness/fixture.h"
 
 #include "Scripts/SDK/Ads/Cmp/CmpWrapper.h"
+#include "Scripts/Utils/RvUtils.h"
 #include "engine/sdk/consent/consent.h"
 #include "engine/sdk/consent/consent_dialog.h"
 #include "engine/ui/ui.h"
@@ -23,17 +24,12 @@ protected:
     }
     void TearDown() override {
         freshProcess();
-        consent::ConsentInformation::instance().reset();
         EngineTest::TearDown();
     }
-    // What survives a restart is the preference store and the service's record file.
+    // A new launch: what survives is the preference store and the service's record file.
     static void freshProcess() {
-        engine::MainThreadQueue::instance().clear();
-        CmpWrapper::ResetForTests();
-        CmpWrapper::IsGdprShown.v.reset();
-        CmpWrapper::IsGdprShown.onValueChange.RemoveAllListeners();
-        CmpWrapper::IsIOSPlatform = [] { return false; };
-        consent::ConsentInformation::instance().reset();
+        engine::Runtime::Reset();
+        CmpWrapper::IsIOSPlatform = &RvUtils::IsIOS;   // this build is no iPhone player
         engine::prefs::Reload();
     }
     static consent::ConsentInformation& service() { return consent::ConsentInformation::instance(); }

@@ -17,6 +17,7 @@
 
 class CmpWrapper : public Singleton<CmpWrapper> {
 public:
+    CmpWrapper();
     static inline AdsBooleanVar IsGdprShown{"CMDShown", false};   // a check has passed on this device
 
     // Stores the callback and runs the flow; passes at once when a check passed before.
@@ -32,8 +33,8 @@ public:
     // a skipped check and a check that never reached the player all read false.
     bool HasUserConsent() const;
 
-    // Whether this is the iPhone player. The desktop build is not; tests stand in for one.
-    static inline bool (*IsIOSPlatform)() = [] { return false; };
+    // Whether this is the iPhone player (RvUtils::IsIOS); tests stand in for one.
+    static bool (*IsIOSPlatform)();
 
     std::function<void()> _onConsentFormLoaded;   // called when a form is shown; optional
 
