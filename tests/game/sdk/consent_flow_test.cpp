@@ -236,7 +236,13 @@ TEST_F(ConsentFlowTest, TheDialogTakesThePlayersAnswerAndNothingBehindItIsTouche
     service().setPresenter(consent::DialogPresenter());
     start();
     frames(5);
-    ASSERT_NE(engine::World::get().FindObject("ConsentDialog"), nullptr);
+    engine::Object* dialog = engine::World::get().FindObject("ConsentDialog");
+    ASSERT_NE(dialog, nullptr);
+    for (const char* label : {"Title", "Body", "BtnAccept/Label", "BtnDecline/Label"}) {
+        auto* t = dialog->Find(std::string("Panel/") + label)->GetComponent<engine::Text>();
+        engine::Vec2 need = t->preferredSize(), have = t->gameObject()->size();
+        EXPECT_TRUE(need.x <= have.x && need.y <= have.y) << label << " needs " << need.x << "x" << need.y;
+    }
     harness::Finger f;
     f.tap(harness::Finger::At({0, 700}));
     EXPECT_EQ(behindClicks, 0);
