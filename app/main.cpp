@@ -90,6 +90,9 @@ int main(int argc, char** argv) {
     RegisterGameSounds();
     SetDemoPressSound([] { audio::device().playOneShot("sound_ui/base_button", -1); });
 
+    // The input module puts itself in as the input hook on first use; install it now so our
+    // hook, which plays the script first, stays in place.
+    input::Install();
     Runtime::SetInputHook([&] {
         if (script) script->poll(Time::unscaledTime(), feedScripted);
         input::ProcessFrame();
