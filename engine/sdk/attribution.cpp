@@ -11,8 +11,8 @@ namespace engine::sdk {
 const char* toString(MediationNetwork n) {
     switch (n) {
     case MediationNetwork::Custom: return "custom";
-    case MediationNetwork::GoogleAdMob: return "google_admob";
-    case MediationNetwork::ApplovinMax: return "applovin_max";
+    case MediationNetwork::DirectNetwork: return "direct_network";
+    case MediationNetwork::MediationPlatform: return "mediation_platform";
     }
     return "?";
 }

@@ -10,8 +10,9 @@
 
 namespace engine::sdk {
 
-// The service's codes for the network that mediated an ad.
-enum class MediationNetwork { Custom = 0, GoogleAdMob = 1, ApplovinMax = 2 };
+// The service's codes for the network that mediated an ad: the direct ad network, or the
+// mediation platform in front of several networks.
+enum class MediationNetwork { Custom = 0, DirectNetwork = 1, MediationPlatform = 2 };
 const char* toString(MediationNetwork n);
 
 using TextPairs = std::vector<std::pair<std::string, std::string>>;

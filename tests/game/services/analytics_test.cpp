@@ -67,7 +67,7 @@ TEST_F(AnalyticsTest, AttributionEventsKeepTheirTrailingBlanksAndWaitForStart) {
     AppsFlyerUtils* af = AppsFlyerUtils::Ins();
     frames(1);   // Start
     AppsFlyerUtils::LogEvents(AppsflyerEventName::AF_REWARDED_LOGICGAME);
-    AppsFlyerUtils::LogAdRevenue("applovin", engine::sdk::MediationNetwork::ApplovinMax, 0.002, "USD",
+    AppsFlyerUtils::LogAdRevenue("applovin", engine::sdk::MediationNetwork::MediationPlatform, 0.002, "USD",
                                  {{"ad_unit_name", "unit-1"}, {"placement", "menu"}});
     auto lines = journal();
     ASSERT_EQ(lines.size(), 3u);
