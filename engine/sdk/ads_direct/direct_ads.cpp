@@ -143,7 +143,9 @@ void FullScreenAd::showWith(std::function<void(const Reward&)> onReward) {
     std::weak_ptr<FullScreenAd> weak = weak_from_this();
     auto failed = [weak](const std::string& msg) {
         auto self = weak.lock();
-        if (self && !self->destroyed_ && self->OnAdFullScreenContentFailed) self->OnAdFullScreenContentFailed(AdError{1, msg});
+        if (!self || self->destroyed_ || !self->OnAdFullScreenContentFailed) return;
+        auto handler = self->OnAdFullScreenContentFailed;   // the handler may destroy the ad
+        handler(AdError{1, msg});
     };
     if (destroyed_ || shown_) {
         std::string msg = destroyed_ ? "The ad was destroyed" : "The ad has already been shown";
@@ -161,11 +163,11 @@ void FullScreenAd::showWith(std::function<void(const Reward&)> onReward) {
     ev.opened = [weak, format] {
         auto self = weak.lock();
         if (!self || self->destroyed_) return;
-        if (self->OnAdFullScreenContentOpened) self->OnAdFullScreenContentOpened();
-        if (self->OnAdPaid) {
+        if (auto opened = self->OnAdFullScreenContentOpened) opened();
+        if (auto paid = self->OnAdPaid; paid && !self->destroyed_) {
             AdValue v;
             v.valueMicros = static_cast<int64_t>(std::llround(ads::revenueFor(format) * 1e6));
-            self->OnAdPaid(v);
+            paid(v);
         }
     };
     ev.failedToOpen = failed;
@@ -176,7 +178,9 @@ void FullScreenAd::showWith(std::function<void(const Reward&)> onReward) {
         };
     ev.closed = [weak] {
         auto self = weak.lock();
-        if (self && !self->destroyed_ && self->OnAdFullScreenContentClosed) self->OnAdFullScreenContentClosed();
+        if (!self || self->destroyed_ || !self->OnAdFullScreenContentClosed) return;
+        auto handler = self->OnAdFullScreenContentClosed;   // the handler may destroy the ad
+        handler();
     };
     // The ad keeps itself alive while it is on screen, as the network holds it.
     auto keep = shared_from_this();
