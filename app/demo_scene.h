@@ -3,4 +3,9 @@
 #pragma once
 #include "engine/core/object.h"
 
+#include <functional>
+
 engine::Template DemoScene();
+
+// Runs on every press in the demo; the app plays its click sound through it.
+void SetDemoPressSound(std::function<void()> playClick);

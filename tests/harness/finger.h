@@ -63,6 +63,8 @@ public:
     engine::Vec2 canvasPosition() const { return pos_; }
     engine::Vec2 screenPosition() const;
     static engine::Vec2 CanvasCentre(const engine::Object* o);   // centre of the rectangle
+    static Target At(engine::Vec2 canvasPoint) { return Target::At(canvasPoint); }
+    static Target AtWorld(engine::Vec3 worldPoint) { return Target::AtWorld(worldPoint); }
 
 private:
     int id_;

@@ -1,0 +1,362 @@
+#include "Scripts/Utils/MainUtils.h"
+
+#include "Scripts/Utils/Cryptor.h"
+#include "Scripts/Utils/RvUtils.h"
+#include "Scripts/Utils/ServiceSettings.h"
+#include "Scripts/Utils/StringUtils.h"
+#include "Scripts/Utils/TextCodec.h"
+#include "engine/log/log.h"
+#include "engine/prefs/prefs.h"
+#include "engine/time/time.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <curl/curl.h>
+#include <filesystem>
+#include <list>
+#include <mutex>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+#include <zip.h>
+
+extern char** environ;
+
+namespace {
+
+std::vector<std::string> splitDots(const std::string& s) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t dot = s.find('.', start);
+        parts.push_back(s.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+        if (dot == std::string::npos) return parts;
+        start = dot + 1;
+    }
+}
+
+int parseVersionPart(const std::string& part, const std::string& whole) {
+    size_t b = part.find_first_not_of(" \t");
+    size_t e = part.find_last_not_of(" \t");
+    std::string t = b == std::string::npos ? "" : part.substr(b, e - b + 1);
+    const char* first = t.data();
+    if (!t.empty() && t[0] == '+') ++first;
+    int v = 0;
+    auto [p, ec] = std::from_chars(first, t.data() + t.size(), v);
+    if (ec == std::errc::result_out_of_range)
+        throw std::out_of_range("version part \"" + part + "\" of \"" + whole + "\" is too large");
+    if (ec != std::errc() || p != t.data() + t.size() || t.empty())
+        throw std::invalid_argument("version part \"" + part + "\" of \"" + whole + "\" is not a whole number");
+    return v;
+}
+
+// Request workers: joined when finished (next request) and at exit, never detached, so no
+// thread outlives the callbacks it captured.
+struct Workers {
+    std::mutex mutex;
+    std::list<std::pair<std::thread, std::shared_ptr<std::atomic<bool>>>> threads;
+    void reap() {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (auto it = threads.begin(); it != threads.end();) {
+            if (*it->second) {
+                it->first.join();
+                it = threads.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    ~Workers() {
+        for (auto& t : threads)
+            if (t.first.joinable()) t.first.join();
+    }
+};
+Workers& workers() {
+    static Workers w;
+    return w;
+}
+
+size_t collect(char* data, size_t size, size_t n, void* user) {
+    auto* out = static_cast<std::string*>(user);
+    constexpr size_t kMaxResponse = 16u << 20;
+    if (out->size() + size * n > kMaxResponse) return 0;   // aborts the transfer
+    out->append(data, size * n);
+    return size * n;
+}
+
+struct Outcome {
+    bool ok = false;
+    std::string text;
+};
+
+Outcome perform(const std::string& method, const std::string& url, const std::string& body, bool isPure) {
+    Outcome o;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        o.text = "can't create a web request";
+        return o;
+    }
+    char errbuf[CURL_ERROR_SIZE] = {0};
+    std::string response;
+    curl_slist* headers = nullptr;
+    if (isPure) {
+        headers = curl_slist_append(headers, "content-type: text/plain");
+    } else {
+        headers = curl_slist_append(headers, "content-type: application/json");
+        headers = curl_slist_append(headers, "RvType: 2");
+    }
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, MainUtils::RequestTimeoutSeconds());
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response);
+    if (!body.empty()) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(body.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+    }
+    CURLcode rc = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    if (rc != CURLE_OK) {
+        o.text = errbuf[0] ? std::string(errbuf) : std::string(curl_easy_strerror(rc));
+    } else if (status >= 400) {
+        o.text = "HTTP " + std::to_string(status);
+    } else {
+        o.ok = true;
+        o.text = std::move(response);
+    }
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+    return o;
+}
+
+bool isHttpUrl(const std::string& url) {
+    auto lower = url.substr(0, 8);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (lower.rfind("https://", 0) != 0 && lower.rfind("http://", 0) != 0) return false;
+    return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
+}
+
+bool desktopOpen(const std::string& url) {
+    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
+        engine::log::warning("OPENURL: no desktop opener (xdg-open) found");
+        return false;
+    }
+    // Reap it off the main thread so a slow opener never stalls a frame.
+    std::thread([pid] {
+        int st = 0;
+        waitpid(pid, &st, 0);
+    }).detach();
+    return true;
+}
+
+std::mutex g_openerMutex;
+MainUtils::UrlOpener g_opener;
+
+std::vector<uint8_t> storageKey() {
+    std::string text = ServiceSettings::Get(ServiceSettings::kStorageKey);
+    auto key = Base64::Decode(text);
+    if (!key || key->size() != 16) {
+        engine::log::error("STORAGE: the storage_key setting is not Base64 of 16 bytes; using the built-in key");
+        key = Base64::Decode(ServiceSettings::Default(ServiceSettings::kStorageKey));
+    }
+    return *key;
+}
+
+std::string shortest(double v) {
+    char buf[64];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, p) : std::string("0");
+}
+
+} // namespace
+
+int MainUtils::CompareVersion(const std::string& versionA, const std::string& versionB) {
+    auto a = splitDots(versionA);
+    auto b = splitDots(versionB);
+    size_t n = std::max(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        long long x = i < a.size() ? parseVersionPart(a[i], versionA) : 0;
+        long long y = i < b.size() ? parseVersionPart(b[i], versionB) : 0;
+        if (x != y) return int(std::clamp(x - y, (long long)INT_MIN, (long long)INT_MAX));
+    }
+    return 0;
+}
+
+void MainUtils::SendRequest(const std::string& method, const std::string& url, TextCallback onSuccess,
+                            TextCallback onFailure, const std::string& jsonData, bool isPure) {
+    if (!onSuccess) {
+        engine::log::error("SendRequest needs an onSuccess callback; the request was not sent");
+        return;
+    }
+    auto fail = [&](const std::string& why) {
+        engine::log::warning("REQUEST: " + why);
+        if (onFailure)
+            engine::MainThreadQueue::instance().enqueue([onFailure, why] { onFailure(why); });
+    };
+    if (method.empty() || !std::all_of(method.begin(), method.end(), [](unsigned char c) { return std::isupper(c); })) {
+        fail("the method must be an upper-case word such as GET or POST");
+        return;
+    }
+    if (!isHttpUrl(url)) {
+        fail("only http and https addresses can be requested");
+        return;
+    }
+    static std::once_flag curlInit;
+    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+
+    // The queue must outlive the workers (static destruction joins them and they post to it).
+    engine::MainThreadQueue::instance();
+    auto& w = workers();
+    w.reap();
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread t([method, url, jsonData, isPure, onSuccess = std::move(onSuccess),
+                   onFailure = std::move(onFailure), done] {
+        Outcome o = perform(method, url, jsonData, isPure);
+        engine::MainThreadQueue::instance().enqueue([o, onSuccess, onFailure] {
+            if (o.ok) onSuccess(o.text);
+            else if (onFailure) onFailure(o.text);
+        });
+        *done = true;
+    });
+    std::lock_guard<std::mutex> lock(w.mutex);
+    w.threads.emplace_back(std::move(t), done);
+}
+
+bool MainUtils::OpenUrl(const std::string& url) {
+    if (!isHttpUrl(url)) {
+        engine::log::warning("OPENURL: refused an address that is not http or https");
+        return false;
+    }
+    UrlOpener opener;
+    {
+        std::lock_guard<std::mutex> lock(g_openerMutex);
+        opener = g_opener;
+    }
+    return opener ? opener(url) : desktopOpen(url);
+}
+
+void MainUtils::SetUrlOpener(UrlOpener opener) {
+    std::lock_guard<std::mutex> lock(g_openerMutex);
+    g_opener = std::move(opener);
+}
+
+bool MainUtils::IsWeb() { return RvUtils::IsWeb(); }
+
+std::chrono::sys_seconds MainUtils::ConvertSecondToDateTimeLocal(long long seconds) {
+    constexpr long long kOffset = 7 * 3600;
+    long long s = seconds > LLONG_MAX - kOffset ? LLONG_MAX : seconds + kOffset;
+    return std::chrono::sys_seconds(std::chrono::seconds(s));
+}
+
+std::string MainUtils::ConvertSecondToTime(long long seconds, const std::string& format) {
+    std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm tm{};
+    if (!gmtime_r(&t, &tm)) return "";
+    char buf[256];
+    size_t n = std::strftime(buf, sizeof buf, format.c_str(), &tm);
+    return std::string(buf, n);
+}
+
+std::string MainUtils::FormatMoney(double value) { return StringUtils::FormatMoney(value); }
+
+std::string MainUtils::FormatMoneyK(double value) {
+    auto round2 = [](double v) { return std::nearbyint(v * 100.0) / 100.0; };   // ties to even
+    if (value >= 1e9) return shortest(round2(value / 1e9)) + "B";
+    if (value >= 1e6) return shortest(round2(value / 1e6)) + "M";
+    if (value >= 1e3) return shortest(round2(value / 1e3)) + "K";
+    return shortest(value);
+}
+
+bool MainUtils::ZipFile(const std::string& filePath, const std::string& zipPath) {
+    std::error_code ec;
+    std::filesystem::remove(zipPath, ec);
+    if (ec) {
+        engine::log::warning("ZIP: can't replace " + zipPath + ": " + ec.message());
+        return false;
+    }
+    std::string contents;
+    if (!engine::data::readFile(filePath, contents)) {
+        engine::log::warning("ZIP: can't read " + filePath);
+        return false;
+    }
+    int err = 0;
+    zip_t* za = zip_open(zipPath.c_str(), ZIP_CREATE | ZIP_EXCL, &err);
+    if (!za) {
+        engine::log::warning("ZIP: can't create " + zipPath);
+        return false;
+    }
+    void* buf = std::malloc(contents.size() ? contents.size() : 1);
+    if (!buf) {
+        zip_discard(za);
+        return false;
+    }
+    std::memcpy(buf, contents.data(), contents.size());
+    zip_source_t* src = zip_source_buffer(za, buf, contents.size(), 1);
+    if (!src) {
+        std::free(buf);
+        zip_discard(za);
+        return false;
+    }
+    if (zip_file_add(za, "log.txt", src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        zip_source_free(src);
+        zip_discard(za);
+        return false;
+    }
+    if (zip_close(za) != 0) {
+        engine::log::warning("ZIP: can't write " + zipPath);
+        zip_discard(za);
+        return false;
+    }
+    return true;
+}
+
+const std::string& MainUtils::GameVersion() {
+#ifdef TIDYHANDS_VERSION
+    static const std::string v = TIDYHANDS_VERSION;
+#else
+    static const std::string v = "1.0.0";
+#endif
+    return v;
+}
+
+std::string MainUtils::Encrypt(const std::string& text) {
+    return Base64::Encode(aes_ecb::Encrypt(std::vector<uint8_t>(text.begin(), text.end()), storageKey()));
+}
+
+std::string MainUtils::Decrypt(const std::string& encoded) {
+    std::string fixed = encoded;
+    std::replace(fixed.begin(), fixed.end(), '_', '/');
+    auto bytes = Base64::Decode(fixed);
+    if (!bytes) throw CryptorError("stored text is not valid Base64");
+    auto plain = aes_ecb::Decrypt(*bytes, storageKey());
+    return Utf8::Sanitize(std::string(plain.begin(), plain.end()));
+}
+
+std::string MainUtils::DecryptBase64(const std::string& base64) {
+    auto bytes = Base64::Decode(base64);
+    if (!bytes) throw CryptorError("text is not valid Base64");
+    std::string out;
+    for (uint8_t b : *bytes) out.push_back(b < 128 ? char(b) : '?');
+    return out;
+}
