@@ -54,5 +54,8 @@ TEST_P(SortScreens, StartsWithEveryObjectOnScreenAndTouchable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SortScreens,
-                         ::testing::Values(ScreenCase{"LvSortNormal", LvSortNormalTemplate}),
+                         ::testing::Values(ScreenCase{"LvSortNormal", LvSortNormalTemplate},
+                                           ScreenCase{"lvTwoSort", lvTwoSortTemplate},
+                                           ScreenCase{"Lv3Sort", Lv3SortTemplate},
+                                           ScreenCase{"lvOneSort", lvOneSortTemplate}),
                          [](const auto& info) { return std::string(info.param.name); });
