@@ -4,9 +4,9 @@
 #include "Scripts/DataManager/GlobalDataManager.h"
 #include "Scripts/Extension/MonoSingleton.h"
 #include "Scripts/Popup/StoreData.h"
+#include "Scripts/SDK/Firebase/FirebaseUtils.h"
 #include "Scripts/Sounds/SoundManager.h"
 
-#include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
 
 namespace PopupBridge {
@@ -36,7 +36,10 @@ void ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string& 
 }
 void LogEvent(const std::string& name, const Params& params) {
     if (g_hooks.event) return g_hooks.event(name, params);
-    engine::log::info("event " + name);
+    if (params.empty()) return FirebaseUtils::LogEventsAPI(name);
+    EventParams list;
+    for (const auto& [k, v] : params) list.emplace_back(k, v);
+    FirebaseUtils::LogEventsAPI(name, list);
 }
 void PlayGameSound(const std::string& name, bool loop) { SoundManager::Instance()->PlayGameSound(name, loop); }
 bool SoundGame() { return SoundManager::SoundGame(); }
