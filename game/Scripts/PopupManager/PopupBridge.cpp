@@ -4,6 +4,7 @@
 #include "Scripts/DataManager/GlobalDataManager.h"
 #include "Scripts/Extension/MonoSingleton.h"
 #include "Scripts/Popup/StoreData.h"
+#include "Scripts/SDK/Ads/AdsManager.h"
 #include "Scripts/SDK/Firebase/FirebaseUtils.h"
 #include "Scripts/Sounds/SoundManager.h"
 
@@ -26,13 +27,15 @@ void SetHooks(Hooks hooks) {
 
 void ShowMRecBanner() {
     if (g_hooks.mrec) return g_hooks.mrec(true);
+    if (AdsManager* ads = AdsManager::Ins()) ads->ShowMRecBanner(AdPosition::BottomCenter);
 }
 void HideMRecBanner() {
     if (g_hooks.mrec) return g_hooks.mrec(false);
+    if (AdsManager* ads = AdsManager::Ins()) ads->HideMRecBanner();
 }
 void ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string& where) {
     if (g_hooks.rewarded) return g_hooks.rewarded(std::move(onComplete), where);
-    if (onComplete) onComplete(true);
+    if (AdsManager* ads = AdsManager::Ins()) ads->ShowRewardedVideo(std::move(onComplete), where);
 }
 void LogEvent(const std::string& name, const Params& params) {
     if (g_hooks.event) return g_hooks.event(name, params);
