@@ -35,6 +35,9 @@ void Setting::OnEnable() {
     showLanguageChoice(PopupBridge::Language());
     if (btnMusic) btnMusic->setIsOn(PopupBridge::MusicGame());
     if (btnSound) btnSound->setIsOn(PopupBridge::SoundGame());
+    // The vibrate toggle has no switch of its own, but its caption must follow a language
+    // chosen while this popup was hidden.
+    if (btnVibrate) btnVibrate->SetToggle();
 }
 
 void Setting::showLanguageChoice(int language) {

@@ -26,6 +26,8 @@ public:
     // Called by the popup manager when a popup asked for again is still shrinking away.
     void Reopen();
 
+    static constexpr double kRewardWaitSeconds = 6.0;   // longer than the ad facade's own wait
+
 protected:
     // Whether a button of this popup may still act: open, not closing, action not yet run.
     bool CanAct() const;
@@ -37,8 +39,6 @@ protected:
     // the button takes taps again after kRewardWaitSeconds.
     void RunAfterRewarded(const std::string& where, std::function<void()> action);
     bool rewardPending() const { return rewardPending_; }
-
-    static constexpr double kRewardWaitSeconds = 6.0;   // longer than the ad facade's own wait
 
 private:
     void beginOpening();

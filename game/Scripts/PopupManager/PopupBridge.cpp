@@ -4,9 +4,10 @@
 #include "Scripts/DataManager/GlobalDataManager.h"
 #include "Scripts/Extension/MonoSingleton.h"
 #include "Scripts/Popup/StoreData.h"
+#include "Scripts/SDK/Ads/AdsManager.h"
+#include "Scripts/SDK/Firebase/FirebaseUtils.h"
 #include "Scripts/Sounds/SoundManager.h"
 
-#include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
 
 namespace PopupBridge {
@@ -26,17 +27,22 @@ void SetHooks(Hooks hooks) {
 
 void ShowMRecBanner() {
     if (g_hooks.mrec) return g_hooks.mrec(true);
+    if (AdsManager* ads = AdsManager::Ins()) ads->ShowMRecBanner(AdPosition::BottomCenter);
 }
 void HideMRecBanner() {
     if (g_hooks.mrec) return g_hooks.mrec(false);
+    if (AdsManager* ads = AdsManager::Ins()) ads->HideMRecBanner();
 }
 void ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string& where) {
     if (g_hooks.rewarded) return g_hooks.rewarded(std::move(onComplete), where);
-    if (onComplete) onComplete(true);
+    if (AdsManager* ads = AdsManager::Ins()) ads->ShowRewardedVideo(std::move(onComplete), where);
 }
 void LogEvent(const std::string& name, const Params& params) {
     if (g_hooks.event) return g_hooks.event(name, params);
-    engine::log::info("event " + name);
+    if (params.empty()) return FirebaseUtils::LogEventsAPI(name);
+    EventParams list;
+    for (const auto& [k, v] : params) list.emplace_back(k, v);
+    FirebaseUtils::LogEventsAPI(name, list);
 }
 void PlayGameSound(const std::string& name, bool loop) { SoundManager::Instance()->PlayGameSound(name, loop); }
 bool SoundGame() { return SoundManager::SoundGame(); }

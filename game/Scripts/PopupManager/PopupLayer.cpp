@@ -192,21 +192,22 @@ BtnToggle* toggleRow(Object* panel, const std::string& name, float y, const std:
 }
 
 void buildSetting(Object& layer) {
-    auto [p, s] = beginPopup<Setting>(layer, {900, 1240}, "⚙️", "SETTINGS", "CÀI ĐẶT", true);
+    auto [p, s] = beginPopup<Setting>(layer, {900, 1000}, "⚙️", "SETTINGS", "CÀI ĐẶT", true);
     Object* panel = s.panel;
     p->sprChooseLanguage = sprites::RoundedRect(kBlue, {340, 130}, 50, Color::rgb(0x2D7CC0), 8);
     p->sprNotChooseLanguage = sprites::RoundedRect(kGrey, {340, 130}, 50, Color::rgb(0x8A847C), 8);
-    popup_ui::Label(panel, "TxtLanguage", "LANGUAGE", "NGÔN NGỮ", 50, {0, 400}, {780, 90}, kInk, true);
+    popup_ui::Label(panel, "TxtLanguage", "LANGUAGE", "NGÔN NGỮ", 50, {0, 330}, {780, 90}, kInk, true);
 
     auto languageButton = [&](const std::string& name, float x, const std::string& flag, const std::string& caption) {
-        Object* o = popup_ui::Node(panel, name, {x, 270}, {340, 130});
+        Object* o = popup_ui::Node(panel, name, {x, 200}, {340, 130});
         o->AddComponent<engine::Image>()->sprite = p->sprNotChooseLanguage;
         auto* b = o->AddComponent<engine::Button>();
         popup_ui::Icon(o, "Flag", flag, {-115, 0}, 80);
-        Object* t = popup_ui::Node(o, "Txt", {40, 0}, {240, 110});
+        Object* t = popup_ui::Node(o, "Txt", {45, 0}, {250, 110});
         auto* txt = t->AddComponent<engine::Text>();
         txt->text = caption;   // a language's own name reads the same in every language
-        txt->fontSize = 44;
+        txt->fontSize = 36;
+        txt->wrap = false;
         txt->bold = true;
         txt->color = kWhite;
         return b;
@@ -214,9 +215,10 @@ void buildSetting(Object& layer) {
     p->btnEnglish = languageButton("BtnEnglish", -185, "🇬🇧", "English");
     p->btnVietNam = languageButton("BtnVietNam", 185, "🇻🇳", "Tiếng Việt");
 
-    p->btnSound = toggleRow(panel, "Sound", 80, "🔊", "SOUND", "ÂM THANH");
-    p->btnMusic = toggleRow(panel, "Music", -80, "🎵", "MUSIC", "NHẠC");
-    p->btnVibrate = toggleRow(panel, "Vibrate", -240, "📳", "VIBRATE", "RUNG");
+    p->btnSound = toggleRow(panel, "Sound", 20, "🔊", "SOUND", "ÂM THANH");
+    p->btnMusic = toggleRow(panel, "Music", -150, "🎵", "MUSIC", "NHẠC");
+    p->btnVibrate = toggleRow(panel, "Vibrate", -320, "📳", "VIBRATE", "RUNG");
+    p->btnVibrate->setIsOn(true);   // shown on; vibration has no switch behind it yet
     p->btnClose = popup_ui::CornerCloseButton(panel);
 }
 

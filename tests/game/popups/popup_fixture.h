@@ -12,6 +12,7 @@
 #include "Scripts/PopupManager/PopupBridge.h"
 #include "Scripts/PopupManager/PopupLayer.h"
 #include "Scripts/PopupManager/PopupManager.h"
+#include "Scripts/Sounds/SoundSynthTable.h"
 
 #include "engine/signal/signal.h"
 
@@ -34,6 +35,8 @@ protected:
         EngineTest::SetUp();
         engine::Signals::ClearAll();
         Singleton<GameModel>::ResetForTests();
+        static const bool sounds = (RegisterGameSounds(), true);   // the clip registry outlives resets
+        (void)sounds;
         PopupBridge::SetHooks({
             [this](std::function<void(bool)> done, const std::string& where) { rewarded.push_back({std::move(done), where}); },
             [this](bool visible) { mrecVisible = visible; ++mrecCalls; },
