@@ -2,11 +2,13 @@
 
 #include "Scripts/DataManager/GlobalDataManager.h"
 #include "Scripts/GamePlay/GameManager.h"
+#include "Scripts/GamePlay/XapXep/SortLevels.h"
 #include "Scripts/LoadingScene/SceneList.h"
 #include "Scripts/LoadingScene/SceneLoader.h"
 #include "Scripts/Menu/Menu.h"
 #include "Scripts/Popup/StoreData.h"
 #include "Scripts/PopupManager/PopupLayer.h"
+#include "Scripts/SDK/Ads/AdsManager.h"
 #include "Scripts/SDK/Firebase/FirebaseUtils.h"
 #include "Scripts/Sounds/SoundManager.h"
 
@@ -18,6 +20,18 @@ namespace GameScene {
 
 std::shared_ptr<LevelData> LevelCatalogue() {
     auto data = std::make_shared<LevelData>();
+    // Two levels a row, in play order; `level` is the place in the flat catalogue.
+    int level = 0;
+    LevelGroupInfo row;
+    for (ItemLevelData e : SortLevelCatalogue()) {
+        e.level = level++;
+        row.levelGroup.push_back(std::move(e));
+        if (row.levelGroup.size() == 2) {
+            data->levels.push_back(std::move(row));
+            row = {};
+        }
+    }
+    if (!row.levelGroup.empty()) data->levels.push_back(std::move(row));
     return data;
 }
 
@@ -95,6 +109,7 @@ Template MakeTemplate(std::shared_ptr<LevelData> catalogue, std::vector<FoodMucD
         Object::Create("SoundManager", &root)->AddComponent<SoundManager>();
         // Service singletons: kept across scenes, so a second copy removes itself.
         Object::Create("FirebaseUtils", &root)->AddComponent<FirebaseUtils>();
+        Instantiate(AdsManager::DefaultTemplate(), &root);
     }};
 }
 

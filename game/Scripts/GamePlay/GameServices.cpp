@@ -1,9 +1,9 @@
 #include "Scripts/GamePlay/GameServices.h"
 
 #include "Scripts/PopupManager/PopupBridge.h"
+#include "Scripts/SDK/Ads/AdsManager.h"
 #include "Scripts/SDK/Firebase/FirebaseUtils.h"
 
-#include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
 
 namespace GameServices {
@@ -25,13 +25,14 @@ void SetHooks(Hooks hooks) {
 
 void ShowBanner() {
     if (g_hooks.banner) return g_hooks.banner();
+    if (AdsManager* ads = AdsManager::Ins()) ads->ShowBanner();
 }
 
 void HideMRecBanner() { PopupBridge::HideMRecBanner(); }
 
 void ShowInterstitial(const std::string& where, std::function<void()> onComplete) {
     if (g_hooks.interstitial) return g_hooks.interstitial(where, std::move(onComplete));
-    engine::log::info("interstitial requested");
+    if (AdsManager* ads = AdsManager::Ins()) ads->ShowInterstitial(where, std::move(onComplete));
 }
 
 void ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string& where) {
@@ -40,7 +41,7 @@ void ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string& 
 
 float SecondToRenew() {
     if (g_hooks.secondToRenew) return g_hooks.secondToRenew();
-    return 60.0f;
+    return AdsManager::secondToRenew();
 }
 
 void LogEvent(const std::string& name, const Params& params) {
