@@ -12,6 +12,7 @@
 #include "Scripts/SDK/Firebase/FirebaseUtils.h"
 #include "Scripts/Sounds/SoundManager.h"
 
+#include "engine/core/world.h"
 #include "engine/ui/ui.h"
 
 using namespace engine;
@@ -80,6 +81,17 @@ Object* buildGamePlayUi(Object* canvas, GameManager* gm) {
     return ui;
 }
 
+// The service singletons live on objects of their own at the top of the scene (they are kept
+// across scene loads, which takes their whole top object along), made when the scene wakes
+// unless an earlier scene already made them.
+class SceneServices : public Component {
+public:
+    void Awake() override {
+        FirebaseUtils::Ins();
+        if (!World::get().FindFirst<AdsManager>(true)) Instantiate(AdsManager::DefaultTemplate(), nullptr);
+    }
+};
+
 } // namespace
 
 Template MakeTemplate(std::shared_ptr<LevelData> catalogue, std::vector<FoodMucDish> dishes) {
@@ -107,9 +119,7 @@ Template MakeTemplate(std::shared_ptr<LevelData> catalogue, std::vector<FoodMucD
         Instantiate(PopupLayerTemplate(), canvas);
 
         Object::Create("SoundManager", &root)->AddComponent<SoundManager>();
-        // Service singletons: kept across scenes, so a second copy removes itself.
-        Object::Create("FirebaseUtils", &root)->AddComponent<FirebaseUtils>();
-        Instantiate(AdsManager::DefaultTemplate(), &root);
+        root.AddComponent<SceneServices>();
     }};
 }
 
