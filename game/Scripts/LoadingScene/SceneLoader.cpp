@@ -4,13 +4,21 @@
 #include "Scripts/LoadingScene/SceneList.h"
 #include "Scripts/PopupManager/PopupLayer.h"
 
+#include "engine/audio/audio.h"
+#include "engine/audio/null_audio.h"
+#include "engine/audio/synth.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
 
+#include <chrono>
 #include <cmath>
 
 using namespace engine;
+
+namespace {
+constexpr auto kClipBudget = std::chrono::milliseconds(4);   // of each frame, for preparing sound clips
+} // namespace
 
 std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int index) {
     Template tpl = SceneList::Scene(index);
@@ -21,15 +29,29 @@ std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int index) {
     auto op = std::make_shared<SceneLoadOperation>();
     auto holder = std::make_shared<Weak<Object>>();
     auto built = std::make_shared<Weak<Object>>();
-    Scheduler::EveryFrame(nullptr, [op, tpl, holder, built]() -> bool {
+    // The sound clips are synthesized on first use, a good part of a second for all of them:
+    // a device that plays them gets them prepared here, a few each frame, so the game never
+    // stalls on its first sounds. A silent device needs none.
+    auto clips = std::make_shared<std::vector<std::string>>();
+    if (!dynamic_cast<audio::NullAudio*>(&audio::device())) *clips = audio::soundNames();
+    auto clipsDone = std::make_shared<size_t>(0);
+    Scheduler::EveryFrame(nullptr, [op, tpl, holder, built, clips, clipsDone]() -> bool {
         World& w = World::get();
+        const float total = 1.0f + static_cast<float>(clips->size());
         if (!holder->isSet()) {
             // Built under an inactive holder: nothing wakes until the scene is activated.
             Object* h = Object::Create("__LoadingScene", w.sceneRoot());
             h->SetActive(false);
             *holder = Weak<Object>(h);
             *built = Weak<Object>(Instantiate(tpl, h));
-            op->progress = 0.9f;
+            op->progress = 0.9f / total;
+            return true;
+        }
+        if (*clipsDone < clips->size()) {
+            const auto until = std::chrono::steady_clock::now() + kClipBudget;
+            do audio::pcm((*clips)[(*clipsDone)++]);
+            while (*clipsDone < clips->size() && std::chrono::steady_clock::now() < until);
+            op->progress = 0.9f * (1.0f + static_cast<float>(*clipsDone)) / total;
             return true;
         }
         if (!op->allowSceneActivation) return true;

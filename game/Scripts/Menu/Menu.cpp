@@ -146,11 +146,11 @@ Template Menu::MakeTemplate() {
         auto* bg = bgObj->AddComponent<Image>();
         bg->color = kSky;
 
-        popup_ui::Icon(&root, "Logo", "🧽", {-300, 790}, 130);
-        Object* title = popup_ui::Node(&root, "Title", {40, 790}, {640, 130});
+        popup_ui::Icon(&root, "Logo", "🧽", {-295, 790}, 110);
+        Object* title = popup_ui::Node(&root, "Title", {20, 790}, {500, 130});
         auto* t = title->AddComponent<Text>();
         t->text = "tidyhands";
-        t->fontSize = 96;
+        t->fontSize = 80;
         t->bold = true;
         t->color = kInk;
 
