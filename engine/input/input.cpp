@@ -90,14 +90,9 @@ void execute(Object* o, Fn&& fn) {
 
 // ---- raycast -------------------------------------------------------------------------------
 
-struct Hit {
-    Object* obj;
-};
-
 struct DeferredRay {
     int layer;
     const Object* obj;
-    std::vector<Rect> clips;
 };
 
 bool insideClips(const std::vector<Rect>& clips, Vec2 p) {
@@ -126,7 +121,7 @@ void rayWalk(const Object* o, Vec2 p, std::vector<Rect>& clips, std::vector<Obje
         if (!c->isActiveAndEnabled()) continue;
         if (!isDeferredRoot && deferred)
             if (auto* l = dynamic_cast<LayerModifier*>(c); l && l->drawLayer() != 0) {
-                deferred->push_back({l->drawLayer(), o, clips});
+                deferred->push_back({l->drawLayer(), o});   // drawn later, outside the masks around it
                 return;
             }
         if (auto* f = dynamic_cast<IRaycastFilter*>(c); f && !f->blocksRaycast()) return;
@@ -155,7 +150,10 @@ std::vector<Object*> raycastCanvas(Vec2 p) {
     rayWalk(w.sceneRoot(), p, clips, hits, &deferred, true);
     rayWalk(w.persistentRoot(), p, clips, hits, &deferred, true);
     std::stable_sort(deferred.begin(), deferred.end(), [](const DeferredRay& a, const DeferredRay& b) { return a.layer < b.layer; });
-    for (auto& d : deferred) rayWalk(d.obj, p, d.clips, hits, nullptr, true);
+    for (auto& d : deferred) {
+        clips.clear();
+        rayWalk(d.obj, p, clips, hits, nullptr, true);
+    }
     std::reverse(hits.begin(), hits.end());
     return hits;
 }

@@ -145,6 +145,10 @@ TEST_F(InputTest, RectMaskClipsHits) {
     box("Inner", mask, {120, 0}, {200, 200});   // spans x 20..220 in canvas
     EXPECT_EQ(input::RaycastTop(Screen::CanvasToScreen({40, 0})), mask->Find("Inner"));
     EXPECT_EQ(input::RaycastTop(Screen::CanvasToScreen({150, 0})), nullptr);   // outside the mask
+    // An overlay below the mask draws after everything, unclipped: it takes the finger there too.
+    Object* toast = box("Toast", mask, {150, 300}, {100, 100});
+    toast->AddComponent<Overlay>();
+    EXPECT_EQ(input::RaycastTop(Screen::CanvasToScreen({150, 300})), toast);
 }
 
 TEST_F(InputTest, DisabledHandlersAndInactiveObjectsGetNothing) {

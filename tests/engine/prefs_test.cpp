@@ -47,7 +47,10 @@ TEST_F(PrefsTest, StoreSurvivesKillDuringBurstOfWrites) {
                 prefs::SetString("blob", std::string(static_cast<size_t>(200 + i % 300), 'x'));
             }
         }
-        usleep(20000 + round * 7000);
+        // Let the writer get going (a loaded machine may not schedule it at once), then kill it
+        // at a different moment each round.
+        for (int i = 0; i < 400 && !std::filesystem::exists(data::path("prefs.json")); ++i) usleep(5000);
+        usleep(5000 + round * 7000);
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);

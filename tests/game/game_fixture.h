@@ -20,7 +20,7 @@ protected:
         rec = std::make_unique<harness::Recorder>();
         engine::Object* scene = engine::Object::Create("GameScene");
         canvas = engine::Object::Create("Canvas", scene);
-        canvas->stretchToParent();
+        canvas->sizeDelta = {engine::kCanvasWidth, engine::kCanvasHeight};
         gdm = scene->AddComponent<GlobalDataManager>();
         gdm->canvas = canvas;
         gdm->levelData = Catalogue({2, 1});
