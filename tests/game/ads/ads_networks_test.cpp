@@ -215,7 +215,7 @@ TEST_F(AdsNetworkTest, MediationImpressionRevenueParameters) {
     ASSERT_EQ(rev.size(), 1u);
     const auto& r = rev[0]["params"];
     EXPECT_EQ(r["monetization_network"], source);
-    EXPECT_EQ(r["mediation_network"], engine::sdk::toString(engine::sdk::MediationNetwork::ApplovinMax));
+    EXPECT_EQ(r["mediation_network"], engine::sdk::toString(engine::sdk::MediationNetwork::MediationPlatform));
     EXPECT_EQ(r["ad_platform"], "mediationhub");
     EXPECT_EQ(r["ad_source"], source);
     EXPECT_EQ(r["ad_format"], "INTER");

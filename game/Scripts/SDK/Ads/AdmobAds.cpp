@@ -293,7 +293,7 @@ void AdmobAds::OnAppOpenAddRevenue(const direct::AdValue& value) {
         {"currency", std::string("USD")},
     });
     std::string name = lower(networkDisplayName);
-    AppsFlyerUtils::LogAdRevenue(name, MediationNetwork::GoogleAdMob, revenue, "USD", {
+    AppsFlyerUtils::LogAdRevenue(name, MediationNetwork::DirectNetwork, revenue, "USD", {
         {"ad_platform", name},
         {"ad_source", name},
         {"ad_unit_name", appOpenAdUnitId},

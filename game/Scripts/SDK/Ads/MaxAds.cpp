@@ -321,7 +321,7 @@ void MaxAds::OnAdPaidRevenue(const AdInfo& info) {
         {"value", revenue},
         {"currency", std::string("USD")},
     });
-    AppsFlyerUtils::LogAdRevenue(info.networkName, engine::sdk::MediationNetwork::ApplovinMax, revenue, "USD", {
+    AppsFlyerUtils::LogAdRevenue(info.networkName, engine::sdk::MediationNetwork::MediationPlatform, revenue, "USD", {
         {"ad_platform", lower(networkDisplayName)},
         {"ad_source", info.networkName},
         {"ad_unit_name", info.adUnitIdentifier},
