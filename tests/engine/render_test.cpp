@@ -2,7 +2,6 @@
 #include "harness/fixture.h"
 
 #include "engine/platform/offscreen.h"
-#include "engine/platform/sdl_raster.h"
 #include "engine/platform/sdl_renderer.h"
 #include "engine/platform/sdl_text.h"
 
@@ -246,12 +245,24 @@ TEST_F(RenderTest, VietnameseTextDrawsInsideItsRect) {
     };
     EXPECT_GT(darkIn({-450, 240, 900, 120}), 50);
     EXPECT_EQ(darkIn({-540, 380, 1080, 100}), 0) << "nothing drawn above the first text";
-    // "Bạn không đủ khóa" at 80 doesn't fit 500 units: it breaks onto more lines.
+    // Layout measures with the same fonts and line breaks the renderer draws with.
+    sdl::InstallTextMeasurer();
     Vec2 one = MeasureText("Bạn không đủ khóa", 80);
     Vec2 broken = MeasureText("Bạn không đủ khóa", 80, 500);
     EXPECT_GT(one.x, 500);
     EXPECT_LE(broken.x, 500);
-    EXPECT_GE(broken.y, one.y * 2 - 1);
+    EXPECT_GE(broken.y, one.y * 2 - 1) << "at 80 it doesn't fit 500 units: two lines or more";
+    auto* single = box("c", {0, -600}, {1080, 120})->AddComponent<TextDraw>();
+    single->text = "illicit lily";   // narrow letters: a character-count estimate is far off
+    single->size = 60;
+    draw();
+    int left = kW, right = -1;
+    for (int x = 31; x < kW - 31; ++x)   // inside the bars
+        for (int y = kH / 2 + 260; y < kH / 2 + 340; ++y)
+            if (atPixel(x, y).r < 128) { left = std::min(left, x); right = std::max(right, x); }
+    float drawnWidth = (right - left + 1) * 2.0f;   // half-size target
+    EXPECT_NEAR(drawnWidth, MeasureText(single->text, 60).x, 25) << "ink is a little narrower than the advances";
+    SetTextMeasurer(nullptr);
 }
 
 TEST_F(RenderTest, RgbaLayerUploadsItsDirtyRectangle) {
