@@ -179,6 +179,8 @@ TEST_F(RenderTest, FillAmountsCropAndSweep) {
 TEST_F(RenderTest, EmojiAndShapesRasterise) {
     quad({-200, 300}, {256, 256}, Color::white(), sprites::Emoji("🍎"));
     quad({200, 300}, {256, 256}, Color::white(), sprites::Emoji("👩‍🍳"));
+    // No ligature joins an apple to a banana: the first code point stands alone, centred.
+    quad({0, -500}, {256, 256}, Color::white(), sprites::Emoji("🍎\u200D🍌"));
     quad({-200, -100}, {200, 200}, Color::white(), sprites::Shape(ShapeKind::Circle, Color(0, 0, 1), {100, 100}));
     quad({200, -100}, {300, 150}, Color::white(),
          sprites::WithLabel(sprites::RoundedRect(Color(0, 1, 0), {300, 150}, 40, Color::black(), 6), "OK", Color::black()));
@@ -190,6 +192,8 @@ TEST_F(RenderTest, EmojiAndShapesRasterise) {
     Rgb cook = at({200, 300});
     EXPECT_FALSE(nearTol(cook, kMagenta, 40)) << cook;
     EXPECT_FALSE(nearTol(cook, kWhite, 20)) << cook;
+    Rgb joined = at({0, -520});
+    EXPECT_GT(joined.r, joined.b + 60) << "the apple alone, not two glyphs squeezed side by side: " << joined;
     EXPECT_PRED2(near, at({-200, -100}), kBlue);
     EXPECT_PRED2(near, at({-200 + 95, -100 + 95}), kWhite) << "a circle leaves its corners empty";
     EXPECT_PRED3(nearTol, at({200 - 147, -100}), kBlack, 60) << "outline";
