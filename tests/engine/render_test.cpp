@@ -40,6 +40,26 @@ struct TextDraw : Drawable {
     }
 };
 struct Clip : Component, ClipModifier {};
+struct ShapesDraw : Drawable {
+    SpriteRef sprite;
+    void draw(DrawContext& ctx) override {
+        DrawPolygon concave;   // an arrow notch cut into the right side
+        concave.points = {{-400, 300}, {-200, 300}, {-300, 400}, {-200, 500}, {-400, 500}};
+        concave.color = Color(0, 0, 1);
+        ctx.list.polygon(concave);
+        DrawPolygon textured;  // the left half of a two-colour sprite
+        textured.sprite = sprite;
+        textured.points = {{100, 300}, {300, 300}, {300, 500}, {100, 500}};
+        textured.uvs = {{0, 0}, {0.5f, 0}, {0.5f, 1}, {0, 1}};
+        textured.color = Color::white();
+        ctx.list.polygon(textured);
+        DrawLine line;
+        line.points = {{-400, -300}, {0, -300}, {0, 0}};
+        line.width = 20;
+        line.color = Color(0, 1, 0);
+        ctx.list.line(line);
+    }
+};
 struct LayerDraw : Drawable {
     std::vector<uint8_t> px;
     int w = 4, h = 4;
@@ -174,6 +194,23 @@ TEST_F(RenderTest, FillAmountsCropAndSweep) {
     EXPECT_PRED2(near, at({250 + 40, 300}), kWhite);
     EXPECT_PRED2(near, at({250, -300 - 80}), kBlue);
     EXPECT_PRED2(near, at({250, -300 - 10}), kWhite);
+}
+
+TEST_F(RenderTest, PolygonsAndLines) {
+    auto* d = box("shapes", {0, 0}, {10, 10})->AddComponent<ShapesDraw>();
+    // A 100 x 100 sprite, red on its left half and clear on the right.
+    auto halfRed = std::make_shared<Sprite>(*sprites::Polygon({{0, 0}, {50, 0}, {50, 100}, {0, 100}}, Color(1, 0, 0)));
+    halfRed->nativeSize = {100, 100};
+    d->sprite = halfRed;
+    draw();
+    EXPECT_PRED2(near, at({-350, 350}), kBlue);
+    EXPECT_PRED2(near, at({-230, 400}), kWhite) << "inside the notch of the concave outline";
+    EXPECT_PRED2(near, at({-230, 320}), kBlue);
+    EXPECT_PRED2(near, at({200, 400}), kRed) << "uvs 0..0.5 stretch the red half over the polygon";
+    EXPECT_PRED2(near, at({295, 400}), kRed);
+    EXPECT_PRED2(near, at({-200, -300}), kGreen);
+    EXPECT_PRED2(near, at({0, -150}), kGreen);
+    EXPECT_PRED2(near, at({-200, -330}), kWhite) << "20 units wide: 10 each side";
 }
 
 TEST_F(RenderTest, EmojiAndShapesRasterise) {
