@@ -20,17 +20,15 @@ struct Copy {
 struct PoolState {
     // Every copy the pool made, alive or not; dead ones are swept when met.
     std::vector<Copy> copies;
-    bool resetHooked = false;
 };
 
 PoolState& P() {
     static PoolState p;
-    if (!p.resetHooked) {
-        p.resetHooked = true;
-        Runtime::AddResetHook([] { Pool::Clear(); });
-    }
     return p;
 }
+
+// Hooked at start-up rather than on first use: a hook added while the hooks run would be lost.
+const bool g_resetHooked = (Runtime::AddResetHook([] { Pool::Clear(); }), true);
 
 void sweep() {
     std::erase_if(P().copies, [](const Copy& c) { return !c.obj.get() || c.obj.get()->isDestroyed(); });

@@ -1,0 +1,153 @@
+#include "Scripts/DataManager/GameModel.h"
+
+#include "Scripts/DataManager/GlobalDataManager.h"
+#include "Scripts/DataManager/LevelData.h"
+#include "engine/log/log.h"
+#include "engine/prefs/prefs.h"
+#include "engine/runtime/runtime.h"
+
+#include <climits>
+#include <nlohmann/json.hpp>
+
+namespace {
+// Static caches outlive a test's world; drop them whenever the runtime resets.
+void hookReset() {
+    static bool hooked = false;
+    if (hooked) return;
+    hooked = true;
+    engine::Runtime::AddResetHook([] { GameModel::ResetCaches(); });
+}
+} // namespace
+
+void GameModel::ResetCaches() {
+    _levelSave.clear();
+    _key = -1;
+    _language = -1;
+}
+
+const LevelData* GameModel::Catalogue() {
+    GlobalDataManager* g = GlobalDataManager::Ins();
+    return g && g->levelData ? g->levelData.get() : nullptr;
+}
+
+std::vector<LeveDataSave> GameModel::LevelDefault() const {
+    std::vector<::LeveDataSave> out;
+    if (const LevelData* cat = Catalogue()) {
+        for (const LevelGroupInfo& g : cat->levels)
+            for (const ItemLevelData& e : g.levelGroup) out.emplace_back(e.level, e.level < 1);
+    } else {
+        engine::log::warning("GameModel: no level catalogue (GlobalDataManager.levelData is empty); the default progress is empty.");
+    }
+    return out;
+}
+
+std::string GameModel::ToJson(const std::vector<::LeveDataSave>& list) {
+    std::string s = "[";
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i) s += ',';
+        s += "{\"level\":" + std::to_string(list[i].level);
+        s += std::string(",\"isUnlock\":") + (list[i].isUnlock ? "true" : "false");
+        s += std::string(",\"isHasLock\":") + (list[i].isHasLock ? "true" : "false") + "}";
+    }
+    return s + "]";
+}
+
+bool GameModel::FromJson(const std::string& text, std::vector<::LeveDataSave>& out) {
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (j.is_discarded() || !j.is_array()) return false;
+    std::vector<::LeveDataSave> list;
+    list.reserve(j.size());
+    for (const auto& o : j) {
+        if (!o.is_object()) return false;
+        ::LeveDataSave r;
+        if (auto it = o.find("level"); it != o.end()) {
+            if (!it->is_number_integer()) return false;
+            auto v = it->get<long long>();
+            if (v < INT_MIN || v > INT_MAX) return false;
+            r.level = static_cast<int>(v);
+        }
+        if (auto it = o.find("isUnlock"); it != o.end()) {
+            if (!it->is_boolean()) return false;
+            r.isUnlock = it->get<bool>();
+        }
+        if (auto it = o.find("isHasLock"); it != o.end()) {
+            if (!it->is_boolean()) return false;
+            r.isHasLock = it->get<bool>();
+        }
+        list.push_back(r);
+    }
+    out = std::move(list);
+    return true;
+}
+
+std::string GameModel::LevelSave() const {
+    hookReset();
+    if (!_levelSave.empty()) return _levelSave;
+    if (engine::prefs::HasKey(KeyLevelSave)) return engine::prefs::GetString(KeyLevelSave);
+    return ToJson(LevelDefault());
+}
+
+void GameModel::SetLevelSave(const std::string& text) {
+    hookReset();
+    _levelSave = text;
+    engine::prefs::SetString(KeyLevelSave, text);
+}
+
+void GameModel::SaveData() { SetLevelSave(ToJson(levelSaveGame)); }
+
+void GameModel::InitData() {
+    std::string text = LevelSave();
+    std::vector<::LeveDataSave> list;
+    if (!FromJson(text, list)) {
+        // Keep the unreadable text for inspection and start from a clean default rather than
+        // trust it; the default is stored at the next SaveData as usual.
+        engine::prefs::SetString(KeyLevelSaveBad, text);
+        engine::prefs::DeleteKey(KeyLevelSave);
+        _levelSave.clear();
+        engine::log::error(std::string("GameModel: the saved progress \"") + KeyLevelSave +
+                           "\" is not a JSON array of level records; it was kept under \"" + KeyLevelSaveBad +
+                           "\" and the default progress is used. Stored text: " + text);
+        levelSaveGame = LevelDefault();
+        return;
+    }
+    // The catalogue may have grown since the list was stored: the new entries get their
+    // default records so every catalogue index has one.
+    std::vector<::LeveDataSave> def = LevelDefault();
+    for (size_t i = list.size(); i < def.size(); ++i) list.push_back(def[i]);
+    levelSaveGame = std::move(list);
+}
+
+LeveDataSave* GameModel::LeveDataSave(int l) {
+    if (l < 0 || static_cast<size_t>(l) >= levelSaveGame.size()) {
+        engine::log::warning("GameModel: no saved record for level " + std::to_string(l) + " (" +
+                             std::to_string(levelSaveGame.size()) + " records); call InitData first and keep indices inside the catalogue.");
+        return nullptr;
+    }
+    return &levelSaveGame[static_cast<size_t>(l)];
+}
+
+LeveDataSave* GameModel::LevelPlay() { return LeveDataSave(_currentLevel); }
+
+int GameModel::Key() const {
+    hookReset();
+    if (_key >= 0) return _key;
+    return engine::prefs::GetInt(KeyLock, 0);
+}
+
+void GameModel::SetKey(int value) {
+    hookReset();
+    _key = value;
+    engine::prefs::SetInt(KeyLock, value);
+}
+
+int GameModel::Language() const {
+    hookReset();
+    if (_language != -1) return _language;
+    return engine::prefs::GetInt(KeyLanguage, static_cast<int>(TypeLanguage::English));
+}
+
+void GameModel::SetLanguage(int value) {
+    hookReset();
+    _language = value;
+    engine::prefs::SetInt(KeyLanguage, value);
+}

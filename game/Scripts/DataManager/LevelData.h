@@ -1,0 +1,28 @@
+// The authored level catalogue: groups of entries, one group per row of the level list.
+// The flat catalogue is every group's entries in group order; an entry's `level` is its place
+// in that flat list.
+#pragma once
+#include "engine/core/object.h"
+#include "engine/render/sprite.h"
+
+#include <vector>
+
+struct ItemLevelData {
+    int level = 0;                   // index in the flat catalogue
+    int keyUnlock = 0;               // keys paid each time the level is entered from the list
+    engine::SpriteRef sprLevel;      // thumbnail (level list, pause and result popups)
+    engine::Template baseLevel;      // the level template: its root carries a BaseLevel
+};
+
+struct LevelGroupInfo {
+    std::vector<ItemLevelData> levelGroup;
+};
+
+struct LevelData {
+    std::vector<LevelGroupInfo> levels;
+
+    std::vector<ItemLevelData> Flat() const;       // every group's entries, in order
+    int Count() const;                             // entries in the flat catalogue
+    // The flat entry i, or null (logged) when i is outside the catalogue.
+    const ItemLevelData* At(int i) const;
+};

@@ -1,0 +1,25 @@
+// The parts of GameExtension that reach the UI: overlays and the pointer.
+#include "Scripts/Extension/FlashPanel.h"
+#include "Scripts/Extension/GameExtension.h"
+#include "Scripts/Extension/GameUtils.h"
+#include "Scripts/Extension/TymPanel.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+
+using namespace engine;
+
+void GameExtension::ShowFlashWithCallBack(Component* /*owner*/, std::function<void()> done) {
+    if (FlashPanel* p = FlashPanel::Open()) p->ShowFlashWithCallBack(std::move(done));
+    else if (done) done();   // no flash to hide behind: the level must still start
+}
+
+void GameExtension::ShowTymWithCallBack(Component* /*owner*/, TypeTym type, std::function<void()> done) {
+    if (TymPanel* p = TymPanel::Open()) p->ShowTymWithCallBack(type, std::move(done));
+    else if (done) done();
+}
+
+Vec3 GameExtension::PosTouch() {
+    if (input::touchSupported() && input::touchCount() > 0 && !GameUtils::IsWeb())
+        return Screen::ScreenToWorld(input::GetTouch(0).position);
+    return Screen::ScreenToWorld(input::mousePosition());
+}

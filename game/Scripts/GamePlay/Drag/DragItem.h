@@ -1,0 +1,88 @@
+// Base of every tool, ingredient and object the player moves with a finger: an image inside
+// the global canvas that follows the finger and reports to its level through four events.
+//
+// Events: onDragItem(true) on every move, onDragItem(false) when a drag begins and again when
+// it ends; onBeGinDrag after the first; onPointerDown after the "poc_4" one-shot; onPointerUp
+// after looping is switched off on the effect channel. While enableDrag is off none of the
+// handlers does anything and the image lets the finger through.
+// An item dropped outside the canvas slides back inside its nearest edge.
+#pragma once
+#include "engine/core/object.h"
+#include "engine/input/input.h"
+#include "engine/signal/event.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+
+#include <functional>
+
+class DragItem : public engine::Component,
+                 public engine::IPointerDownHandler,
+                 public engine::IPointerUpHandler,
+                 public engine::IBeginDragHandler,
+                 public engine::IDragHandler,
+                 public engine::IEndDragHandler {
+public:
+    engine::Object* rectTransform = nullptr;   // the item's own rectangle
+    engine::Image* img = nullptr;              // may be absent
+    bool enableDrag = true;
+
+    engine::Event<bool> onDragItem;
+    engine::Event<> onPointerUp;
+    engine::Event<> onPointerDown;
+    engine::Event<> onBeGinDrag;
+
+    engine::SequencePtr _sqItem;               // MoveItem's sequence
+    engine::Vec2 posInitAnChor;                // return point, canvas units
+    engine::Vec2 positionInit;                 // return point, world x and y
+
+    static constexpr float kEdgeInset = 100;   // canvas units inside the edge a dropped item slides to
+    static constexpr float kMoveItemTime = 0.7f;
+
+    // Overridable handlers; derived items call these first to keep the base behaviour.
+    virtual void OnValidate();                 // caches rectTransform and img from the object
+    void OnEnable() override;
+    void OnDrag(engine::PointerEventData& e) override;
+    void OnBeginDrag(engine::PointerEventData& e) override;
+    void OnEndDrag(engine::PointerEventData& e) override;
+    void OnPointerDown(engine::PointerEventData& e) override;
+    void OnPointerUp(engine::PointerEventData& e) override;
+    void Awake() override;
+
+    void SetDrag(bool on);                     // also the image's hit test
+    void SetPosInit();                         // the current place becomes the return point
+    void ResetPos();                           // world return point
+    void ResetPosAnChor();                     // anchored return point
+    // From `from` at once to `to` in 0.7 s, then done; replaces the previous MoveItem.
+    void MoveItem(engine::Vec2 from, engine::Vec2 to, std::function<void()> done = {});
+    engine::TweenPtr RotateOnDrag(engine::Vec3 euler);   // to euler.z in 0.7 s, shortest way
+
+    bool IsNotVisible() const;                 // outside the canvas (an edge counts as inside)
+    void MoveBubbleToEdge();                   // slide back inside the nearest edge
+
+    engine::Vec2 AnchorPos() const;
+    void SetAnchorPos(engine::Vec2 p);
+    float W() const;                           // the global canvas's size
+    float H() const;
+    static engine::Object* _canvas();
+
+private:
+    engine::TweenPtr _edgeTween;
+};
+
+// Builds a child object of parent carrying an image and an item of type T (inside a template
+// build, so T's fields can be set before it wakes).
+template <class T>
+T* AddDragItem(engine::Object& parent, const std::string& name, engine::SpriteRef sprite, engine::Vec2 anchoredPos,
+               engine::Vec2 size = {200, 200}) {
+    static_assert(std::is_base_of_v<DragItem, T>, "AddDragItem<T>: T must derive from DragItem");
+    engine::Object* o = engine::Object::Create(name, &parent);
+    o->anchoredPosition = anchoredPos;
+    o->sizeDelta = size;
+    engine::Image* im = o->AddComponent<engine::Image>();
+    im->sprite = std::move(sprite);
+    im->preserveAspect = true;
+    T* item = o->AddComponent<T>();
+    item->rectTransform = o;
+    item->img = im;
+    return item;
+}

@@ -1,0 +1,147 @@
+#include "game_fixture.h"
+
+#include "Scripts/GamePlay/Drag/DragItem.h"
+
+using namespace engine;
+using harness::Finger;
+
+class DragItemTest : public GameTest {
+protected:
+    DragItem* makeItem(Vec2 at, bool enabled = true) {
+        DragItem* item = nullptr;
+        {
+            BuildScope scope;   // fields first, as a template would set them
+            item = AddDragItem<DragItem>(*canvas, "Item", nullptr, at);
+            item->enableDrag = enabled;
+        }
+        item->onDragItem.AddListener([this](bool b) { log.push_back(b ? "drag" : "drag(false)"); });
+        item->onBeGinDrag.AddListener([this] { log.push_back("begin"); });
+        item->onPointerDown.AddListener([this] {
+            log.push_back(rec->soundCount("poc_4") == 1 ? "poc_4,down" : "down");
+        });
+        item->onPointerUp.AddListener([this] {
+            bool loopOff = !rec->audio().records().empty() &&
+                           rec->audio().records().back().kind == audio::AudioRecord::Kind::EffectLoop &&
+                           !rec->audio().records().back().flag;
+            log.push_back(loopOff ? "loop off,up" : "up");
+        });
+        return item;
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(DragItemTest, EventOrderOfAPressDragAndRelease) {
+    struct Row {
+        bool enabled;
+        std::vector<std::string> expect;
+        bool moves;
+    } rows[] = {
+        {true, {"poc_4,down", "drag(false)", "begin", "drag", "loop off,up", "drag(false)"}, true},
+        {false, {}, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.enabled ? "enabled" : "disabled");
+        log.clear();
+        rec->clear();
+        DragItem* item = makeItem({0, 0}, r.enabled);
+        frames(1);
+        EXPECT_EQ(item->img->raycastTarget, r.enabled);
+        Finger().drag(item, harness::Target::At({200, 100}), 0.3);
+        // Collapse the repeated moves into one entry.
+        std::vector<std::string> seen;
+        for (auto& s : log)
+            if (seen.empty() || seen.back() != s || s != "drag") seen.push_back(s);
+        EXPECT_EQ(seen, r.expect);
+        EXPECT_EQ(item->gameObject()->anchoredPosition != Vec2(0, 0), r.moves);
+        if (!r.enabled) {
+            EXPECT_TRUE(rec->sounds().empty()) << "no touch sound for a disabled item";
+        }
+        Object::Destroy(item->gameObject());
+        frames(1);
+    }
+}
+
+TEST_F(DragItemTest, PressAndReleaseWithoutMovementRaiseNoDragEvent) {
+    DragItem* item = makeItem({0, 0});
+    frames(1);
+    Finger().tap(item);
+    EXPECT_EQ(log, (std::vector<std::string>{"poc_4,down", "loop off,up"}));
+}
+
+TEST_F(DragItemTest, MovementIsDividedByTheCanvasScale) {
+    Screen::setSize(2160, 3840);
+    DragItem* item = makeItem({0, 0});
+    frames(1);
+    PointerEventData e;
+    e.delta = {10, -4};
+    item->OnDrag(e);
+    EXPECT_EQ(item->gameObject()->anchoredPosition, Vec2(5, -2));
+    item->SetDrag(false);
+    item->OnDrag(e);
+    EXPECT_EQ(item->gameObject()->anchoredPosition, Vec2(5, -2));
+    EXPECT_FALSE(item->img->raycastTarget);
+}
+
+TEST_F(DragItemTest, DroppedOutsideSlidesBackInsideTheNearestEdge) {
+    struct Leg { Vec2 to; double seconds; };
+    struct Row { Vec2 drop; std::vector<Leg> legs; } rows[] = {
+        {{700, 0}, {{{440, 0}, 260.0 / 1080}}},
+        {{-700, 0}, {{{-440, 0}, 260.0 / 1080}}},
+        {{0, -1000}, {{{0, -860}, 140.0 / 1080}}},
+        {{700, 1200}, {{{700, 860}, 340.0 / 1080}, {{440, 860}, 260.0 / 1080}}},
+        {{540, 0}, {}},   // exactly on the edge: visible, stays
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.drop.x) + "," + std::to_string(r.drop.y));
+        DragItem* item = makeItem(r.drop);
+        frames(1);
+        PointerEventData e;
+        item->OnEndDrag(e);
+        for (const Leg& leg : r.legs) {
+            Vec2 before = item->gameObject()->anchoredPosition;
+            seconds(leg.seconds - 2.0 / 60);
+            EXPECT_NE(item->gameObject()->anchoredPosition, leg.to) << "not there before its time";
+            EXPECT_NE(item->gameObject()->anchoredPosition, before);
+            frames(2);   // the frame in which the leg's time has passed
+            Vec2 p = item->gameObject()->anchoredPosition;
+            EXPECT_NEAR(p.x, leg.to.x, 0.01);
+            EXPECT_NEAR(p.y, leg.to.y, 0.01);
+        }
+        seconds(0.5);
+        Vec2 end = r.legs.empty() ? r.drop : r.legs.back().to;
+        EXPECT_NEAR(item->gameObject()->anchoredPosition.x, end.x, 0.01);
+        EXPECT_NEAR(item->gameObject()->anchoredPosition.y, end.y, 0.01);
+        Object::Destroy(item->gameObject());
+        frames(1);
+    }
+}
+
+TEST_F(DragItemTest, SecondMoveItemReplacesTheFirst) {
+    DragItem* item = makeItem({0, 0});
+    frames(1);
+    int firstDone = 0, secondDone = 0;
+    item->MoveItem({0, 0}, {300, 0}, [&] { ++firstDone; });
+    frames(5);
+    item->MoveItem({-100, 0}, {-100, 400}, [&] { ++secondDone; });
+    EXPECT_EQ(item->gameObject()->anchoredPosition, Vec2(-100, 0)) << "the start is set at once";
+    seconds(1);
+    EXPECT_EQ(firstDone, 0);
+    EXPECT_EQ(secondDone, 1);
+    EXPECT_NEAR(item->gameObject()->anchoredPosition.x, -100, 0.01);
+    EXPECT_NEAR(item->gameObject()->anchoredPosition.y, 400, 0.01);
+}
+
+TEST_F(DragItemTest, ReturnPointsAreRecordedOnActivation) {
+    DragItem* item = makeItem({120, -40});
+    frames(1);
+    item->gameObject()->anchoredPosition = {500, 500};
+    item->ResetPosAnChor();
+    EXPECT_EQ(item->gameObject()->anchoredPosition, Vec2(120, -40));
+    item->gameObject()->anchoredPosition = {0, 0};
+    item->ResetPos();
+    EXPECT_NEAR(item->gameObject()->anchoredPosition.x, 120, 1e-3);
+    EXPECT_NEAR(item->gameObject()->anchoredPosition.y, -40, 1e-3);
+    item->RotateOnDrag({0, 0, 30});
+    seconds(0.8);
+    EXPECT_NEAR(item->gameObject()->worldRotation(), 30, 1e-3);
+}
