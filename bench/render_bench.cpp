@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 using namespace engine;
 
 namespace {
@@ -49,12 +51,23 @@ void BM_DrawSprites(benchmark::State& state) {
     }
     auto renderer = SdlRenderer::CreateOffscreen(1080, 1920);
     DrawList list;
+    auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
         BuildDrawList(list);
         renderer->render(list, Color::black());
     }
+    double engineFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * kSprites);
     Runtime::Reset();
+    // The floor, timed the same way here, so `make bench` shows the ratio on one line.
+    SdlFloor floor(1080, 1920, emojiSet());
+    auto floorList = layout();
+    floor.draw(floorList);
+    const int n = 3;
+    auto f0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < n; ++i) floor.draw(floorList);
+    double floorFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - f0).count() / n;
+    state.counters["x_bare_sdl"] = engineFrame / floorFrame;   // goal: at most 1.3
 }
 BENCHMARK(BM_DrawSprites)->Unit(benchmark::kMillisecond);
 

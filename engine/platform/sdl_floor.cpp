@@ -1,7 +1,7 @@
 #include "engine/platform/sdl_floor.h"
 
 #include "engine/core/object.h"
-#include "engine/platform/sdl_raster.h"
+#include "engine/platform/internal/sdl_raster.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
-#include "engine/platform/sdl_raster.h"
+#include "engine/platform/internal/sdl_raster.h"
 
 #include "engine/log/log.h"
-#include "engine/platform/sdl_text.h"
+#include "engine/platform/internal/sdl_fonts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "engine/platform/sdl_renderer.h"
 
 #include "engine/log/log.h"
-#include "engine/platform/sdl_raster.h"
-#include "engine/platform/sdl_text.h"
+#include "engine/platform/internal/sdl_raster.h"
+#include "engine/platform/internal/sdl_fonts.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,7 +1,8 @@
-#include "engine/platform/sdl_text.h"
+#include "engine/platform/internal/sdl_fonts.h"
 
 #include "engine/log/log.h"
 
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <utility>
@@ -61,6 +62,8 @@ bool EnsureTtf() {
         g_ttfTried = true;
         g_ttfOk = TTF_Init() == 0;
         if (!g_ttfOk) log::warning(std::string("FONT: TTF_Init failed: ") + TTF_GetError());
+        // Fonts left open at exit would outlive the table that holds them.
+        else std::atexit([] { CloseFonts(); TTF_Quit(); });
     }
     return g_ttfOk;
 }

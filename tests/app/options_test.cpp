@@ -179,6 +179,18 @@ TEST(Program, HeadlessRunWritesAScreenshotAndTheScene) {
     EXPECT_NE(text.find("\"scene\""), std::string::npos);
 }
 
+TEST(Program, WindowedRunOnTheDummyDisplayKeepsItsLastFrame) {
+    auto dir = tempDir();
+    std::string png = (dir / "window.png").string(), out;
+    std::filesystem::remove(png);
+    ASSERT_EQ(run("--frames 3 --screenshot '" + png + "' --data-dir '" + (dir / "data").string() + "'", &out), 0) << out;
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(engine::LoadPngRgba(png, rgba, w, h));
+    EXPECT_EQ(w, 540) << "the default window is half the canvas";
+    EXPECT_EQ(h, 960);
+}
+
 TEST(Program, BadUsageExitsWithTwoBeforeStarting) {
     auto dir = tempDir();
     std::string out;

@@ -2,7 +2,6 @@
 #include "harness/fixture.h"
 
 #include "engine/platform/offscreen.h"
-#include "engine/platform/sdl_raster.h"
 #include "engine/platform/sdl_renderer.h"
 #include "engine/platform/sdl_text.h"
 
@@ -41,6 +40,26 @@ struct TextDraw : Drawable {
     }
 };
 struct Clip : Component, ClipModifier {};
+struct ShapesDraw : Drawable {
+    SpriteRef sprite;
+    void draw(DrawContext& ctx) override {
+        DrawPolygon concave;   // an arrow notch cut into the right side
+        concave.points = {{-400, 300}, {-200, 300}, {-300, 400}, {-200, 500}, {-400, 500}};
+        concave.color = Color(0, 0, 1);
+        ctx.list.polygon(concave);
+        DrawPolygon textured;  // the left half of a two-colour sprite
+        textured.sprite = sprite;
+        textured.points = {{100, 300}, {300, 300}, {300, 500}, {100, 500}};
+        textured.uvs = {{0, 0}, {0.5f, 0}, {0.5f, 1}, {0, 1}};
+        textured.color = Color::white();
+        ctx.list.polygon(textured);
+        DrawLine line;
+        line.points = {{-400, -300}, {0, -300}, {0, 0}};
+        line.width = 20;
+        line.color = Color(0, 1, 0);
+        ctx.list.line(line);
+    }
+};
 struct LayerDraw : Drawable {
     std::vector<uint8_t> px;
     int w = 4, h = 4;
@@ -177,9 +196,28 @@ TEST_F(RenderTest, FillAmountsCropAndSweep) {
     EXPECT_PRED2(near, at({250, -300 - 10}), kWhite);
 }
 
+TEST_F(RenderTest, PolygonsAndLines) {
+    auto* d = box("shapes", {0, 0}, {10, 10})->AddComponent<ShapesDraw>();
+    // A 100 x 100 sprite, red on its left half and clear on the right.
+    auto halfRed = std::make_shared<Sprite>(*sprites::Polygon({{0, 0}, {50, 0}, {50, 100}, {0, 100}}, Color(1, 0, 0)));
+    halfRed->nativeSize = {100, 100};
+    d->sprite = halfRed;
+    draw();
+    EXPECT_PRED2(near, at({-350, 350}), kBlue);
+    EXPECT_PRED2(near, at({-230, 400}), kWhite) << "inside the notch of the concave outline";
+    EXPECT_PRED2(near, at({-230, 320}), kBlue);
+    EXPECT_PRED2(near, at({200, 400}), kRed) << "uvs 0..0.5 stretch the red half over the polygon";
+    EXPECT_PRED2(near, at({295, 400}), kRed);
+    EXPECT_PRED2(near, at({-200, -300}), kGreen);
+    EXPECT_PRED2(near, at({0, -150}), kGreen);
+    EXPECT_PRED2(near, at({-200, -330}), kWhite) << "20 units wide: 10 each side";
+}
+
 TEST_F(RenderTest, EmojiAndShapesRasterise) {
     quad({-200, 300}, {256, 256}, Color::white(), sprites::Emoji("🍎"));
     quad({200, 300}, {256, 256}, Color::white(), sprites::Emoji("👩‍🍳"));
+    // No ligature joins an apple to a banana: the first code point stands alone, centred.
+    quad({0, -500}, {256, 256}, Color::white(), sprites::Emoji("🍎\u200D🍌"));
     quad({-200, -100}, {200, 200}, Color::white(), sprites::Shape(ShapeKind::Circle, Color(0, 0, 1), {100, 100}));
     quad({200, -100}, {300, 150}, Color::white(),
          sprites::WithLabel(sprites::RoundedRect(Color(0, 1, 0), {300, 150}, 40, Color::black(), 6), "OK", Color::black()));
@@ -191,6 +229,8 @@ TEST_F(RenderTest, EmojiAndShapesRasterise) {
     Rgb cook = at({200, 300});
     EXPECT_FALSE(nearTol(cook, kMagenta, 40)) << cook;
     EXPECT_FALSE(nearTol(cook, kWhite, 20)) << cook;
+    Rgb joined = at({0, -520});
+    EXPECT_GT(joined.r, joined.b + 60) << "the apple alone, not two glyphs squeezed side by side: " << joined;
     EXPECT_PRED2(near, at({-200, -100}), kBlue);
     EXPECT_PRED2(near, at({-200 + 95, -100 + 95}), kWhite) << "a circle leaves its corners empty";
     EXPECT_PRED3(nearTol, at({200 - 147, -100}), kBlack, 60) << "outline";
@@ -246,12 +286,24 @@ TEST_F(RenderTest, VietnameseTextDrawsInsideItsRect) {
     };
     EXPECT_GT(darkIn({-450, 240, 900, 120}), 50);
     EXPECT_EQ(darkIn({-540, 380, 1080, 100}), 0) << "nothing drawn above the first text";
-    // "Bạn không đủ khóa" at 80 doesn't fit 500 units: it breaks onto more lines.
+    // Layout measures with the same fonts and line breaks the renderer draws with.
+    sdl::InstallTextMeasurer();
     Vec2 one = MeasureText("Bạn không đủ khóa", 80);
     Vec2 broken = MeasureText("Bạn không đủ khóa", 80, 500);
     EXPECT_GT(one.x, 500);
     EXPECT_LE(broken.x, 500);
-    EXPECT_GE(broken.y, one.y * 2 - 1);
+    EXPECT_GE(broken.y, one.y * 2 - 1) << "at 80 it doesn't fit 500 units: two lines or more";
+    auto* single = box("c", {0, -600}, {1080, 120})->AddComponent<TextDraw>();
+    single->text = "illicit lily";   // narrow letters: a character-count estimate is far off
+    single->size = 60;
+    draw();
+    int left = kW, right = -1;
+    for (int x = 31; x < kW - 31; ++x)   // inside the bars
+        for (int y = kH / 2 + 260; y < kH / 2 + 340; ++y)
+            if (atPixel(x, y).r < 128) { left = std::min(left, x); right = std::max(right, x); }
+    float drawnWidth = (right - left + 1) * 2.0f;   // half-size target
+    EXPECT_NEAR(drawnWidth, MeasureText(single->text, 60).x, 25) << "ink is a little narrower than the advances";
+    SetTextMeasurer(nullptr);
 }
 
 TEST_F(RenderTest, RgbaLayerUploadsItsDirtyRectangle) {

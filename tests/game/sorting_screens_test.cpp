@@ -59,3 +59,27 @@ INSTANTIATE_TEST_SUITE_P(Levels, SortScreens,
                                            ScreenCase{"Lv3Sort", Lv3SortTemplate},
                                            ScreenCase{"lvOneSort", lvOneSortTemplate}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Open, the drawer shows the two objects dealt its places, and they can be picked up.
+using SortScreenShots = EngineTest;
+
+TEST_F(SortScreenShots, DressingTableDrawerOpensOntoItsTwoObjects) {
+    harness::Recorder rec;
+    Object* level = Instantiate(lvOneSortTemplate());
+    auto* lv = level->GetComponent<lvOneSort>();
+    lv->ShowView();
+    frames(3);
+    harness::Finger finger;
+    finger.tap(lv->btnNganKeo);
+    seconds(1.1);
+    int inside = 0;
+    for (const ItemSortInfo& r : lv->itemSortInfos) {
+        if (r.rectPosIncorrect->parent() != lv->nganKeo) continue;
+        Vec2 c = harness::Finger::CanvasCentre(r.rectPosIncorrect);
+        EXPECT_GE(c.y - r.rectPosIncorrect->size().y / 2, -kCanvasHeight / 2 + kBottomBar);
+        EXPECT_EQ(input::RaycastTop(Screen::CanvasToScreen(c)), r.rectPosIncorrect) << r.rectPosIncorrect->name;
+        ++inside;
+    }
+    EXPECT_EQ(inside, 2);
+    EXPECT_TRUE(RenderSceneToPng((ShotDir() / "lvOneSort_drawer_open.png").string()));
+}

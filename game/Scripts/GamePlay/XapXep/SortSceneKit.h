@@ -1,5 +1,5 @@
 // Building blocks of the sorting levels' scenes: plain pictures that don't take the finger, and
-// sortable records made of three parts (a faint silhouette marking the place, the object as it
+// sortable records made of three objects (a faint silhouette marking the place, the object as it
 // looks in its place, hidden until placed, and the draggable object).
 //
 // Positions are anchored canvas units inside a full-screen parent (origin at the centre, y up).
@@ -39,7 +39,7 @@ struct Piece {
     float slotScale = 1;
 };
 
-// Where a record's parts go: silhouettes, places and objects are separate layers so the
+// Where a record's objects go: silhouettes, places and objects are separate layers so the
 // objects always draw over every place.
 struct Layers {
     engine::Object* outlines = nullptr;
@@ -47,7 +47,7 @@ struct Layers {
     engine::Object* objects = nullptr;
 };
 
-// Builds the three parts (the place under slotParent when given) and returns the record with
+// Builds the three objects (the place under slotParent when given) and returns the record with
 // the object not yet draggable; the level switches dragging on when it starts.
 ItemSortInfo AddRecord(const Layers& layers, const Piece& p, engine::Object* slotParent = nullptr);
 

@@ -63,13 +63,11 @@ void lvOneSort::ItemDown(ItemSortInfo& r) {
     r.rectPosIncorrect->SetAsLastSibling();
 }
 
-void lvOneSort::Snap(ItemSortInfo& r, std::function<void()> then) { r.SetItemSortDone(std::move(then)); }
-
 void lvOneSort::ItemUp(ItemSortInfo& r, ItemSort* item) {
     const int id = r.id;
     if (id == static_cast<int>(IdItemSortLv1::napKemChekd) &&
         WithinSortDistance(r.rectPosIncorrect, Rec(IdItemSortLv1::kemchekd).rectPosIncorrect)) {
-        Snap(r, [this] {
+        r.SetItemSortDone([this] {
             GameExtension::Show(posNapkemchekd);
             CheckDone();
         });
@@ -77,7 +75,7 @@ void lvOneSort::ItemUp(ItemSortInfo& r, ItemSort* item) {
     }
     if (id == static_cast<int>(IdItemSortLv1::nhan) &&
         WithinSortDistance(r.rectPosIncorrect, Rec(IdItemSortLv1::hopnhan).rectPosIncorrect)) {
-        Snap(r, [this] {
+        r.SetItemSortDone([this] {
             GameExtension::Show(posNhan);
             CheckDone();
         });
@@ -92,7 +90,7 @@ void lvOneSort::ItemUp(ItemSortInfo& r, ItemSort* item) {
         item->ResetAngleItemSort();
         return;
     }
-    Snap(r, [this, id] {
+    r.SetItemSortDone([this, id] {
         if (id == static_cast<int>(IdItemSortLv1::MutInHopPhan)) {
             GameExtension::ChangeAlpha(imgGuongNapPhan, 0);
             GameExtension::Show(imgNapPhan);

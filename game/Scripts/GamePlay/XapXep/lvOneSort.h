@@ -57,8 +57,6 @@ public:
     void CheckDone();                           // after every placement; never wins by itself
     void KeoNganKeo();                          // the drawer button
 
-    bool IsDrawerOpening() const { return _nganKeoMo; }   // open or on its way open
-
     // Authoring tools.
     void SetPosData();                          // drawer closed, ids, places hidden, ItemSorts
     void OpenNganKeo(engine::Vec3 pos);         // the drawer at an anchored position
@@ -66,7 +64,6 @@ public:
 
 private:
     void SetUp();
-    void Snap(ItemSortInfo& r, std::function<void()> then);
     ItemSortInfo& Rec(IdItemSortLv1 id) { return itemSortInfos[static_cast<size_t>(id)]; }
-    bool _nganKeoMo = false;
+    bool _nganKeoMo = false;                    // the drawer is open or on its way open
 };

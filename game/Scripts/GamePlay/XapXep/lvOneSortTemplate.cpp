@@ -139,7 +139,7 @@ Template lvOneSortTemplate() {
             {"EarringPink", Earring(Color::rgb(0xF26D9B)), {50, 80}, {323, 205}, 0, 0.7f},
             {"Purse", sprites::Emoji("👛"), {100, 100}, shelf(1, 2, 2), 0, 0.85f},
             {"Fan", sprites::Emoji("🪭"), {100, 100}, shelf(1, 2, 0), 0, 0.85f},
-            {"JarLid", Box(kCream, {96, 30}, 10), {96, 30}, {0, 48}, 0, 1},
+            {"JarLid", Box(kCream, {96, 30}, 10, Color::rgb(0xC9668E), 3), {96, 30}, {0, 48}, 0, 1},
             {"StandPink", Stand(), {90, 112}, {290, table}, 0, 1},
         };
         for (int i = 0; i < 30; ++i) {
@@ -159,7 +159,7 @@ Template lvOneSortTemplate() {
         // The ring shown in the box being carried, and the lid on the jar being carried.
         lv.posNhan = Decor(*box.rectPosIncorrect, "RingInBox", sprites::Emoji("💍"), {0, 22}, {56, 56})->gameObject();
         ItemSortInfo& jar = lv.itemSortInfos[static_cast<size_t>(IdItemSortLv1::kemchekd)];
-        lv.posNapkemchekd = Decor(*jar.rectPosIncorrect, "LidOnJar", Box(kCream, {96, 30}, 10), {0, 48}, {96, 30})->gameObject();
+        lv.posNapkemchekd = Decor(*jar.rectPosIncorrect, "LidOnJar", Box(kCream, {96, 30}, 10, Color::rgb(0xC9668E), 3), {0, 48}, {96, 30})->gameObject();
 
         lv.bg = bg;
         lv.lonxon = lonxon;

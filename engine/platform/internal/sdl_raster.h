@@ -1,5 +1,6 @@
 // Sprite rasterisation: shapes drawn with antialiasing into RGBA pixels, emoji from the colour
 // emoji font, optional labels. Done once per sprite key; the renderer uploads the result.
+// Platform internals: include only from engine/platform.
 #pragma once
 #include "engine/render/sprite.h"
 
@@ -24,6 +25,5 @@ RgbaImage PlaceholderImage(int w, int h);
 void DrawLabel(RgbaImage& img, const Sprite& s);
 // Resamples src into a dst.w x dst.h box keeping the aspect ratio, centred.
 void ResampleInto(const RgbaImage& src, RgbaImage& dst);
-void ForgetEmojiWarnings();                       // tests
 
 } // namespace engine::sdl
