@@ -108,7 +108,14 @@ void AdOverlayView::syncViews() {
         if (!o) {
             o = Object::Create(v->format == AdFormat::MRec ? "MRecAd" : "BannerAd", gameObject());
             o->AddComponent<Overlay>()->layer = kViewLayer;
-            o->AddComponent<Image>();   // takes the touches that land on the ad
+            o->AddComponent<Image>()->color = Color::rgb(0x9AA5B1);   // the edge; takes touches on the ad
+            Object* face = Object::Create("Face", o);
+            face->stretchToParent();
+            // Banners get a line along the top only; medium rectangles a frame all round.
+            float inset = 3;
+            face->sizeDelta = v->format == AdFormat::MRec ? Vec2{-2 * inset, -2 * inset} : Vec2{0, -inset};
+            face->anchoredPosition = v->format == AdFormat::MRec ? Vec2{0, 0} : Vec2{0, -inset / 2};
+            face->AddComponent<Image>()->raycastTarget = false;
             Text* t = addText(o, "Label", "", 34, {0, 0}, {100, 100}, Color::rgb(0x23303D), true);
             t->raycastTarget = false;
             views_[k] = Weak<Object>(o);
@@ -116,9 +123,8 @@ void AdOverlayView::syncViews() {
         Rect r = views::canvasRect(*v);
         o->sizeDelta = {r.w, r.h};
         o->setCanvasPosition(r.center());
-        auto* img = o->GetComponent<Image>();
-        img->color = v->background;
-        Object* label = o->child(0);
+        o->Find("Face")->GetComponent<Image>()->color = v->background;
+        Object* label = o->Find("Label");
         label->sizeDelta = {r.w - 20, r.h - 10};
         auto* t = label->GetComponent<Text>();
         std::string what = v->format == AdFormat::MRec ? "Advertisement \xC2\xB7 300 x 250" : "Advertisement \xC2\xB7 Banner";

@@ -1,4 +1,4 @@
-// Renders the banner strip and a rewarded overlay headless and checks the pixels. The PNG
+// Renders the banner strip, a medium rectangle and a rewarded overlay headless and checks the pixels. The PNG
 // stays in the temp folder (tidyhands-ads-rewarded.png) for a look with an image viewer.
 // Needs the software renderer of the platform layer; without it there is nothing to run.
 #if __has_include("engine/platform/offscreen.h")
@@ -15,6 +15,7 @@ TEST_F(AdsScreenshotTest, BannerStripAndRewardedOverlayWithItsCountdown) {
     o.direct = false;
     build(o);
     seconds(2);
+    mgr->ShowMRecBanner(AdPosition::BottomCenter);
     std::string banner = (std::filesystem::temp_directory_path() / "tidyhands-ads-banner.png").string();
     frames(1);
     ASSERT_TRUE(engine::RenderSceneToPng(banner));
@@ -32,6 +33,10 @@ TEST_F(AdsScreenshotTest, BannerStripAndRewardedOverlayWithItsCountdown) {
     const uint8_t* strip = at(60, h - 20);   // white strip on the bottom edge
     EXPECT_GT(strip[0], 240);
     EXPECT_GT(strip[2], 240);
+    const uint8_t* box = at(540, 1300);      // inside the medium rectangle (957 to 1645 px from the top)
+    EXPECT_GT(box[0], 240);
+    const uint8_t* above = at(540, 900);     // the game's clear colour above it
+    EXPECT_LT(above[0], 245);
 
     ASSERT_TRUE(engine::LoadPngRgba(path, px, w, h));
     const uint8_t* dim = at(20, 20);         // the corner is covered by the dark overlay
