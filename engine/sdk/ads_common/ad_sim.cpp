@@ -1,6 +1,7 @@
 #include "engine/sdk/ads_common/ad_sim.h"
 
 #include "engine/core/object.h"
+#include "engine/sdk/ads_common/ad_overlay.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
@@ -62,7 +63,6 @@ struct SimState {
     std::map<std::string, AdView> views;
     // Host.
     Weak<Object> host;
-    ViewFactory viewFactory;
     bool hooked = false;
 };
 
@@ -445,8 +445,8 @@ Object* host() {
     Object::DontDestroyOnLoad(h);
     h->stretchToParent();
     h->AddComponent<AdHost>();
+    h->AddComponent<AdOverlayView>();
     st.host = Weak<Object>(h);
-    if (st.viewFactory) st.viewFactory(h);
     return h;
 }
 
@@ -455,10 +455,5 @@ Event<bool>& appPaused() {
     return e;
 }
 
-void setViewFactory(ViewFactory f) {
-    ensureHooked();
-    S().viewFactory = std::move(f);
-    if (Object* h = S().host.get(); h && S().viewFactory) S().viewFactory(h);
-}
 
 } // namespace engine::sdk::ads

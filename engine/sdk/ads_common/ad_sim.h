@@ -137,10 +137,8 @@ Rect canvasRect(const AdView& v);
 } // namespace views
 
 // [SECTION] Host
-Object* host();                             // created on the persistent root when missing
+// Created on the persistent root when missing, with the overlay view (ad_overlay.h) on it.
+Object* host();
 Event<bool>& appPaused();                   // true: to the background; false: back
-// Installs the visible part (overlays). Without one, ads run invisibly (headless tests).
-using ViewFactory = std::function<void(Object* host)>;
-void setViewFactory(ViewFactory f);
 
 } // namespace engine::sdk::ads

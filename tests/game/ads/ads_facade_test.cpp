@@ -1,7 +1,11 @@
 #include "ads_fixture.h"
 
 #include "Scripts/DataManager/GameModel.h"
+#include "Scripts/SDK/Ads/AdsDemo.h"
+#include "Scripts/SDK/Ads/AdsRules.h"
+#include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
+#include "harness/finger.h"
 
 using engine::Time;
 
@@ -277,4 +281,48 @@ TEST_F(AdsFacadeTest, BannerAndMediumRectangleComeFromTheMediationNetwork) {
     EXPECT_EQ(adsim::views::visible().size(), 1u);
     mgr->HideBanner();
     EXPECT_TRUE(adsim::views::visible().empty());
+}
+
+TEST_F(AdsFacadeTest, DestroyingTheAdsObjectMidFlightLeavesNothingDangling) {
+    failLoads(kDirectInter, 2);
+    build();
+    seconds(0.3);   // loads in flight, interstitial retries pending on the facade
+    engine::Object::Destroy(mgr->gameObject());
+    seconds(0.5);
+    engine::sdk::mediation::Mediation::Interstitial().OnAdHiddenEvent.Invoke(kMedInter, {});
+    engine::World::get().ApplicationPause(false);
+    seconds(10);
+    EXPECT_EQ(engine::sdk::mediation::Mediation::Interstitial().OnAdHiddenEvent.count(), 0u);
+    EXPECT_EQ(engine::sdk::direct::AppStateChanged().count(), 0u);
+    EXPECT_FALSE(adsim::fullscreen::active());
+}
+
+TEST_F(AdsFacadeTest, PacingGateShowsThroughTheFacade) {
+    build();
+    AdsRules* rules = AdsRules::Ins();
+    seconds(59);
+    EXPECT_FALSE(rules->IsCanShowAd());
+    seconds(1.5);
+    ASSERT_TRUE(rules->IsCanShowAd());
+    rules->ShowInterstitialWithoutAdBreak("pacing");
+    frames(2);
+    ASSERT_TRUE(adsim::fullscreen::active());
+    rules->ShowInterstitialWithoutAdBreak("pacing");   // the flag is up: nothing more
+    seconds(3.5);
+    EXPECT_FALSE(adsim::fullscreen::active());
+    EXPECT_FALSE(rules->IsCanShowAd());   // restarted from the capping time
+    EXPECT_EQ(events("analytics", "inter_ads_success").size(), 1u);
+}
+
+TEST_F(AdsFacadeTest, DebugPanelButtonsDriveTheFacade) {
+    build();
+    seconds(2);
+    engine::Object::Create("Debug")->AddComponent<AdsDemo>();
+    frames(1);
+    engine::LogCapture cap;
+    harness::Finger f;
+    f.tap("BtnShow Interstitial");
+    EXPECT_TRUE(cap.contains("AdsDemo: Show Interstitial")) << cap.all();
+    frames(2);
+    EXPECT_TRUE(adsim::fullscreen::active());
 }
