@@ -1,5 +1,6 @@
 #include "engine/platform/sdl_bare_start.h"
 
+#include "engine/platform/internal/sdl_fonts.h"
 #include "engine/platform/sdl_text.h"
 
 #include <SDL.h>

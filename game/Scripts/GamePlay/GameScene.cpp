@@ -2,6 +2,7 @@
 
 #include "Scripts/DataManager/GlobalDataManager.h"
 #include "Scripts/GamePlay/GameManager.h"
+#include "Scripts/GamePlay/PopupAdSpace.h"
 #include "Scripts/GamePlay/XapXep/SortLevels.h"
 #include "Scripts/LoadingScene/SceneList.h"
 #include "Scripts/LoadingScene/SceneLoader.h"
@@ -116,7 +117,7 @@ Template MakeTemplate(std::shared_ptr<LevelData> catalogue, std::vector<FoodMucD
         gm->parentLevel->stretchToParent();
         gm->bgMucBang = Instantiate(BgMucBang::MakeTemplate(dishes), canvas)->GetComponent<BgMucBang>();
         gm->uiGamePlay = buildGamePlayUi(canvas, gm);
-        Instantiate(PopupLayerTemplate(), canvas);
+        Instantiate(PopupLayerTemplate(), canvas)->AddComponent<PopupAdSpace>();
 
         Object::Create("SoundManager", &root)->AddComponent<SoundManager>();
         root.AddComponent<SceneServices>();
