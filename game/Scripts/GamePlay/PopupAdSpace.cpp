@@ -14,7 +14,8 @@ namespace ads = engine::sdk::ads;
 
 float PopupAdSpace::adTop() const {
     float top = -kCanvasHeight / 2;
-    if (const MaxAds* max = World::get().FindFirst<MaxAds>(true)) {
+    if (!_max) _max = Weak<MaxAds>(World::get().FindFirst<MaxAds>(true));
+    if (const MaxAds* max = _max.get()) {
         ads::AdView place;
         place.format = ads::AdFormat::MRec;
         place.anchor = ads::ViewAnchor::Custom;
@@ -33,6 +34,7 @@ float PopupAdSpace::adTop() const {
 }
 
 void PopupAdSpace::LateUpdate() {
+    if (PopupManager::IsAllPopupOff()) return;
     const float floor = adTop() + margin;
     const float ceiling = kCanvasHeight / 2 - margin - titleOverhang;
     for (const Weak<BaseUIPopup>& w : PopupManager::POPUPS) {

@@ -7,6 +7,8 @@
 
 #include <map>
 
+class MaxAds;
+
 class PopupAdSpace : public engine::Component {
 public:
     float margin = 24;                 // canvas units between the ad and a panel
@@ -20,4 +22,5 @@ private:
         float startSize = 0, middleSize = 0, endSize = 0;
     };
     std::map<const engine::Object*, Authored> _authored;
+    mutable engine::Weak<MaxAds> _max;
 };
