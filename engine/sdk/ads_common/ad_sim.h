@@ -30,6 +30,26 @@ const char* toString(AdFormat f);           // "banner", "mrec", "interstitial",
 const char* displayName(AdFormat f);        // "Banner", "Medium rectangle", "Interstitial", ...
 
 // [SECTION] Settings
+// <data dir>/ads.json, every key optional (a missing file means all defaults):
+//   {
+//     "seed": 1,                          the dice of fill and failures (own generator)
+//     "load_delay": [0.4, 1.2],           seconds, or one number
+//     "fill_rate": 1.0,                   0..1
+//     "failure_rate": 0.0,                0..1, loads failing with "Network error"
+//     "show_fail_rate": 0.0,              0..1, shows failing to open
+//     "durations": {"interstitial": 5, "rewarded": 6, "app_open": 4},
+//     "interstitial_close_after": 2,      seconds before the close button appears
+//     "banner_refresh": 30,               seconds
+//     "screen_density": 2.75,             pixels per dp
+//     "revenue_usd": {"banner": 0.0004, "mrec": 0.0012, "interstitial": 0.011,
+//                     "rewarded": 0.021, "app_open": 0.006},
+//     "units": {"<unit id>": {"fill_rate": 0.5, "failure_rate": 0.1, "show_fail_rate": 0,
+//                             "load": ["ok", "fail:No fill", {"ok": true, "delay": 3}],
+//                             "show": ["complete", "close_early:1.5", "fail:Timeout"]}}
+//   }
+// Per-unit "load" and "show" lists are played in order before the dice take over. A value of
+// the wrong type is reported and its default kept; a file that is not a JSON object is
+// reported and ignored.
 struct Settings {
     uint32_t seed = 1;                      // = 1: the dice of fill and failures
     double loadDelayMin = 0.4;              // seconds from a load request to its answer

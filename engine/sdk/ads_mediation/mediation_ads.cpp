@@ -296,6 +296,10 @@ void Mediation::SetVerboseLogging(bool on) { S().verbose = on; }
 void Mediation::InitializeSdk() {
     ensureHooked();
     ads::host();
+    if (S().initialized) {   // a later caller (a new scene's adapter) hears it too
+        ads::deliverAfter(0, [] { OnSdkInitializedEvent().Invoke(SdkConfiguration{}); });
+        return;
+    }
     if (S().initStarted) return;
     S().initStarted = true;
     ads::deliverAfter(0.2, [] {
