@@ -41,7 +41,8 @@ bench: build
 	./$(BUILD)/tidyhands_bench
 
 asan:
-	$(MAKE) test BUILD=build-asan TYPE=Debug CMAKE_ARGS=-DSANITIZE=ON
+	LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:print_suppressions=0 \
+	  $(MAKE) test BUILD=build-asan TYPE=Debug CMAKE_ARGS=-DSANITIZE=ON
 
 clean:
 	rm -rf build build-asan

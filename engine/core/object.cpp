@@ -354,6 +354,15 @@ Vec2 Object::canvasToLocal(Vec2 c) const { return worldMatrix().inverse().apply(
 
 bool Object::containsCanvasPoint(Vec2 p) const { return localRect().contains(canvasToLocal(p)); }
 
+Rect Object::canvasBounds() const {
+    Rect r = localRect();
+    Affine m = worldMatrix();
+    Vec2 c[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}), m.apply({r.x + r.w, r.y + r.h})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (auto& q : c) { x0 = std::min(x0, q.x); x1 = std::max(x1, q.x); y0 = std::min(y0, q.y); y1 = std::max(y1, q.y); }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // ---- templates ------------------------------------------------------------------------------
 
 Object* Instantiate(const Template& tpl, Object* parent) {

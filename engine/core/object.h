@@ -140,6 +140,7 @@ public:
     Vec2 lossyScale() const;
     Vec2 canvasToLocal(Vec2 canvasPoint) const;   // into this object's rectangle space
     bool containsCanvasPoint(Vec2 p) const;       // inside the (rotated, scaled) rectangle
+    Rect canvasBounds() const;                    // axis-aligned box around the rectangle, canvas space
 
 private:
     friend class World;

@@ -101,15 +101,6 @@ bool insideClips(const std::vector<Rect>& clips, Vec2 p) {
     return true;
 }
 
-Rect canvasBounds(const Object* o) {
-    Rect r = o->localRect();
-    Affine m = o->worldMatrix();
-    Vec2 c[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}), m.apply({r.x + r.w, r.y + r.h})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (auto& q : c) { x0 = std::min(x0, q.x); x1 = std::max(x1, q.x); y0 = std::min(y0, q.y); y1 = std::max(y1, q.y); }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 // Mirrors the draw walk so that what is drawn last is hit first. Group alpha doesn't matter
 // here: a popup fading in from nothing already keeps the finger off what lies behind it.
 void rayWalk(const Object* o, Vec2 p, std::vector<Rect>& clips, std::vector<Object*>& out,
@@ -137,7 +128,7 @@ void rayWalk(const Object* o, Vec2 p, std::vector<Rect>& clips, std::vector<Obje
             }
         }
     }
-    if (clip) clips.push_back(canvasBounds(o));
+    if (clip) clips.push_back(o->canvasBounds());
     for (int i = 0; i < o->childCount(); ++i) rayWalk(o->child(i), p, clips, out, deferred, false);
     if (clip) clips.pop_back();
 }

@@ -23,15 +23,6 @@ void DrawList::pushClip(Rect r) { cmds_.push_back({DrawCommand::ClipPush, 0, r})
 void DrawList::popClip() { cmds_.push_back({DrawCommand::ClipPop, 0, {}}); }
 
 namespace {
-Rect canvasBounds(const Object* o) {
-    Rect r = o->localRect();
-    Affine m = o->worldMatrix();
-    Vec2 c[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}), m.apply({r.x + r.w, r.y + r.h})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (auto& p : c) { x0 = std::min(x0, p.x); x1 = std::max(x1, p.x); y0 = std::min(y0, p.y); y1 = std::max(y1, p.y); }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 struct Deferred {
     int layer;
     size_t order;
@@ -60,7 +51,7 @@ void walk(const Object* o, float alpha, DrawList& out, std::vector<Deferred>* de
         if (!c->isActiveAndEnabled()) continue;
         if (auto* d = dynamic_cast<Drawable*>(c)) d->draw(ctx);
     }
-    if (clip) out.pushClip(canvasBounds(o));
+    if (clip) out.pushClip(o->canvasBounds());
     for (int i = 0; i < o->childCount(); ++i) walk(o->child(i), alpha, out, deferred, false);
     if (clip) out.popClip();
 }

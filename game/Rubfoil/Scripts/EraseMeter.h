@@ -24,7 +24,9 @@ public:
 
     float GetProgress() const { return currentProgress; } // the last reading, 0 before any
     bool IsCompleted() const { return isCompleted; }
-    void ResetProgress() { isCompleted = false; }       // measuring and completion resume
+    void ResetProgress() { isCompleted = false; }
+    // Takes the layer as it is now as seen, without a reading (a layer just set up).
+    void Sync(const EraseLayer& layer) { seenChanges = layer.Changes(); scratchMode = layer.Mode(); }       // measuring and completion resume
 
 private:
     ScratchMode scratchMode;

@@ -2,6 +2,8 @@
 
 #include "Scripts/Utils/RvUtils.h"
 
+#include "Scripts/Utils/StringUtils.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -10,17 +12,6 @@
 #include <vector>
 
 namespace {
-std::vector<std::string> split(const std::string& s) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t dot = s.find('.', start);
-        parts.push_back(s.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
-        if (dot == std::string::npos) return parts;
-        start = dot + 1;
-    }
-}
-
 int64_t part(const std::string& p, const std::string& whole) {
     int64_t v = 0;
     const char* first = p.data();
@@ -48,8 +39,8 @@ bool ForceUpdateCfg::NeedUpdateWithTargetVersion(const std::string& localVersion
 }
 
 bool ForceUpdateCfg::NeedUpdateWithVersion(const std::string& remoteVersion, const std::string& localVersion) {
-    auto remote = split(remoteVersion);
-    auto local = split(localVersion);
+    auto remote = StringUtils::SplitDots(remoteVersion);
+    auto local = StringUtils::SplitDots(localVersion);
     size_t n = std::min(remote.size(), local.size());
     for (size_t i = 0; i < n; ++i) {
         int64_t r = part(remote[i], remoteVersion);

@@ -32,17 +32,6 @@ extern char** environ;
 
 namespace {
 
-std::vector<std::string> splitDots(const std::string& s) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t dot = s.find('.', start);
-        parts.push_back(s.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
-        if (dot == std::string::npos) return parts;
-        start = dot + 1;
-    }
-}
-
 int parseVersionPart(const std::string& part, const std::string& whole) {
     size_t b = part.find_first_not_of(" \t");
     size_t e = part.find_last_not_of(" \t");
@@ -192,8 +181,8 @@ std::string shortest(double v) {
 } // namespace
 
 int MainUtils::CompareVersion(const std::string& versionA, const std::string& versionB) {
-    auto a = splitDots(versionA);
-    auto b = splitDots(versionB);
+    auto a = StringUtils::SplitDots(versionA);
+    auto b = StringUtils::SplitDots(versionB);
     size_t n = std::max(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
         long long x = i < a.size() ? parseVersionPart(a[i], versionA) : 0;

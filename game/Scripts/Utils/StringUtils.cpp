@@ -37,3 +37,14 @@ std::string StringUtils::FormatMoney(double value) {
     if (rounded < 0) out.insert(out.begin(), '-');
     return out;
 }
+
+std::vector<std::string> StringUtils::SplitDots(const std::string& s) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t dot = s.find('.', start);
+        parts.push_back(s.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+        if (dot == std::string::npos) return parts;
+        start = dot + 1;
+    }
+}

@@ -1,1 +1,0 @@
-// SDL backends live in this folder.

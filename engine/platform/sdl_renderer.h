@@ -1,0 +1,56 @@
+// The SDL renderer backend: draws a DrawList with an SDL_Renderer, on a window or on an
+// offscreen surface through SDL's software renderer (no display needed).
+//
+// The 1080 x 1920 canvas is letterboxed into the target: black bars, canvas y up mapped to
+// pixel rows downwards. Sprites are rasterised once and cached as textures by Sprite::key();
+// texts by (text, size, bold, wrap width) with an LRU bound; raw RGBA layers keep one
+// streaming texture per owner and upload only their dirty rectangle.
+//
+// Raw layers: DrawRgba::dirty is in buffer pixels, x from the left and y counted in rows from
+// the buffer's first (top) row. A layer seen for the first time, one whose size or pixel
+// buffer changed, or one missing from the previous frame is uploaded whole.
+#pragma once
+#include "engine/render/draw.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class SdlRenderer final : public RenderBackend {
+public:
+    // Null (and an error in the log) when SDL can't make the renderer.
+    static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Window* window, bool vsync = true);
+    static std::unique_ptr<SdlRenderer> CreateOffscreen(int width = 1080, int height = 1920);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void render(const DrawList& list, Color clearColor) override;   // draws and presents
+    bool savePng(const std::string& path) override;                 // the last frame drawn
+    // Window only: copy every frame before presenting, so savePng has it (--screenshot).
+    void setKeepLastFrame(bool on) { keepLastFrame_ = on; }
+    // The last frame as RGBA8, top row first. False before the first frame.
+    bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
+
+    int width() const;                  // target pixels
+    int height() const;
+    size_t cachedSpriteTextures() const;
+    size_t cachedTextTextures() const;
+    size_t textCacheLimit = 256;        // = 256 text textures kept
+    SDL_Renderer* sdlRenderer() const;  // for platform code that draws beside the engine
+
+private:
+    struct Impl;
+    explicit SdlRenderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+    bool keepLastFrame_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,205 @@
+#include "Rubfoil/Scripts/Rubfoil.h"
+
+#include "Rubfoil/Scripts/EraseProgress.h"
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/log/log.h"
+#include "engine/time/time.h"
+
+using engine::Vec2;
+
+void Rubfoil::SetMode(ScratchMode m) {
+    mode_ = m;
+    layer_.SetMode(m);
+}
+
+void Rubfoil::SetSurfaceImage(std::shared_ptr<const RgbaImage> image, bool cutOffAlpha) {
+    surface_ = std::move(image);
+    cutOff_ = cutOffAlpha;
+    if (started_) setupGeometry();
+}
+
+void Rubfoil::SetBrush(std::shared_ptr<const EraseBrush> brush) {
+    brush_ = std::move(brush);
+    layer_.SetBrush(brush_);
+}
+
+void Rubfoil::FillInstantly() { layer_.FillInstantly(); compose(); }
+void Rubfoil::ClearInstantly() { layer_.ClearInstantly(); compose(); }
+void Rubfoil::Clear() { layer_.Clear(); }
+void Rubfoil::ResetRenderTexture() {
+    layer_.ResetRenderTexture();
+    fullUpload_ = true;
+    compose();
+}
+bool Rubfoil::ScratchHole(Vec2 p) {
+    bool hit = layer_.ScratchHole(p);
+    compose();
+    return hit;
+}
+bool Rubfoil::ScratchLine(Vec2 a, Vec2 b) {
+    bool hit = layer_.ScratchLine(a, b);
+    compose();
+    return hit;
+}
+void Rubfoil::SetScratchTexture(const AlphaImage& image) {
+    setupGeometry();
+    layer_.SetScratchTexture(image);
+    fullUpload_ = true;
+    compose();
+}
+
+void Rubfoil::setupGeometry() {
+    engine::Object* s = Surface ? Surface : gameObject();
+    Vec2 size = s->size();
+    Vec2 scale = s->lossyScale();
+    if (size.x <= 0 || size.y <= 0) {
+        engine::log::error("Rubfoil: the surface '" + s->name + "' has no size; give its rectangle a width and height.");
+        size = {1, 1};
+    }
+    EraseGeometry g;
+    g.imageSize = size;                                   // image units = the rectangle's canvas units
+    g.worldScale = {scale.x == 0 ? 1 : scale.x, scale.y == 0 ? 1 : scale.y};
+    g.boundsSize = {size.x * g.worldScale.x, size.y * g.worldScale.y};
+    layer_.Setup(g, RenderTextureQuality);
+    layer_.SetMode(mode_);
+    layer_.SetInputEnabled(InputEnabled);
+    layer_.SetBrushScale(BrushScale);
+    appliedScale_ = BrushScale;
+    if (brush_) layer_.SetBrush(brush_);
+    if (surface_ && cutOff_) {
+        auto alpha = std::make_shared<AlphaImage>(surface_->width, surface_->height);
+        for (size_t i = 0; i < alpha->pixels.size(); ++i) alpha->pixels[i] = surface_->pixels[i * 4 + 3];
+        layer_.SetCutOff(alpha);
+    } else {
+        layer_.SetCutOff(nullptr);
+    }
+    fullUpload_ = true;
+    visible_ = RgbaImage();
+    compose();
+}
+
+void Rubfoil::Start() {
+    started_ = true;
+    setupGeometry();
+}
+
+void Rubfoil::Update() { Step(); }
+
+Vec2 Rubfoil::toImageLocal(Vec2 canvasPoint) const {
+    engine::Object* s = Surface ? Surface : gameObject();
+    Vec2 local = s->canvasToLocal(canvasPoint);
+    return local - s->localRect().center();               // the layer measures from the centre
+}
+
+void Rubfoil::Step() {
+    if (!started_) Start();
+    const int64_t frame = engine::Time::frameCount();
+    if (lastFrameId_ == frame) return;
+    lastFrameId_ = frame;
+    if (!(appliedScale_ == BrushScale)) {
+        layer_.SetBrushScale(BrushScale);
+        appliedScale_ = BrushScale;
+    }
+    layer_.SetInputEnabled(InputEnabled);
+    layer_.SetMode(mode_);
+    engine::Object* tip = toolScratch.get();
+    if (tip) layer_.SetToolTip(toImageLocal(tip->canvasPosition()));
+    else layer_.SetToolTip(std::nullopt);
+
+    ScratchInputFrame in;
+    in.buttonPressed = engine::input::GetMouseButtonDown(0);
+    in.buttonHeld = engine::input::GetMouseButton(0) || in.buttonPressed;
+    in.buttonReleased = engine::input::GetMouseButtonUp(0);
+    in.pointerLocal = toImageLocal(engine::Screen::ScreenToCanvas(engine::input::mousePosition()));
+    in.touchSupported = engine::input::touchSupported();
+    if (in.touchSupported) {
+        for (int i = 0; i < engine::input::touchCount(); ++i) {
+            engine::Touch t = engine::input::GetTouch(i);
+            ScratchTouch st;
+            st.fingerId = t.fingerId;
+            st.phase = static_cast<TouchPhase>(static_cast<int>(t.phase));
+            st.local = toImageLocal(engine::Screen::ScreenToCanvas(t.position));
+            in.touches.push_back(st);
+        }
+    }
+    layer_.Step(in);
+    compose();
+}
+
+void Rubfoil::compose() {
+    if (!surface_ || !surface_->Valid()) return;
+    PixelRect dirty = layer_.TakeDirtyRect();
+    if (!visible_.Valid() || fullUpload_) {
+        dirty = {0, 0, layer_.Mask().Width(), layer_.Mask().Height()};
+        fullUpload_ = true;
+    }
+    if (dirty.Empty()) return;
+    PixelRect written = layer_.ComposeVisible(*surface_, dirty, visible_);
+    upload_.Unite(written);
+}
+
+PixelRect Rubfoil::takeUploadRect() {
+    PixelRect r = upload_;
+    upload_ = {};
+    return r;
+}
+
+bool Rubfoil::takeFullUpload() {
+    bool f = fullUpload_;
+    fullUpload_ = false;
+    return f;
+}
+
+// ---- display --------------------------------------------------------------------------------
+
+void RubfoilImage::draw(engine::DrawContext& ctx) {
+    Rubfoil* c = card.get();
+    if (!c || !c->visible().Valid()) return;
+    const RgbaImage& v = c->visible();
+    PixelRect up = c->takeUploadRect();
+    engine::DrawRgba r;
+    r.owner = c;
+    r.width = v.width;
+    r.height = v.height;
+    r.pixels = &v.pixels;
+    r.fullUpload = c->takeFullUpload();
+    r.dirty = {static_cast<float>(up.x0), static_cast<float>(up.y0), static_cast<float>(up.Width()), static_cast<float>(up.Height())};
+    r.xform = gameObject()->worldMatrix();
+    r.rect = gameObject()->localRect();
+    r.color = color.withAlpha(color.a * ctx.alpha);
+    ctx.list.rgba(r);
+}
+
+// ---- manager --------------------------------------------------------------------------------
+
+void RubfoilManager::Awake() {
+    if (!Card) {
+        engine::log::error("Rubfoil is null!");
+        return;
+    }
+    if (!ImageCard) {
+        engine::log::error("RubfoilManager: ImageCard is missing on '" + gameObject()->name + "'; the surface can't be shown.");
+        return;
+    }
+    Card->SetBrush(EraseTexture);
+    Card->BrushScale = EraseTextureScale;
+    Card->SetMode(Mode);
+    Card->Surface = ImageCard;
+    ImageCard->SetActive(true);
+    RubfoilImage* view = ImageCard->GetComponent<RubfoilImage>();
+    if (!view) view = ImageCard->AddComponent<RubfoilImage>();
+    view->card = engine::Weak<Rubfoil>(Card);
+    Card->SetSurfaceImage(ScratchSurfaceSprite, ScratchSurfaceSpriteHasAlpha);
+    if (Progress) Progress->Card = engine::Weak<Rubfoil>(Card);
+}
+
+void RubfoilManager::SetEraseTexture(std::shared_ptr<const EraseBrush> brush) {
+    EraseTexture = brush;
+    if (Card) Card->SetBrush(std::move(brush));
+}
+
+void RubfoilManager::ResetRubfoil() {
+    if (Card) Card->ResetRenderTexture();
+}

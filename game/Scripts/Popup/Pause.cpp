@@ -1,0 +1,5 @@
+#include "Scripts/Popup/Pause.h"
+
+void Pause::ShowView(engine::SpriteRef sprite) {
+    if (imgLevel) imgLevel->sprite = std::move(sprite);
+}

@@ -1,0 +1,78 @@
+#include "Scripts/Popup/ResultGame.h"
+
+#include "Scripts/DataManager/GameModel.h"
+#include "Scripts/DataManager/LevelData.h"
+#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/PopupManager/PopupBridge.h"
+
+#include "engine/log/log.h"
+
+ResultGame::ResultGame() : _gameModel(&Singleton<GameModel>::Instance()) {}
+
+void ResultGame::Start() {
+    BaseUIPopup::Start();
+    engine::Weak<ResultGame> self(this);
+    if (btnSkip) btnSkip->onClick.AddListener([self] { if (self) self->OnClickNext(); });
+}
+
+void ResultGame::ShowView(engine::SpriteRef sprite, ResultPlay resultPlay, std::function<void()> skip) {
+    _skipLevel = std::move(skip);
+    _resultPlay = resultPlay;
+    PopupBridge::PlayGameSound(resultPlay == ResultPlay::Lose ? "sound_ui/minigame_wrong" : "chuyen_lv", false);
+    if (objWin) objWin->SetActive(resultPlay == ResultPlay::Win);
+    if (objLose) objLose->SetActive(resultPlay == ResultPlay::Lose);
+    const LeveDataSave* record = _gameModel->LevelPlay();
+    if (objGetKey) objGetKey->SetActive(record && !record->isHasLock);
+    if (imgLevel) imgLevel->sprite = std::move(sprite);
+    if (imgIconAds) imgIconAds->SetActive(resultPlay == ResultPlay::Lose);
+    grantProgress();
+    PopupBridge::LogEvent(std::string("result_") + ResultPlayName(resultPlay) + "_level" +
+                          std::to_string(_gameModel->CurrentLevel()));
+}
+
+void ResultGame::grantProgress() {
+    const int current = _gameModel->CurrentLevel();
+    if (LeveDataSave* record = _gameModel->LeveDataSave(current); record && !record->isHasLock) {
+        _gameModel->SetKey(_gameModel->Key() + 1);
+        record->isHasLock = true;
+    }
+    // After the last entry the game goes on with entry 0, which is open from the start.
+    const LevelData* catalogue = GameModel::Catalogue();
+    const int count = catalogue ? catalogue->Count() : static_cast<int>(_gameModel->levelSaveGame.size());
+    const int next = current + 1 < count ? current + 1 : 0;
+    if (LeveDataSave* rec = _gameModel->LeveDataSave(next); rec && !rec->isUnlock) rec->isUnlock = true;
+    _gameModel->SaveData();
+}
+
+void ResultGame::OnClickNext() {
+    if (!CanAct() || rewardPending()) return;
+    if (imgIconAds) imgIconAds->SetActive(_resultPlay == ResultPlay::Lose);
+    engine::Weak<ResultGame> self(this);
+    auto closeAndGo = [self] {
+        ResultGame* p = self.get();
+        if (!p) return;
+        auto skip = p->_skipLevel;
+        p->OnClose();
+        if (skip) skip();
+    };
+    if (_resultPlay == ResultPlay::Lose) {
+        RunAfterRewarded("ResultGame", closeAndGo);
+    } else {
+        RunOnce([closeAndGo] {
+            engine::Signals::Get<ShowInterSignals>().Dispatch();
+            closeAndGo();
+        });
+    }
+    PopupBridge::LogEvent("next_level_click", {{"where", "ResultGame"}});
+}
+
+void ResultGame::Skip() {
+    engine::Weak<ResultGame> self(this);
+    RunOnce([self] {
+        ResultGame* p = self.get();
+        if (!p) return;
+        auto skip = p->_skipLevel;
+        p->OnClose();
+        if (skip) skip();
+    });
+}

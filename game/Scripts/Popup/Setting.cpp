@@ -1,0 +1,58 @@
+#include "Scripts/Popup/Setting.h"
+
+#include "Scripts/Extension/GameSignals.h"
+#include "Scripts/PopupManager/PopupBridge.h"
+
+namespace {
+constexpr int kEnglish = 0;
+constexpr int kVietNam = 1;
+
+void setButtonImage(engine::Button* b, const engine::SpriteRef& s) {
+    if (!b) return;
+    if (auto* img = b->GetComponent<engine::Image>()) img->sprite = s;
+}
+} // namespace
+
+void Setting::Start() {
+    BaseUIPopup::Start();
+    engine::Weak<Setting> self(this);
+    if (btnEnglish) btnEnglish->onClick.AddListener([self] { if (self) self->ChangeLanguageEnglish(); });
+    if (btnVietNam) btnVietNam->onClick.AddListener([self] { if (self) self->ChangeLanguageVietNam(); });
+    if (btnMusic) btnMusic->onClick.AddListener([self] {
+        if (!self) return;
+        PopupBridge::SetMusic();
+        self->btnMusic->setIsOn(PopupBridge::MusicGame());
+    });
+    if (btnSound) btnSound->onClick.AddListener([self] {
+        if (!self) return;
+        PopupBridge::SetSound();
+        self->btnSound->setIsOn(PopupBridge::SoundGame());
+    });
+}
+
+void Setting::OnEnable() {
+    BaseUIPopup::OnEnable();
+    showLanguageChoice(PopupBridge::Language());
+    if (btnMusic) btnMusic->setIsOn(PopupBridge::MusicGame());
+    if (btnSound) btnSound->setIsOn(PopupBridge::SoundGame());
+    // The vibrate toggle has no switch of its own, but its caption must follow a language
+    // chosen while this popup was hidden.
+    if (btnVibrate) btnVibrate->SetToggle();
+}
+
+void Setting::showLanguageChoice(int language) {
+    setButtonImage(btnEnglish, language == kEnglish ? sprChooseLanguage : sprNotChooseLanguage);
+    setButtonImage(btnVietNam, language == kVietNam ? sprChooseLanguage : sprNotChooseLanguage);
+}
+
+void Setting::ChangeLanguageEnglish() {
+    PopupBridge::SetLanguage(kEnglish);
+    showLanguageChoice(kEnglish);
+    engine::Signals::Get<ChangeLanguageSignals>().Dispatch();
+}
+
+void Setting::ChangeLanguageVietNam() {
+    PopupBridge::SetLanguage(kVietNam);
+    showLanguageChoice(kVietNam);
+    engine::Signals::Get<ChangeLanguageSignals>().Dispatch();
+}

@@ -1,0 +1,24 @@
+#include "Scripts/Popup/SkipLevel.h"
+
+#include "Scripts/PopupManager/PopupBridge.h"
+
+void SkipLevel::Start() {
+    BaseUIPopup::Start();
+    engine::Weak<SkipLevel> self(this);
+    if (btnSkip) btnSkip->onClick.AddListener([self] { if (self) self->OnClickSkip(); });
+}
+
+void SkipLevel::ShowView(std::function<void()> skipLvl) { _skip = std::move(skipLvl); }
+
+void SkipLevel::OnClickSkip() {
+    if (!CanAct() || rewardPending()) return;
+    PopupBridge::LogEvent("next_level_click", {{"where", "SkipLevel"}});
+    engine::Weak<SkipLevel> self(this);
+    RunAfterRewarded("SkipLevel", [self] {
+        SkipLevel* p = self.get();
+        if (!p) return;
+        auto skip = p->_skip;
+        p->OnClose();
+        if (skip) skip();
+    });
+}

@@ -1,0 +1,40 @@
+#include "Scripts/Popup/TimeUp.h"
+
+#include "Scripts/PopupManager/PopupBridge.h"
+
+void TimeUp::Start() {
+    BaseUIPopup::Start();
+    engine::Weak<TimeUp> self(this);
+    if (btnSkip) btnSkip->onClick.AddListener([self] { if (self) self->OnClickSkip(); });
+    if (btnRevive) btnRevive->onClick.AddListener([self] { if (self) self->OnClickRevive(); });
+}
+
+void TimeUp::ShowView(std::function<void()> skip, std::function<void()> revive) {
+    PopupBridge::PlayGameSound("sound_ui/fail", false);
+    _skipLevel = std::move(skip);
+    _revive = std::move(revive);
+}
+
+void TimeUp::OnClickSkip() {
+    if (!CanAct() || rewardPending()) return;
+    PopupBridge::LogEvent("next_level_click", {{"where", "TimeUp"}});
+    engine::Weak<TimeUp> self(this);
+    RunAfterRewarded("TimeUp", [self] {
+        TimeUp* p = self.get();
+        if (!p) return;
+        auto skip = p->_skipLevel;   // closing may lead to a refill of this popup
+        p->OnClose();
+        if (skip) skip();
+    });
+}
+
+void TimeUp::OnClickRevive() {
+    engine::Weak<TimeUp> self(this);
+    RunAfterRewarded("TimeUp", [self] {
+        TimeUp* p = self.get();
+        if (!p) return;
+        auto revive = p->_revive;
+        p->OnClose();
+        if (revive) revive();
+    });
+}

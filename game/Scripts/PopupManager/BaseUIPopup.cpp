@@ -1,0 +1,70 @@
+#include "Scripts/PopupManager/BaseUIPopup.h"
+
+#include "Scripts/Extension/GameSignals.h"
+#include "Scripts/PopupManager/PopupBridge.h"
+
+#include "engine/time/scheduler.h"
+
+void BaseUIPopup::Awake() {
+    if (!animPopup) animPopup = GetComponent<AnimPopup>();
+}
+
+void BaseUIPopup::Start() {
+    engine::Weak<BaseUIPopup> self(this);
+    auto close = [self] {
+        if (BaseUIPopup* p = self.get())
+            if (!p->isClosing()) p->OnClose();
+    };
+    if (btnClose) btnClose->onClick.AddListener(close);
+    if (btnBgClose) btnBgClose->onClick.AddListener(close);
+}
+
+void BaseUIPopup::OnEnable() { beginOpening(); }
+
+void BaseUIPopup::beginOpening() {
+    ++openGeneration_;
+    actionDone_ = false;
+    rewardPending_ = false;
+}
+
+void BaseUIPopup::Reopen() {
+    beginOpening();
+    if (animPopup) animPopup->PlayOpen();
+}
+
+void BaseUIPopup::OnClose() {
+    if (animPopup) animPopup->OnClose();
+    else gameObject()->SetActive(false);
+    PopupBridge::HideMRecBanner();
+    engine::Signals::Get<ShowInterSignals>().Dispatch();
+}
+
+bool BaseUIPopup::CanAct() const {
+    return gameObject()->activeInHierarchy() && !isClosing() && !actionDone_;
+}
+
+void BaseUIPopup::RunOnce(const std::function<void()>& action) {
+    if (!CanAct()) return;
+    actionDone_ = true;
+    if (action) action();
+}
+
+void BaseUIPopup::RunAfterRewarded(const std::string& where, std::function<void()> action) {
+    if (!CanAct() || rewardPending_) return;
+    rewardPending_ = true;
+    const unsigned generation = openGeneration_;
+    engine::Weak<BaseUIPopup> self(this);
+    engine::Scheduler::After(this, kRewardWaitSeconds, [self, generation] {
+        BaseUIPopup* p = self.get();
+        if (p && p->openGeneration_ == generation) p->rewardPending_ = false;
+    }, engine::TimeMode::Unscaled);
+    PopupBridge::ShowRewardedVideo([self, generation, action = std::move(action)](bool) {
+        BaseUIPopup* p = self.get();
+        // A late answer for an earlier opening, or for a popup already gone, pays for nothing.
+        if (!p || p->openGeneration_ != generation) return;
+        p->rewardPending_ = false;
+        if (p->actionDone_) return;
+        p->actionDone_ = true;
+        if (action) action();
+    }, where);
+}

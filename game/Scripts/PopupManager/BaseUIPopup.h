@@ -1,0 +1,48 @@
+// Base of every popup: its close buttons, the shared closing rules, and the guard that lets
+// each popup's action run once per opening.
+#pragma once
+#include "Scripts/PopupManager/AnimPopup.h"
+
+#include "engine/ui/ui.h"
+
+#include <functional>
+#include <string>
+
+class BaseUIPopup : public engine::Component {
+public:
+    AnimPopup* animPopup = nullptr;             // found on the same object when left empty
+    engine::Button* btnClose = nullptr;         // optional
+    engine::Button* btnBgClose = nullptr;       // optional, over the dimmed background
+
+    void Awake() override;
+    void Start() override;                      // popups that add buttons run this first
+    void OnEnable() override;                   // popups that override it run this first
+
+    // Closing animation, medium rectangle hidden, and at once (not when the animation ends)
+    // a moment for an interstitial.
+    virtual void OnClose();
+
+    bool isClosing() const { return animPopup && animPopup->isClosing(); }
+    // Called by the popup manager when a popup asked for again is still shrinking away.
+    void Reopen();
+
+    static constexpr double kRewardWaitSeconds = 6.0;   // longer than the ad facade's own wait
+
+protected:
+    // Whether a button of this popup may still act: open, not closing, action not yet run.
+    bool CanAct() const;
+    // Runs `action` now, at most once for this opening.
+    void RunOnce(const std::function<void()>& action);
+    // Asks for a rewarded video and, when it reports back (whatever its outcome), runs `action`
+    // at most once for this opening. Taps while the video is still on its way are ignored, so a
+    // player tapping "skip" twice skips one level, not two. Should the network never answer,
+    // the button takes taps again after kRewardWaitSeconds.
+    void RunAfterRewarded(const std::string& where, std::function<void()> action);
+    bool rewardPending() const { return rewardPending_; }
+
+private:
+    void beginOpening();
+    unsigned openGeneration_ = 0;
+    bool actionDone_ = false;
+    bool rewardPending_ = false;
+};

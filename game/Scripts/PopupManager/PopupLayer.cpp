@@ -1,0 +1,361 @@
+#include "Scripts/PopupManager/PopupLayer.h"
+
+#include "Scripts/Popup/BtnToggle.h"
+#include "Scripts/Popup/HintPopup.h"
+#include "Scripts/Popup/LanguageTxt.h"
+#include "Scripts/Popup/Pause.h"
+#include "Scripts/Popup/PauseGame.h"
+#include "Scripts/Popup/ResultGame.h"
+#include "Scripts/Popup/Setting.h"
+#include "Scripts/Popup/SkipLevel.h"
+#include "Scripts/Popup/Store.h"
+#include "Scripts/Popup/TimeUp.h"
+#include "Scripts/PopupManager/PopupManager.h"
+
+#include "engine/ui/ui.h"
+
+using engine::Color;
+using engine::Object;
+using engine::Vec2;
+namespace sprites = engine::sprites;
+
+namespace {
+
+// The game's palette: warm paper panels, candy buttons.
+constexpr Color kPaper = Color::rgb(0xFFF6E5);
+constexpr Color kPaperEdge = Color::rgb(0xE8A85C);
+constexpr Color kInk = Color::rgb(0x5A3A22);
+constexpr Color kTitleBar = Color::rgb(0xFF8A5B);
+constexpr Color kGreen = Color::rgb(0x5CC44E);
+constexpr Color kOrange = Color::rgb(0xFFA928);
+constexpr Color kBlue = Color::rgb(0x4AA8F0);
+constexpr Color kGrey = Color::rgb(0xB9B2A8);
+constexpr Color kRed = Color::rgb(0xF0564A);
+constexpr Color kWhite = Color::white();
+
+constexpr Vec2 kCanvas{engine::kCanvasWidth, engine::kCanvasHeight};
+
+struct Shell {
+    Object* root = nullptr;
+    Object* panel = nullptr;
+    engine::Button* bgClose = nullptr;
+};
+
+// Root (full screen, popup + its animation + its group), dimmed background, panel, title bar.
+template <class T>
+std::pair<T*, Shell> beginPopup(Object& layer, Vec2 panelSize, const std::string& titleEmoji,
+                                const std::string& titleEn, const std::string& titleVi, bool bgCloses) {
+    Shell s;
+    s.root = Object::Create(engine::TypeNameOf<T>(), &layer);
+    s.root->sizeDelta = kCanvas;
+    auto* group = s.root->AddComponent<engine::CanvasGroup>();
+    engine::Image* dim = engine::AddDim(s.root, 0.6f);
+    if (bgCloses) s.bgClose = dim->gameObject()->AddComponent<engine::Button>();
+
+    s.panel = popup_ui::Panel(s.root, "Content", {0, 0}, panelSize, kPaper, kPaperEdge, 56)->gameObject();
+    const float top = panelSize.y / 2;
+    popup_ui::Panel(s.panel, "TitleBar", {0, top - 10}, {panelSize.x * 0.78f, 130}, kTitleBar, Color::rgb(0xD8643A), 60);
+    popup_ui::Icon(s.panel, "TitleIcon", titleEmoji, {-panelSize.x * 0.39f + 20, top - 10}, 150);
+    popup_ui::Label(s.panel, "Title", titleEn, titleVi, 66, {30, top - 12}, {panelSize.x * 0.66f, 120}, kWhite, true);
+
+    auto* anim = s.root->AddComponent<AnimPopup>();
+    anim->content = s.panel;
+    anim->canvasGroup = group;
+    T* popup = s.root->AddComponent<T>();
+    popup->animPopup = anim;
+    popup->btnBgClose = s.bgClose;
+    s.root->SetActive(false);
+    return {popup, s};
+}
+
+engine::Image* thumbnail(Object* parent, Vec2 pos, float size) {
+    popup_ui::Panel(parent, "ThumbFrame", pos, {size + 36, size + 36}, kWhite, kPaperEdge, 40);
+    auto* img = popup_ui::Icon(parent, "ImgLevel", "🧸", pos, size);
+    img->preserveAspect = true;
+    return img;
+}
+
+// A small "watch an ad" badge at the right end of a button.
+Object* adBadge(engine::Button* b) {
+    Object* o = b->gameObject();
+    Vec2 sz = o->size();
+    auto* badge = popup_ui::Panel(o, "IconAds", {sz.x / 2 - 40, sz.y / 2 - 14}, {110, 70}, kRed, kWhite, 30);
+    popup_ui::Icon(badge->gameObject(), "Tv", "📺", {-22, 0}, 54);
+    auto* ad = Object::Create("Ad", badge->gameObject());
+    ad->anchoredPosition = {24, 0};
+    ad->sizeDelta = {56, 60};
+    auto* txt = ad->AddComponent<engine::Text>();
+    txt->text = "AD";
+    txt->fontSize = 30;
+    txt->bold = true;
+    txt->color = kWhite;
+    return badge->gameObject();
+}
+
+// ---- the popups ------------------------------------------------------------------------------
+
+void buildResult(Object& layer) {
+    auto [p, s] = beginPopup<ResultGame>(layer, {900, 1260}, "🏁", "RESULT", "KẾT QUẢ", false);
+    Object* panel = s.panel;
+
+    p->objWin = popup_ui::Node(panel, "Win", {0, 380}, {860, 240});
+    popup_ui::Icon(p->objWin, "Stars", "⭐", {-190, 50}, 110);
+    popup_ui::Icon(p->objWin, "Trophy", "🏆", {0, 70}, 150);
+    popup_ui::Icon(p->objWin, "Stars2", "⭐", {190, 50}, 110);
+    popup_ui::Label(p->objWin, "TxtWin", "LEVEL COMPLETE!", "HOÀN THÀNH!", 64, {0, -80}, {840, 90}, kGreen, true);
+
+    p->objLose = popup_ui::Node(panel, "Lose", {0, 380}, {860, 240});
+    popup_ui::Icon(p->objLose, "Sad", "😢", {0, 70}, 150);
+    popup_ui::Label(p->objLose, "TxtLose", "LEVEL FAILED", "THẤT BẠI", 64, {0, -80}, {840, 90}, kRed, true);
+
+    p->imgLevel = thumbnail(panel, {0, -20}, 400);
+
+    p->objGetKey = popup_ui::Panel(panel, "GetKey", {0, -300}, {420, 100}, Color::rgb(0xFFE27A), kPaperEdge, 50)->gameObject();
+    popup_ui::Icon(p->objGetKey, "Key", "🔑", {-140, 0}, 80);
+    popup_ui::Label(p->objGetKey, "TxtKey", "+1 KEY", "+1 KHÓA", 48, {40, 0}, {300, 80}, kInk, true);
+
+    p->btnSkip = popup_ui::ActionButton(panel, "BtnNext", {0, -480}, {560, 150}, kGreen, "▶️", "NEXT", "TIẾP THEO");
+    p->imgIconAds = adBadge(p->btnSkip);
+}
+
+void buildTimeUp(Object& layer) {
+    auto [p, s] = beginPopup<TimeUp>(layer, {900, 1100}, "⏰", "TIME'S UP!", "HẾT GIỜ!", false);
+    Object* panel = s.panel;
+    popup_ui::Icon(panel, "Clock", "⌛", {0, 230}, 240);
+    popup_ui::Label(panel, "TxtInfo", "Watch an ad to keep playing", "Xem quảng cáo để chơi tiếp", 46, {0, 20},
+                    {800, 120}, kInk);
+    p->btnRevive = popup_ui::ActionButton(panel, "BtnRevive", {0, -170}, {600, 150}, kGreen, "❤️", "+30s REVIVE",
+                                          "+30s HỒI SINH");
+    adBadge(p->btnRevive);
+    p->btnSkip = popup_ui::ActionButton(panel, "BtnSkip", {0, -360}, {600, 150}, kOrange, "⏭️", "SKIP", "BỎ QUA");
+    adBadge(p->btnSkip);
+}
+
+void buildPauseGame(Object& layer) {
+    auto [p, s] = beginPopup<PauseGame>(layer, {900, 1000}, "⏸️", "PAUSED", "TẠM DỪNG", true);
+    Object* panel = s.panel;
+    popup_ui::Icon(panel, "Coffee", "☕", {0, 200}, 220);
+    p->btnClose = popup_ui::ActionButton(panel, "BtnResume", {0, -80}, {600, 150}, kGreen, "▶️", "RESUME", "TIẾP TỤC");
+    p->btnSkip = popup_ui::ActionButton(panel, "BtnSkip", {0, -270}, {600, 150}, kOrange, "⏭️", "SKIP LEVEL", "BỎ QUA MÀN");
+    adBadge(p->btnSkip);
+}
+
+void buildPause(Object& layer) {
+    auto [p, s] = beginPopup<Pause>(layer, {900, 1040}, "⏸️", "PAUSED", "TẠM DỪNG", true);
+    Object* panel = s.panel;
+    p->imgLevel = thumbnail(panel, {0, 130}, 380);
+    p->btnClose = popup_ui::ActionButton(panel, "BtnResume", {0, -300}, {600, 150}, kGreen, "▶️", "RESUME", "TIẾP TỤC");
+}
+
+void buildSkipLevel(Object& layer) {
+    auto [p, s] = beginPopup<SkipLevel>(layer, {900, 1000}, "⏭️", "SKIP LEVEL?", "BỎ QUA MÀN?", true);
+    Object* panel = s.panel;
+    popup_ui::Icon(panel, "Rocket", "🚀", {0, 200}, 220);
+    popup_ui::Label(panel, "TxtInfo", "Watch an ad to go straight to the next level",
+                    "Xem quảng cáo để qua ngay màn tiếp theo", 46, {0, 0}, {780, 140}, kInk);
+    p->btnSkip = popup_ui::ActionButton(panel, "BtnSkip", {0, -250}, {600, 150}, kOrange, "⏭️", "SKIP", "BỎ QUA");
+    adBadge(p->btnSkip);
+    p->btnClose = popup_ui::CornerCloseButton(panel);
+}
+
+void buildHint(Object& layer) {
+    auto [p, s] = beginPopup<HintPopup>(layer, {900, 1100}, "💡", "HINT", "GỢI Ý", true);
+    Object* panel = s.panel;
+    p->imgHint = thumbnail(panel, {0, 170}, 340);
+    engine::Text* line = popup_ui::Label(panel, "TxtHint", HintPopup::DefaultHint().txtEnglish,
+                                         HintPopup::DefaultHint().txtVietNam, 46, {0, -130}, {780, 200}, kInk);
+    p->txtHint = line->GetComponent<LanguageTxt>();
+    p->btnClose = popup_ui::ActionButton(panel, "BtnOk", {0, -370}, {520, 150}, kGreen, "👍", "GOT IT", "ĐÃ HIỂU");
+}
+
+BtnToggle* toggleRow(Object* panel, const std::string& name, float y, const std::string& emoji, const std::string& en,
+                     const std::string& vi) {
+    Object* row = popup_ui::Node(panel, name, {0, y}, {780, 130});
+    popup_ui::Icon(row, "Icon", emoji, {-320, 0}, 96);
+    engine::Text* label = popup_ui::Label(row, "Label", en, vi, 50, {-90, 0}, {340, 110}, kInk, true);
+    label->align = engine::TextAlign::Left;
+    Object* o = popup_ui::Node(row, "Toggle", {250, 0}, {240, 110});
+    auto* img = o->AddComponent<engine::Image>();
+    auto* t = o->AddComponent<BtnToggle>();
+    t->img = img;
+    t->btn = o->AddComponent<engine::Button>();
+    t->sprOn = sprites::RoundedRect(kGreen, {240, 110}, 55, Color::rgb(0x3C8F31), 6);
+    t->sprOff = sprites::RoundedRect(kGrey, {240, 110}, 55, Color::rgb(0x8A847C), 6);
+    img->sprite = t->sprOn;
+    Object* cap = popup_ui::Node(o, "Txt", {0, 0}, {230, 100});
+    t->txt = cap->AddComponent<engine::Text>();
+    t->txt->text = "ON";
+    t->txt->fontSize = 46;
+    t->txt->bold = true;
+    t->txt->color = kWhite;
+    return t;
+}
+
+void buildSetting(Object& layer) {
+    auto [p, s] = beginPopup<Setting>(layer, {900, 1000}, "⚙️", "SETTINGS", "CÀI ĐẶT", true);
+    Object* panel = s.panel;
+    p->sprChooseLanguage = sprites::RoundedRect(kBlue, {340, 130}, 50, Color::rgb(0x2D7CC0), 8);
+    p->sprNotChooseLanguage = sprites::RoundedRect(kGrey, {340, 130}, 50, Color::rgb(0x8A847C), 8);
+    popup_ui::Label(panel, "TxtLanguage", "LANGUAGE", "NGÔN NGỮ", 50, {0, 330}, {780, 90}, kInk, true);
+
+    auto languageButton = [&](const std::string& name, float x, const std::string& flag, const std::string& caption) {
+        Object* o = popup_ui::Node(panel, name, {x, 200}, {340, 130});
+        o->AddComponent<engine::Image>()->sprite = p->sprNotChooseLanguage;
+        auto* b = o->AddComponent<engine::Button>();
+        popup_ui::Icon(o, "Flag", flag, {-115, 0}, 80);
+        Object* t = popup_ui::Node(o, "Txt", {45, 0}, {250, 110});
+        auto* txt = t->AddComponent<engine::Text>();
+        txt->text = caption;   // a language's own name reads the same in every language
+        txt->fontSize = 36;
+        txt->wrap = false;
+        txt->bold = true;
+        txt->color = kWhite;
+        return b;
+    };
+    p->btnEnglish = languageButton("BtnEnglish", -185, "🇬🇧", "English");
+    p->btnVietNam = languageButton("BtnVietNam", 185, "🇻🇳", "Tiếng Việt");
+
+    p->btnSound = toggleRow(panel, "Sound", 20, "🔊", "SOUND", "ÂM THANH");
+    p->btnMusic = toggleRow(panel, "Music", -150, "🎵", "MUSIC", "NHẠC");
+    p->btnVibrate = toggleRow(panel, "Vibrate", -320, "📳", "VIBRATE", "RUNG");
+    p->btnVibrate->setIsOn(true);   // shown on; vibration has no switch behind it yet
+    p->btnClose = popup_ui::CornerCloseButton(panel);
+}
+
+engine::Template itemPotatoTemplate() {
+    return {"ItemPotato", [](Object& root) {
+        root.sizeDelta = {760, 150};
+        root.AddComponent<engine::Image>()->sprite = sprites::RoundedRect(kWhite, {760, 150}, 40, kPaperEdge, 5);
+        auto* it = root.AddComponent<ItemPotato>();
+        popup_ui::Icon(&root, "Icon", "🥔", {-300, 0}, 100);
+        Object* q = popup_ui::Node(&root, "Quantity", {-150, 0}, {180, 110});
+        it->txtQuantity = q->AddComponent<engine::Text>();
+        it->txtQuantity->fontSize = 52;
+        it->txtQuantity->bold = true;
+        it->txtQuantity->color = kInk;
+        Object* pr = popup_ui::Node(&root, "PriceAds", {40, 0}, {180, 110});
+        it->txtPriceAds = pr->AddComponent<engine::Text>();
+        it->txtPriceAds->fontSize = 44;
+        it->txtPriceAds->color = kInk;
+        popup_ui::Icon(pr, "Tv", "📺", {-100, 0}, 56);
+        it->btnBuy = popup_ui::ActionButton(&root, "BtnBuy", {250, 0}, {220, 110}, kGreen, "🎁", "GET", "NHẬN");
+    }};
+}
+
+void buildStore(Object& layer) {
+    auto [p, s] = beginPopup<Store>(layer, {900, 1400}, "🛒", "STORE", "CỬA HÀNG", true);
+    Object* panel = s.panel;
+    p->choose = sprites::RoundedRect(kOrange, {380, 120}, 50, Color::rgb(0xD0861A), 6);
+    p->unChoose = sprites::RoundedRect(kGrey, {380, 120}, 50, Color::rgb(0x8A847C), 6);
+
+    auto tab = [&](const std::string& name, float x, const std::string& emoji, const std::string& en, const std::string& vi) {
+        Object* o = popup_ui::Node(panel, name, {x, 470}, {380, 120});
+        auto* img = o->AddComponent<engine::Image>();
+        img->sprite = p->unChoose;
+        auto* b = o->AddComponent<engine::Button>();
+        popup_ui::Icon(o, "Icon", emoji, {-130, 0}, 80);
+        popup_ui::Label(o, "Txt", en, vi, 42, {40, 0}, {270, 100}, kWhite, true);
+        return std::pair{b, img};
+    };
+    auto [bDaily, iDaily] = tab("TabDaily", -200, "📅", "DAILY", "HẰNG NGÀY");
+    auto [bPotato, iPotato] = tab("TabPotato", 200, "🥔", "POTATOES", "KHOAI TÂY");
+    p->btnStoreDaily = bDaily;
+    p->btnBuyPotatoCoin = bPotato;
+
+    Object* dailyPage = popup_ui::Node(panel, "DailyStore", {0, -80}, {800, 900});
+    p->dailyStore = dailyPage->AddComponent<DailyStore>();
+    popup_ui::Icon(dailyPage, "Soon", "🎀", {0, 120}, 200);
+    popup_ui::Label(dailyPage, "TxtSoon", "New gifts every day, coming soon!", "Quà mới mỗi ngày, sắp ra mắt!", 46,
+                    {0, -80}, {760, 140}, kInk);
+
+    Object* potatoPage = popup_ui::Node(panel, "PotatoCoin", {0, -80}, {800, 900});
+    p->potatoCoin = potatoPage->AddComponent<PotatoCoin>();
+    Object* list = popup_ui::Node(potatoPage, "Content", {0, 0}, {780, 880});
+    auto* layout = list->AddComponent<engine::VerticalLayout>();
+    layout->spacing = 24;
+    layout->paddingTop = 20;
+    p->potatoCoin->content = list;
+    p->potatoCoin->item = itemPotatoTemplate();
+
+    p->shopPopups = {{bDaily, iDaily, dailyPage}, {bPotato, iPotato, potatoPage}};
+    p->btnClose = popup_ui::CornerCloseButton(panel);
+}
+
+} // namespace
+
+namespace popup_ui {
+
+Object* Node(Object* parent, const std::string& name, Vec2 pos, Vec2 size) {
+    Object* o = Object::Create(name, parent);
+    o->anchoredPosition = pos;
+    o->sizeDelta = size;
+    return o;
+}
+
+engine::Text* Label(Object* parent, const std::string& name, const std::string& en, const std::string& vi, float fontSize,
+                    Vec2 pos, Vec2 size, Color color, bool bold) {
+    Object* o = Node(parent, name, pos, size);
+    auto* t = o->AddComponent<engine::Text>();
+    t->text = en;
+    t->fontSize = fontSize;
+    t->color = color;
+    t->bold = bold;
+    auto* l = o->AddComponent<LanguageTxt>();
+    l->txtEnglish = en;
+    l->txtVietNam = vi;
+    return t;
+}
+
+engine::Image* Icon(Object* parent, const std::string& name, const std::string& emoji, Vec2 pos, float size) {
+    Object* o = Node(parent, name, pos, {size, size});
+    auto* img = o->AddComponent<engine::Image>();
+    img->sprite = sprites::Emoji(emoji, size);
+    img->raycastTarget = false;
+    return img;
+}
+
+engine::Image* Panel(Object* parent, const std::string& name, Vec2 pos, Vec2 size, Color fill, Color outline, float radius) {
+    Object* o = Node(parent, name, pos, size);
+    auto* img = o->AddComponent<engine::Image>();
+    img->sprite = sprites::RoundedRect(fill, size, radius, outline, 8);
+    return img;
+}
+
+engine::Button* ActionButton(Object* parent, const std::string& name, Vec2 pos, Vec2 size, Color fill,
+                             const std::string& emoji, const std::string& en, const std::string& vi) {
+    Color edge{fill.r * 0.75f, fill.g * 0.75f, fill.b * 0.75f, 1};
+    engine::Image* bg = Panel(parent, name, pos, size, fill, edge, size.y / 2.4f);
+    auto* b = bg->gameObject()->AddComponent<engine::Button>();
+    const float icon = size.y * 0.62f;
+    Icon(bg->gameObject(), "Icon", emoji, {-size.x / 2 + icon * 0.5f + 30, 0}, icon);
+    Label(bg->gameObject(), "Txt", en, vi, size.y * 0.34f, {icon * 0.5f + 10, 0}, {size.x - icon - 60, size.y * 0.8f},
+          kWhite, true);
+    return b;
+}
+
+engine::Button* CornerCloseButton(Object* panel) {
+    Vec2 sz = panel->size();
+    Object* o = Node(panel, "BtnClose", {sz.x / 2 - 30, sz.y / 2 - 30}, {120, 120});
+    o->AddComponent<engine::Image>()->sprite = sprites::Shape(engine::ShapeKind::Circle, kRed, {120, 120}, kWhite, 8);
+    auto* b = o->AddComponent<engine::Button>();
+    Icon(o, "X", "✖️", {0, 0}, 70);
+    return b;
+}
+
+} // namespace popup_ui
+
+engine::Template PopupLayerTemplate() {
+    return {"PopupLayer", [](Object& root) {
+        root.sizeDelta = kCanvas;
+        root.AddComponent<engine::Overlay>()->layer = kPopupOverlayLayer;
+        buildPause(root);
+        buildPauseGame(root);
+        buildResult(root);
+        buildSetting(root);
+        buildSkipLevel(root);
+        buildStore(root);
+        buildTimeUp(root);
+        buildHint(root);
+        root.AddComponent<PopupManager>();
+    }};
+}

@@ -1,0 +1,27 @@
+// The popup layer of the game scene: a PopupManager object holding every popup as an inactive
+// child, drawn as an overlay above the level and the menu.
+//
+//   engine::Instantiate(PopupLayerTemplate(), canvasRoot);
+#pragma once
+#include "engine/ui/ui.h"
+
+#include <string>
+
+constexpr int kPopupOverlayLayer = 10;   // above the game screen; toasts may sit higher
+
+engine::Template PopupLayerTemplate();
+
+// Small builders the popups' layouts share (the menu and toasts may use them too).
+namespace popup_ui {
+engine::Object* Node(engine::Object* parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size);
+// A label with its English and Vietnamese texts; it follows the language by itself.
+engine::Text* Label(engine::Object* parent, const std::string& name, const std::string& en, const std::string& vi,
+                    float fontSize, engine::Vec2 pos, engine::Vec2 size, engine::Color color, bool bold = false);
+engine::Image* Icon(engine::Object* parent, const std::string& name, const std::string& emoji, engine::Vec2 pos, float size);
+engine::Image* Panel(engine::Object* parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size,
+                     engine::Color fill, engine::Color outline, float radius);
+// A rounded button with an emoji icon on its left and a two-language caption.
+engine::Button* ActionButton(engine::Object* parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size,
+                             engine::Color fill, const std::string& emoji, const std::string& en, const std::string& vi);
+engine::Button* CornerCloseButton(engine::Object* panel);
+} // namespace popup_ui

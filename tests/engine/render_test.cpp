@@ -1,0 +1,352 @@
+// Headless software rendering: what lands on which pixel.
+#include "harness/fixture.h"
+
+#include "engine/platform/offscreen.h"
+#include "engine/platform/sdl_renderer.h"
+#include "engine/platform/sdl_text.h"
+
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+// Small drawables of our own, so these checks don't depend on the UI widgets.
+struct QuadDraw : Drawable {
+    SpriteRef sprite;
+    Color color = Color::white();
+    FillMethod fill = FillMethod::None;
+    float amount = 1;
+    void draw(DrawContext& ctx) override {
+        DrawQuad q;
+        q.sprite = sprite;
+        q.xform = gameObject()->worldMatrix();
+        q.rect = gameObject()->localRect();
+        q.color = color.withAlpha(color.a * ctx.alpha);
+        q.fill = fill;
+        q.fillAmount = amount;
+        ctx.list.quad(q);
+    }
+};
+struct TextDraw : Drawable {
+    std::string text;
+    float size = 60;
+    void draw(DrawContext& ctx) override {
+        DrawText t;
+        t.text = text;
+        t.xform = gameObject()->worldMatrix();
+        t.rect = gameObject()->localRect();
+        t.fontSize = size;
+        ctx.list.text(t);
+    }
+};
+struct Clip : Component, ClipModifier {};
+struct ShapesDraw : Drawable {
+    SpriteRef sprite;
+    void draw(DrawContext& ctx) override {
+        DrawPolygon concave;   // an arrow notch cut into the right side
+        concave.points = {{-400, 300}, {-200, 300}, {-300, 400}, {-200, 500}, {-400, 500}};
+        concave.color = Color(0, 0, 1);
+        ctx.list.polygon(concave);
+        DrawPolygon textured;  // the left half of a two-colour sprite
+        textured.sprite = sprite;
+        textured.points = {{100, 300}, {300, 300}, {300, 500}, {100, 500}};
+        textured.uvs = {{0, 0}, {0.5f, 0}, {0.5f, 1}, {0, 1}};
+        textured.color = Color::white();
+        ctx.list.polygon(textured);
+        DrawLine line;
+        line.points = {{-400, -300}, {0, -300}, {0, 0}};
+        line.width = 20;
+        line.color = Color(0, 1, 0);
+        ctx.list.line(line);
+    }
+};
+struct LayerDraw : Drawable {
+    std::vector<uint8_t> px;
+    int w = 4, h = 4;
+    Rect dirty;
+    void draw(DrawContext& ctx) override {
+        DrawRgba r;
+        r.owner = this;
+        r.width = w;
+        r.height = h;
+        r.pixels = &px;
+        r.dirty = dirty;
+        r.xform = gameObject()->worldMatrix();
+        r.rect = gameObject()->localRect();
+        r.color = Color::white();
+        ctx.list.rgba(r);
+        dirty = {};
+    }
+};
+
+struct Rgb { int r, g, b; };
+std::ostream& operator<<(std::ostream& o, Rgb c) { return o << "(" << c.r << "," << c.g << "," << c.b << ")"; }
+
+class RenderTest : public EngineTest {
+protected:
+    // 600 x 960: the canvas is drawn at half size with 30 px bars left and right.
+    static constexpr int kW = 600, kH = 960;
+    void SetUp() override {
+        EngineTest::SetUp();
+        renderer = SdlRenderer::CreateOffscreen(kW, kH);
+        ASSERT_TRUE(renderer);
+    }
+    Object* box(const std::string& name, Vec2 at, Vec2 size, Object* parent = nullptr) {
+        Object* o = Object::Create(name, parent);
+        o->anchoredPosition = at;
+        o->sizeDelta = size;
+        return o;
+    }
+    QuadDraw* quad(Vec2 at, Vec2 size, Color c, SpriteRef s = nullptr, Object* parent = nullptr) {
+        auto* q = box("quad", at, size, parent)->AddComponent<QuadDraw>();
+        q->color = c;
+        q->sprite = std::move(s);
+        return q;
+    }
+    void draw() {
+        DrawList list;
+        BuildDrawList(list);
+        renderer->render(list, Color::white());
+        int w = 0, h = 0;
+        ASSERT_TRUE(renderer->readPixels(pixels, w, h));
+        ASSERT_EQ(w, kW);
+        ASSERT_EQ(h, kH);
+    }
+    Rgb atPixel(int x, int y) const {
+        const uint8_t* p = &pixels[(static_cast<size_t>(y) * kW + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    Rgb at(Vec2 canvas) const {   // y up from the centre
+        return atPixel(static_cast<int>(kW / 2 + canvas.x * 0.5f), static_cast<int>(kH / 2 - canvas.y * 0.5f));
+    }
+    static bool nearTol(Rgb a, Rgb b, int tol) {
+        return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+    }
+    static bool near(Rgb a, Rgb b) { return nearTol(a, b, 12); }
+    std::unique_ptr<SdlRenderer> renderer;
+    std::vector<uint8_t> pixels;
+};
+
+const Rgb kWhite{255, 255, 255}, kBlack{0, 0, 0}, kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0}, kMagenta{255, 0, 255};
+} // namespace
+
+TEST_F(RenderTest, PlacesQuadsOnTheLetterboxedCanvas) {
+    quad({-300, 500}, {100, 100}, Color(1, 0, 0));
+    Object* rotated = quad({200, 200}, {300, 40}, Color(0, 0, 1))->gameObject();
+    rotated->localRotation = 90;   // now tall and thin
+    draw();
+    EXPECT_PRED2(near, atPixel(5, 480), kBlack) << "left bar";
+    EXPECT_PRED2(near, atPixel(kW - 5, 480), kBlack) << "right bar";
+    EXPECT_PRED2(near, atPixel(35, 480), kWhite) << "canvas edge";
+    EXPECT_PRED2(near, at({-300, 500}), kRed);
+    EXPECT_PRED2(near, at({-300, 560}), kWhite) << "y up: above the rect is empty";
+    EXPECT_PRED2(near, at({-240, 500}), kWhite);
+    EXPECT_PRED2(near, at({200, 330}), kBlue) << "rotated quad runs vertically";
+    EXPECT_PRED2(near, at({330, 200}), kWhite);
+}
+
+TEST_F(RenderTest, TintAndAlphaBlendOverTheBackground) {
+    quad({0, 0}, {200, 200}, Color(0, 0, 0, 0.5f));
+    quad({0, 400}, {200, 200}, Color(1, 0, 0), sprites::Shape(ShapeKind::Rect, Color::white(), {64, 64}));
+    draw();
+    EXPECT_PRED3(nearTol, at({0, 0}), (Rgb{128, 128, 128}), 3);
+    EXPECT_PRED2(near, at({0, 400}), kRed) << "a white sprite takes the tint";
+}
+
+TEST_F(RenderTest, ClipRectanglesCutAndNest) {
+    Object* clip = box("clip", {0, 0}, {200, 200});
+    clip->AddComponent<Clip>();
+    quad({0, 0}, {400, 400}, Color(0, 0, 1), nullptr, clip);
+    Object* inner = box("inner", {100, 0}, {100, 400}, clip);
+    inner->AddComponent<Clip>();
+    quad({0, 0}, {400, 400}, Color(1, 0, 0), nullptr, inner);
+    Object* disjoint = box("far", {400, 400}, {50, 50}, clip);
+    disjoint->AddComponent<Clip>();
+    quad({0, 0}, {800, 800}, Color(0, 1, 0), nullptr, disjoint);   // nothing of it is inside
+    quad({0, -300}, {50, 50}, Color(0, 1, 0));                     // after the clips: drawn
+    draw();
+    EXPECT_PRED2(near, at({-50, 0}), kBlue);
+    EXPECT_PRED2(near, at({-150, 0}), kWhite) << "outside the clip";
+    EXPECT_PRED2(near, at({0, 150}), kWhite);
+    EXPECT_PRED2(near, at({75, 0}), kRed) << "inside both clips";
+    EXPECT_PRED2(near, at({75, 150}), kWhite) << "inner clip is intersected with the outer one";
+    EXPECT_PRED2(near, at({-90, -90}), kBlue) << "an empty clip must not turn clipping off";
+    EXPECT_PRED2(near, at({0, -300}), kGreen);
+}
+
+TEST_F(RenderTest, FillAmountsCropAndSweep) {
+    QuadDraw* radial = quad({-250, 0}, {200, 200}, Color(0, 1, 0));
+    radial->fill = FillMethod::Radial360;
+    radial->amount = 0.25f;   // from the top, clockwise: the top right quarter
+    QuadDraw* horizontal = quad({250, 300}, {200, 100}, Color(1, 0, 0));
+    horizontal->fill = FillMethod::Horizontal;
+    horizontal->amount = 0.5f;
+    QuadDraw* vertical = quad({250, -300}, {100, 200}, Color(0, 0, 1));
+    vertical->fill = FillMethod::Vertical;
+    vertical->amount = 0.25f;
+    draw();
+    EXPECT_PRED2(near, at({-250 + 50, 50}), kGreen);
+    EXPECT_PRED2(near, at({-250 + 90, 10}), kGreen);
+    EXPECT_PRED2(near, at({-250 - 50, 50}), kWhite);
+    EXPECT_PRED2(near, at({-250 - 50, -50}), kWhite);
+    EXPECT_PRED2(near, at({-250 + 50, -50}), kWhite);
+    EXPECT_PRED2(near, at({250 - 60, 300}), kRed);
+    EXPECT_PRED2(near, at({250 + 40, 300}), kWhite);
+    EXPECT_PRED2(near, at({250, -300 - 80}), kBlue);
+    EXPECT_PRED2(near, at({250, -300 - 10}), kWhite);
+}
+
+TEST_F(RenderTest, PolygonsAndLines) {
+    auto* d = box("shapes", {0, 0}, {10, 10})->AddComponent<ShapesDraw>();
+    // A 100 x 100 sprite, red on its left half and clear on the right.
+    auto halfRed = std::make_shared<Sprite>(*sprites::Polygon({{0, 0}, {50, 0}, {50, 100}, {0, 100}}, Color(1, 0, 0)));
+    halfRed->nativeSize = {100, 100};
+    d->sprite = halfRed;
+    draw();
+    EXPECT_PRED2(near, at({-350, 350}), kBlue);
+    EXPECT_PRED2(near, at({-230, 400}), kWhite) << "inside the notch of the concave outline";
+    EXPECT_PRED2(near, at({-230, 320}), kBlue);
+    EXPECT_PRED2(near, at({200, 400}), kRed) << "uvs 0..0.5 stretch the red half over the polygon";
+    EXPECT_PRED2(near, at({295, 400}), kRed);
+    EXPECT_PRED2(near, at({-200, -300}), kGreen);
+    EXPECT_PRED2(near, at({0, -150}), kGreen);
+    EXPECT_PRED2(near, at({-200, -330}), kWhite) << "20 units wide: 10 each side";
+}
+
+TEST_F(RenderTest, EmojiAndShapesRasterise) {
+    quad({-200, 300}, {256, 256}, Color::white(), sprites::Emoji("🍎"));
+    quad({200, 300}, {256, 256}, Color::white(), sprites::Emoji("👩‍🍳"));
+    // No ligature joins an apple to a banana: the first code point stands alone, centred.
+    quad({0, -500}, {256, 256}, Color::white(), sprites::Emoji("🍎\u200D🍌"));
+    quad({-200, -100}, {200, 200}, Color::white(), sprites::Shape(ShapeKind::Circle, Color(0, 0, 1), {100, 100}));
+    quad({200, -100}, {300, 150}, Color::white(),
+         sprites::WithLabel(sprites::RoundedRect(Color(0, 1, 0), {300, 150}, 40, Color::black(), 6), "OK", Color::black()));
+    draw();
+    Rgb apple = at({-200, 280});
+    EXPECT_FALSE(nearTol(apple, kMagenta, 40)) << apple;
+    EXPECT_FALSE(nearTol(apple, kWhite, 40)) << "the emoji left the canvas empty: " << apple;
+    EXPECT_GT(apple.r, apple.b + 60) << "a red apple: " << apple;
+    Rgb cook = at({200, 300});
+    EXPECT_FALSE(nearTol(cook, kMagenta, 40)) << cook;
+    EXPECT_FALSE(nearTol(cook, kWhite, 20)) << cook;
+    Rgb joined = at({0, -520});
+    EXPECT_GT(joined.r, joined.b + 60) << "the apple alone, not two glyphs squeezed side by side: " << joined;
+    EXPECT_PRED2(near, at({-200, -100}), kBlue);
+    EXPECT_PRED2(near, at({-200 + 95, -100 + 95}), kWhite) << "a circle leaves its corners empty";
+    EXPECT_PRED3(nearTol, at({200 - 147, -100}), kBlack, 60) << "outline";
+    EXPECT_PRED2(near, at({200 - 100, -100 + 40}), kGreen);
+    EXPECT_PRED3(nearTol, at({200 - 148, -100 + 73}), kWhite, 30) << "rounded corner";
+}
+
+TEST_F(RenderTest, MissingEmojiWarnsOnceAndDrawsThePlaceholder) {
+    sdl::ForgetEmojiWarnings();
+    LogCapture logs;
+    quad({0, 0}, {200, 200}, Color::white(), sprites::Emoji("\xEE\x80\x80"));   // U+E000, private use
+    quad({0, 400}, {200, 200}, Color::white(), sprites::Emoji("\xEE\x80\x80"));
+    draw();
+    draw();
+    EXPECT_EQ(logs.count("EMOJI"), 1) << logs.all();
+    EXPECT_PRED2(near, at({0, 0}), kMagenta);
+}
+
+TEST_F(RenderTest, MissingFontWarnsOnceAndNothingBreaks) {
+    sdl::FontPaths saved = sdl::fontPaths(), broken = saved;
+    broken.emoji = "/nonexistent/emoji.ttf";
+    broken.regular = "/nonexistent/sans.ttf";
+    sdl::SetFontPaths(broken);
+    {
+        LogCapture logs;
+        quad({0, 0}, {200, 200}, Color::white(), sprites::Emoji("🍎"));
+        quad({0, 400}, {200, 200}, Color::white(), sprites::Emoji("🍌"));
+        box("t", {0, -400}, {600, 100})->AddComponent<TextDraw>()->text = "hello";
+        box("u", {0, -600}, {600, 100})->AddComponent<TextDraw>()->text = "again";
+        draw();
+        draw();
+        EXPECT_EQ(logs.count("emoji.ttf"), 1) << logs.all();
+        EXPECT_EQ(logs.count("sans.ttf"), 1) << logs.all();
+        EXPECT_PRED2(near, at({0, 0}), kMagenta);
+        EXPECT_EQ(MeasureText("x", 40).x, MeasureText("x", 40).x);   // still answers
+    }
+    sdl::SetFontPaths(saved);
+}
+
+TEST_F(RenderTest, VietnameseTextDrawsInsideItsRect) {
+    box("a", {0, 300}, {900, 120})->AddComponent<TextDraw>()->text = " BẬT";
+    auto* wrapped = box("b", {0, -100}, {500, 400})->AddComponent<TextDraw>();
+    wrapped->text = "Bạn không đủ khóa";
+    wrapped->size = 80;
+    draw();
+    std::filesystem::create_directories(dataDir_);
+    ASSERT_TRUE(renderer->savePng((dataDir_ / "text.png").string()));
+    auto darkIn = [&](Rect r) {
+        int n = 0;
+        for (float y = r.y; y < r.y + r.h; y += 2)
+            for (float x = r.x; x < r.x + r.w; x += 2) n += at({x, y}).r < 100;
+        return n;
+    };
+    EXPECT_GT(darkIn({-450, 240, 900, 120}), 50);
+    EXPECT_EQ(darkIn({-540, 380, 1080, 100}), 0) << "nothing drawn above the first text";
+    // Layout measures with the same fonts and line breaks the renderer draws with.
+    sdl::InstallTextMeasurer();
+    Vec2 one = MeasureText("Bạn không đủ khóa", 80);
+    Vec2 broken = MeasureText("Bạn không đủ khóa", 80, 500);
+    EXPECT_GT(one.x, 500);
+    EXPECT_LE(broken.x, 500);
+    EXPECT_GE(broken.y, one.y * 2 - 1) << "at 80 it doesn't fit 500 units: two lines or more";
+    auto* single = box("c", {0, -600}, {1080, 120})->AddComponent<TextDraw>();
+    single->text = "illicit lily";   // narrow letters: a character-count estimate is far off
+    single->size = 60;
+    draw();
+    int left = kW, right = -1;
+    for (int x = 31; x < kW - 31; ++x)   // inside the bars
+        for (int y = kH / 2 + 260; y < kH / 2 + 340; ++y)
+            if (atPixel(x, y).r < 128) { left = std::min(left, x); right = std::max(right, x); }
+    float drawnWidth = (right - left + 1) * 2.0f;   // half-size target
+    EXPECT_NEAR(drawnWidth, MeasureText(single->text, 60).x, 25) << "ink is a little narrower than the advances";
+    SetTextMeasurer(nullptr);
+}
+
+TEST_F(RenderTest, RgbaLayerUploadsItsDirtyRectangle) {
+    auto* layer = box("layer", {0, 0}, {400, 400})->AddComponent<LayerDraw>();
+    layer->px.assign(4 * 4 * 4, 255);   // white, opaque
+    auto paint = [&](int x, int y, Rgb c) {
+        uint8_t* p = &layer->px[(static_cast<size_t>(y) * 4 + x) * 4];
+        p[0] = static_cast<uint8_t>(c.r);
+        p[1] = static_cast<uint8_t>(c.g);
+        p[2] = static_cast<uint8_t>(c.b);
+    };
+    paint(0, 0, kRed);   // first row of the buffer is the top of the rect
+    draw();
+    EXPECT_PRED2(near, at({-150, 150}), kRed);
+    EXPECT_PRED2(near, at({-150, -150}), kWhite);
+    paint(3, 3, kBlue);
+    layer->dirty = {3, 3, 1, 1};
+    draw();
+    EXPECT_PRED2(near, at({150, -150}), kBlue) << "dirty pixel at the bottom right";
+    EXPECT_PRED2(near, at({-150, 150}), kRed);
+}
+
+TEST_F(RenderTest, TextCacheStaysWithinItsBound) {
+    renderer->textCacheLimit = 8;
+    auto* t = box("t", {0, 0}, {600, 100})->AddComponent<TextDraw>();
+    for (int i = 0; i < 20; ++i) {
+        t->text = "line " + std::to_string(i);
+        draw();
+    }
+    EXPECT_LE(renderer->cachedTextTextures(), 8u);
+    EXPECT_LT(at({0, 0}).r, 250) << "the newest text still draws";
+}
+
+TEST_F(RenderTest, SceneToPngWritesAReadableFile) {
+    quad({0, 0}, {1080, 1920}, Color(1, 0, 0));
+    std::string path = (dataDir_ / "scene.png").string();
+    std::filesystem::create_directories(dataDir_);
+    ASSERT_TRUE(RenderSceneToPng(path, 108, 192));
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(LoadPngRgba(path, rgba, w, h));
+    EXPECT_EQ(w, 108);
+    EXPECT_EQ(h, 192);
+    EXPECT_EQ(rgba[0], 255);
+    EXPECT_EQ(rgba[1], 0);
+}
