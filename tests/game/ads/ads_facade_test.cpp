@@ -3,6 +3,7 @@
 #include "Scripts/DataManager/GameModel.h"
 #include "Scripts/SDK/Ads/AdsDemo.h"
 #include "Scripts/SDK/Ads/AdsRules.h"
+#include "Scripts/Toast/Toast.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
 #include "harness/finger.h"
@@ -325,4 +326,11 @@ TEST_F(AdsFacadeTest, DebugPanelButtonsDriveTheFacade) {
     EXPECT_TRUE(cap.contains("AdsDemo: Show Interstitial")) << cap.all();
     frames(2);
     EXPECT_TRUE(adsim::fullscreen::active());
+}
+
+TEST_F(AdsFacadeTest, UnavailableNoticeUsesTheGameToastByDefault) {
+    AdsManager::ShowToast = nullptr;
+    build();
+    mgr->ShowRewardedVideo([](bool) {}, "ItemLevel");
+    EXPECT_EQ(Toast::lastMess(), "Ads are currently unavailable");
 }
