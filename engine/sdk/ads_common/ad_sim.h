@@ -103,7 +103,7 @@ double revenueFor(AdFormat f);
 void deliverAfter(double seconds, std::function<void()> answer);
 
 // [SECTION] FullScreen
-struct FullScreenSpec {
+struct FullScreenInfo {
     AdFormat format = AdFormat::Interstitial;
     std::string network;                    // shown in the overlay's small print
     std::string unit;
@@ -117,17 +117,17 @@ struct FullScreenEvents {
     std::function<void()> closed;
 };
 struct FullScreenState {
-    FullScreenSpec spec;
+    FullScreenInfo desc;
     double elapsed = 0;
     bool rewardEarned = false;
-    double remaining() const { return spec.seconds > elapsed ? spec.seconds - elapsed : 0; }
-    float progress() const { return spec.seconds > 0 ? static_cast<float>(elapsed / spec.seconds) : 1.0f; }
-    bool canClose() const { return elapsed >= spec.closableAfter; }
+    double remaining() const { return desc.seconds > elapsed ? desc.seconds - elapsed : 0; }
+    float progress() const { return desc.seconds > 0 ? static_cast<float>(elapsed / desc.seconds) : 1.0f; }
+    bool canClose() const { return elapsed >= desc.closableAfter; }
 };
 namespace fullscreen {
 // Shows an ad unless one is already on screen (then it fails to open). The outcome says how
 // the show goes without a player; a player may also close it once it can be closed.
-void present(const FullScreenSpec& spec, FullScreenEvents events, const ShowOutcome& outcome);
+void present(const FullScreenInfo& desc, FullScreenEvents events, const ShowOutcome& outcome);
 bool active();
 const FullScreenState* current();           // null when nothing is shown
 bool requestClose();                        // the close button; false while it can't close yet
