@@ -86,9 +86,9 @@ void AdOverlayView::syncFullScreen() {
         return;
     }
     if (!panel_) buildPanel();
-    bool rewarded = s->spec.format == AdFormat::Rewarded;
-    format_->text = displayName(s->spec.format);
-    source_->text = s->spec.network + "  \xC2\xB7  " + s->spec.unit;
+    bool rewarded = s->desc.format == AdFormat::Rewarded;
+    format_->text = displayName(s->desc.format);
+    source_->text = s->desc.network + "  \xC2\xB7  " + s->desc.unit;
     int left = static_cast<int>(std::ceil(s->remaining() - 1e-6));
     countdown_->text = rewarded ? "Reward in " + std::to_string(left) + " s" : std::to_string(left) + " s";
     fill_->fillAmount = std::min(1.0f, s->progress());

@@ -3,6 +3,7 @@
 #include "Scripts/DataManager/GameModel.h"
 #include "Scripts/SDK/Ads/AdsDemo.h"
 #include "Scripts/SDK/Ads/AdsRules.h"
+#include "Scripts/Toast/Toast.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
 #include "harness/finger.h"
@@ -96,7 +97,7 @@ TEST_F(AdsFacadeTest, RewardedOnlyTheSecondNetworkHasIsShownAfterTheFirstNetwork
     ASSERT_GT(shownAt, 0);
     EXPECT_GE(shownAt - asked, 2.0);         // the mediation video was ready at about 0.4 s
     EXPECT_LT(shownAt - asked, 2.1);
-    EXPECT_EQ(adsim::fullscreen::current()->spec.format, adsim::AdFormat::Rewarded);
+    EXPECT_EQ(adsim::fullscreen::current()->desc.format, adsim::AdFormat::Rewarded);
 
     seconds(4.5);   // the countdown runs out: rewarded
     EXPECT_EQ(results, std::vector<bool>{true});
@@ -134,7 +135,7 @@ TEST_F(AdsFacadeTest, InterstitialCompletionRunsTheCallerFirstAndIsRoutedToTheFi
     EXPECT_FALSE(mgr->IsInterstitialAvailable());   // the flag closes the gate
     frames(2);
     ASSERT_TRUE(adsim::fullscreen::active());
-    EXPECT_NE(adsim::fullscreen::current()->spec.network.find(engine::sdk::mediation::kMediationName), std::string::npos);
+    EXPECT_NE(adsim::fullscreen::current()->desc.network.find(engine::sdk::mediation::kMediationName), std::string::npos);
     seconds(3.2);
     EXPECT_EQ(order, std::vector<std::string>{"caller, flag up"});
     EXPECT_EQ(events("analytics", "inter_ads_success").size(), 1u);
@@ -218,7 +219,7 @@ TEST_F(AdsFacadeTest, TheDelayedResetOfOneShowLeavesTheNextShowsFlagAlone) {
     ASSERT_TRUE(rewardAsked);
     seconds(0.5);
     ASSERT_TRUE(adsim::fullscreen::active());
-    EXPECT_EQ(adsim::fullscreen::current()->spec.format, adsim::AdFormat::Rewarded);
+    EXPECT_EQ(adsim::fullscreen::current()->desc.format, adsim::AdFormat::Rewarded);
     seconds(1.0);   // the interstitial's reset is due now
     EXPECT_TRUE(AdsManager::isOnShowAd);
     EXPECT_FALSE(mgr->IsInterstitialAvailable());
@@ -325,4 +326,11 @@ TEST_F(AdsFacadeTest, DebugPanelButtonsDriveTheFacade) {
     EXPECT_TRUE(cap.contains("AdsDemo: Show Interstitial")) << cap.all();
     frames(2);
     EXPECT_TRUE(adsim::fullscreen::active());
+}
+
+TEST_F(AdsFacadeTest, UnavailableNoticeUsesTheGameToastByDefault) {
+    AdsManager::ShowToast = nullptr;
+    build();
+    mgr->ShowRewardedVideo([](bool) {}, "ItemLevel");
+    EXPECT_EQ(Toast::lastMess(), "Ads are currently unavailable");
 }

@@ -1,7 +1,6 @@
-// Renders the banner strip, a medium rectangle and a rewarded overlay headless and checks the pixels. The PNG
-// stays in the temp folder (tidyhands-ads-rewarded.png) for a look with an image viewer.
-// Needs the software renderer of the platform layer; without it there is nothing to run.
-#if __has_include("engine/platform/offscreen.h")
+// Renders the banner strip, a medium rectangle and a rewarded overlay headless and checks the
+// pixels. The PNGs stay in the temp folder (tidyhands-ads-banner.png, tidyhands-ads-rewarded.png)
+// for a look with an image viewer.
 #include "ads_fixture.h"
 
 #include "engine/platform/offscreen.h"
@@ -46,4 +45,3 @@ TEST_F(AdsScreenshotTest, BannerStripAndRewardedOverlayWithItsCountdown) {
     EXPECT_GT(at(540 - 340, trackY)[2], 200);
     EXPECT_LT(at(540 + 340, trackY)[2], 140);
 }
-#endif
