@@ -78,6 +78,7 @@ TEST(Options, BadCommandLinesNameTheOption) {
         {{"--frames", "-3"}, "--frames: '-3' is out of range"},
         {{"--frames", "99999999999"}, "--frames: '99999999999' is out of range"},
         {{"--seed", "-1"}, "--seed: '-1' is not a whole number"},
+        {{"--demo", "menu"}, "--demo: is engine or level, not 'menu'"},
         {{"--seed", "99999999999999999999999"}, "--seed: '99999999999999999999999' is too large"},
         {{"--screenshot="}, "--screenshot: needs a file name"},
         {{"--headless=yes"}, "--headless takes no value"},
