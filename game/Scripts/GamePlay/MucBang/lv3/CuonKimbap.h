@@ -3,7 +3,7 @@
 // heart for any other), the rice is spread by rubbing it, an upward swipe on the mat rolls the
 // kimbap, and three knife strokes cut it.
 #pragma once
-#include "Scripts/GamePlay/MucBang/Level2/Knife.h"
+#include "Scripts/GamePlay/MucBang/Knife.h"
 #include "Scripts/GamePlay/MucBang/lv3/NoiCom.h"
 #include "Scripts/GamePlay/MucBang/lv3/ThotKinbap.h"
 #include "engine/input/input.h"

@@ -4,7 +4,7 @@
 // every cooking level it never reports a win itself.
 #pragma once
 #include "Scripts/GamePlay/BaseLevel.h"
-#include "Scripts/GamePlay/MucBang/Level2/ItemDrop.h"
+#include "Scripts/GamePlay/MucBang/ItemDrop.h"
 #include "Scripts/GamePlay/MucBang/lv3/CuonKimbap.h"
 #include "Scripts/GamePlay/MucBang/lv3/NoiCom.h"
 #include "Scripts/GamePlay/MucBang/lv3/ThotKinbap.h"

@@ -5,7 +5,7 @@
 // Places are anchored (canvas units of the item's parent); "world" radii compare world x and y.
 #pragma once
 #include "Scripts/GamePlay/Drag/DragItem.h"
-#include "Scripts/GamePlay/MucBang/Level2/Knife.h"
+#include "Scripts/GamePlay/MucBang/Knife.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/ui.h"
 

@@ -8,8 +8,8 @@
 // to the stroke's line, so the knife can only travel from the stroke's start to its end.
 #pragma once
 #include "Scripts/GamePlay/Drag/DragItem.h"
-#include "Scripts/GamePlay/MucBang/Level2/ItemDrop.h"
-#include "Scripts/GamePlay/MucBang/Level2/Knife.h"
+#include "Scripts/GamePlay/MucBang/ItemDrop.h"
+#include "Scripts/GamePlay/MucBang/Knife.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
 
