@@ -4,6 +4,8 @@
 
 #include "engine/platform/offscreen.h"
 
+#include "Scripts/GamePlay/GameScene.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -240,6 +242,7 @@ TEST(Program, LevelOptionStartsThatLevelOrRefusesANonLevel) {
     for (const char* bad : {"two", "99", "-1", "1.5"}) {
         EXPECT_EQ(run(std::string("--headless --frames 1 --level ") + bad, &out), 2) << bad;
         EXPECT_NE(out.find("--level"), std::string::npos) << out;
-        EXPECT_NE(out.find("0 to 3"), std::string::npos) << out;
+        std::string range = "0 to " + std::to_string(GameScene::LevelCatalogue()->Count() - 1);
+        EXPECT_NE(out.find(range), std::string::npos) << out;
     }
 }
