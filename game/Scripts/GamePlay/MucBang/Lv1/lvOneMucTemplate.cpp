@@ -26,10 +26,10 @@ void BuildKitchen(Object* root) {
         for (int col = 0; col < 7; ++col)
             Decor(k, "Tile", sprites::RoundedRect(Color::rgb((row + col) % 2 ? 0xF6E2C4 : 0xF1D7B2), {150, 150}, 18),
                   {-480.0f + 160.0f * col, 330.0f + 160.0f * row}, {150, 150});
-    Decor(k, "Counter", sprites::Shape(ShapeKind::Rect, kWood, {540, 600}), {0, -370}, {1080, 1220});
-    Decor(k, "CounterEdge", sprites::Shape(ShapeKind::Rect, Color::rgb(0xA86E3C), {540, 16}), {0, 245}, {1080, 30});
+    Decor(k, "Counter", sprites::Shape(ShapeKind::Rect, kWood, {540, 610}), {0, -370}, {1080, 1220});
+    Decor(k, "CounterEdge", sprites::Shape(ShapeKind::Rect, Color::rgb(0xA86E3C), {540, 15}), {0, 245}, {1080, 30});
     for (float y : {-40.0f, -330.0f, -620.0f, -880.0f})
-        Decor(k, "Grain", sprites::Shape(ShapeKind::Rect, Color::rgb(0xB97D48), {540, 4}), {0, y}, {1080, 7});
+        Decor(k, "Grain", sprites::Shape(ShapeKind::Rect, Color::rgb(0xB97D48), {540, 3.5f}), {0, y}, {1080, 7});
     // Shelves either side of the oven with the ingredients waiting on them.
     for (float x : {-450.0f, 450.0f})
         Decor(k, "Shelf", sprites::RoundedRect(kWoodDark, {180, 20}, 8), {x, 410}, {180, 22});
