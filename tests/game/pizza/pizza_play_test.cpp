@@ -13,6 +13,10 @@ TEST_F(PizzaTest, PlaysFromTheDoughToTheDishOnce) {
     Toppings();
     Shot("pizza_toppings");
     Bake();
+    for (ThitPizza* t : lv->pizza->leanXucXich->gameObject()->GetComponentsInChildren<ThitPizza>())
+        EXPECT_EQ(t->imgThit->sprite, t->sprChin) << "placed sausage baked";
+    for (TomPizza* t : lv->pizza->leanTom->gameObject()->GetComponentsInChildren<TomPizza>())
+        EXPECT_EQ(t->imgTom->sprite, t->sprChin[static_cast<size_t>(t->id)]) << "placed shrimp baked";
     Shot("pizza_cutting");
     for (int k = 0; k < 3; ++k) {
         Cut(k);

@@ -76,13 +76,13 @@ SpriteRef Cheese(bool baked) {
                       baked ? Color::rgb(0xE39B2D) : Color::rgb(0xF5D778), baked ? 6.0f : 4.0f);
 }
 
+// Covers run a hair wider than the layer below, so no rim of it peeks out around them.
 std::shared_ptr<const RgbaImage> SauceCover() {
-    static auto img = BlobImage(kLayerBox, kSauceR, kSauceWobble, kSauceLobes, kSaucePhase, kDough);
+    static auto img = BlobImage(kLayerBox, kSauceR + 3, kSauceWobble, kSauceLobes, kSaucePhase, kDough);
     return img;
 }
 
 std::shared_ptr<const RgbaImage> CheeseCover() {
-    // A hair wider than the cheese, so no rim of cheese peeks out around the cover.
     static auto img = BlobImage(kLayerBox, kCheeseR + 3, kCheeseWobble, kCheeseLobes, kCheesePhase, kSauce);
     return img;
 }

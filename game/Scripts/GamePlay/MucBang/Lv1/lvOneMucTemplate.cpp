@@ -146,6 +146,7 @@ Pizza* BuildPizza(Object* board) {
     p->imgFill->fillMethod = FillMethod::Horizontal;
     p->imgFill->preserveAspect = false;
     Decor(p->frameProgress, "Spoon", sprites::Emoji("🥄", 128), {-205, 0}, {60, 60});
+    p->frameProgress->SetActive(false);   // a rubbing step shows it
     return p;
 }
 
