@@ -8,6 +8,7 @@
 #include "Scripts/GamePlay/MucBang/Lv1/lvOneMuc.h"
 #include "Scripts/Sounds/SoundManager.h"
 
+#include "engine/input/input.h"
 #include "engine/platform/offscreen.h"
 
 #include <cmath>
@@ -38,6 +39,7 @@ protected:
 
     // Over the dough and back, long enough for every frame of the sheet.
     void Roll() {
+        ExpectTouchable(lv->canBot->gameObject());
         engine::Vec2 mid = C(lv->thot);
         finger.press(lv->canBot).moveTo(harness::Target::At(mid), 0.3);
         for (int i = 0; i < 8; ++i)
@@ -61,9 +63,11 @@ protected:
     }
 
     void SauceAndCheese() {
+        ExpectTouchable(lv->btnSotCaChua->gameObject());
         finger.tap(lv->btnSotCaChua);
         frames(2);
         Scrub();
+        ExpectTouchable(lv->btnChess->gameObject());
         finger.tap(lv->btnChess);
         frames(2);
         Scrub();
@@ -76,7 +80,9 @@ protected:
     }
 
     void Toppings() {
+        ExpectTouchable(lv->btnXucXich->gameObject());
         for (const NguyenLieuInfo& s : lv->pizza->xucXichInfo) Carry(lv->btnXucXich, s.rect);
+        ExpectTouchable(lv->btnTom->gameObject());
         for (size_t n = 0; n < lv->pizza->tomInfo.size(); ++n) {
             finger.press(lv->btnTom);
             TomPizza* t = lv->pizza->tomPizza;
@@ -89,8 +95,10 @@ protected:
 
     void Bake() {
         seconds(1.1);   // the oven slides in
+        ExpectTouchable(lv->pizza->gameObject());
         finger.press(lv->pizza).moveTo(harness::Target::At(C(lv->lo)), 0.5).release();
         seconds(2.7);
+        ExpectTouchable(lv->pizza->gameObject());
         finger.press(lv->pizza).moveTo(harness::Target::At(C(lv->thot)), 0.5).release();
         seconds(2.2);   // the oven leaves, the board moves to the cutting place
     }
@@ -100,6 +108,16 @@ protected:
         engine::Vec2 p = lv->daocatBanh->canvasPosition();
         float z = PizzaArt::kCutDeg[k] * engine::kDeg2Rad;
         finger.tap(harness::Target::At(p + engine::Vec2{-std::sin(z), std::cos(z)} * 300.0f));
+    }
+
+    // The object a press at its centre would take, and clear of the game's bars.
+    static void ExpectTouchable(const engine::Object* o) {
+        engine::Vec2 c = C(o);
+        engine::Vec2 half = o->size() * 0.5f;
+        EXPECT_LE(c.y + half.y, engine::kCanvasHeight / 2 - 200) << o->name << " under the top bar";
+        EXPECT_GE(c.y - half.y, -engine::kCanvasHeight / 2 + 250) << o->name << " in the banner";
+        EXPECT_LE(std::fabs(c.x) + half.x, engine::kCanvasWidth / 2) << o->name << " off the side";
+        EXPECT_EQ(engine::input::RaycastTop(engine::Screen::CanvasToScreen(c)), o) << o->name << " is covered";
     }
 
     void Shot(const std::string& name) {
