@@ -1,28 +1,34 @@
-// The pizza dish as the eating scene would show it: six slices, each a piece on the screen
-// that a press at its centre takes, and a picture of the plate.
+// The pizza dish in the eating scene: six slices on the peel, each on screen and taking the
+// press at its centre, fed one by one to the girl until the meal is won, once.
 #include "pizza_fixture.h"
 
+#include "Scripts/GamePlay/MucBang/BgMucBang.h"
 #include "Scripts/GamePlay/MucBang/Lv1/PizzaDish.h"
-
-#include "engine/input/input.h"
 
 using namespace engine;
 
-TEST_F(PizzaTest, DishServesSixSlicesEachTouchable) {
-    Object* scene = Object::Create("Backdrop", canvas);
-    scene->stretchToParent();
-    scene->AddComponent<Image>()->color = Color::rgb(0xFFE3EC);
-    Object* dish = Instantiate(PizzaDishTemplate<DragItem>(), scene);
-    auto pieces = dish->GetComponentsInChildren<DragItem>(true);
-    ASSERT_EQ(pieces.size(), 6u);
-    for (DragItem* p : pieces) p->SetDrag(true);
+TEST_F(PizzaTest, DishIsEatenSliceBySliceInTheEatingScene) {
+    model().SetCurrentLevel(1);
+    Object* o = Instantiate(BgMucBang::MakeTemplate({FoodMucDish{1, PizzaDishTemplate<FoodMuc>()}}), canvas);
+    BgMucBang* meal = o->GetComponent<BgMucBang>();
     frames(1);
-    for (DragItem* p : pieces) {
-        Vec2 c = C(p);
-        EXPECT_GT(c.y - PizzaDish::kSliceSize / 2, -kCanvasHeight / 2 + 250) << p->gameObject()->name << " in the banner";
-        EXPECT_LT(std::fabs(c.x) + PizzaDish::kSliceSize / 2, kCanvasWidth / 2) << p->gameObject()->name;
-        EXPECT_EQ(input::RaycastTop(Screen::CanvasToScreen(c)), p->gameObject()) << p->gameObject()->name << " is covered";
+    Signals::Get<MucBangSignals>().Dispatch();
+    frames(1);
+    ASSERT_TRUE(meal->inMeal());
+    ASSERT_EQ(meal->foodMuc.size(), 1u);
+    std::vector<FoodMuc*> slices = meal->foodMuc[0].foodMuc;
+    ASSERT_EQ(slices.size(), 6u);
+    for (FoodMuc* s : slices) ExpectTouchable(s->gameObject());
+    Shot("pizza_meal");
+    int wins = 0;
+    Signals::Get<ResultGameSignals>().AddListener(&wins, [&wins](ResultPlay r) { wins += r == ResultPlay::Win; });
+    for (FoodMuc* s : slices) {
+        finger.press(s).moveTo(meal->miengGirl, 0.3).release();
+        EXPECT_FALSE(s->IsActive());
+        seconds(3);
     }
-    Shot("pizza_dish");
+    seconds(2.5);
+    EXPECT_EQ(wins, 1);
+    seconds(3);
+    EXPECT_EQ(wins, 1);
 }
-
