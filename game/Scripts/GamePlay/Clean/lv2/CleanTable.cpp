@@ -1,0 +1,303 @@
+#include "Scripts/GamePlay/Clean/lv2/CleanTable.h"
+
+#include "Scripts/Extension/GameExtension.h"
+#include "Scripts/Sounds/Sound.h"
+#include "Scripts/Sounds/SoundManager.h"
+#include "engine/render/sprite.h"
+
+using namespace engine;
+
+namespace {
+SoundManager* Sfx() { return SoundManager::Instance(); }
+Vec3 At(Object* o) { return o ? o->position() : Vec3{}; }
+void ClearEvents(DragItem* t) {
+    if (!t) return;
+    t->onDragItem.RemoveAllListeners();
+    t->onPointerDown.RemoveAllListeners();
+    t->onPointerUp.RemoveAllListeners();
+}
+bool AnyShown(const std::vector<ItemSortInfo>& list) {
+    for (const ItemSortInfo& r : list)
+        if (r.rectPosIncorrect && r.rectPosIncorrect->activeSelf()) return true;
+    return false;
+}
+} // namespace
+
+// ---- MeoMeo ---------------------------------------------------------------------------------
+
+void MeoMeo::MeoRun(std::function<void()> done) {
+    if (_running) return;
+    _running = true;
+    float length = 0;
+    if (meomeo) {
+        GameExtension::SetAnimSkeleton(meomeo, 0, false);
+        length = meomeo->AnimationDuration(0);
+    }
+    Weak<MeoMeo> self(this);
+    tw::DelayedCall(this, length, [self, done = std::move(done)] {
+        MeoMeo* m = self.get();
+        if (!m) return;
+        m->gameObject()->SetActive(false);
+        if (done) done();
+    });
+}
+
+// ---- CleanTable -----------------------------------------------------------------------------
+
+LevelHint CleanTable::Hint() const {
+    return {sprites::Emoji("🐈", 256), "Tap the cat, tidy the table away, then foam, scrub and wipe it clean.",
+            "Chạm vào mèo, dọn đồ trên bàn, rồi xịt bọt, chà và lau sạch bàn."};
+}
+
+void CleanTable::Wire() {
+    if (_wired) return;
+    _wired = true;
+    _foam.spots = &bot;
+    _foam.revealRadius = 0.3f;
+    _foam.releaseLimit = 7;
+    _brush.markers = &xoayBotPos;
+    _brush.foamSpots = &bot;
+    _brush.swirlTemplate = xoayBotTemplate;
+    _brush.swirlParent = parentXoayBot;
+    _brush.swirls = &_xoays;
+    _brush.dirtOverlay = imgBanBan;
+    _rag.layers = &_xoays;
+    _rag.bar = bar();
+    _rag.nearRadius = 0.35f;
+    _rag.threshold = 0.9f;
+    _rag.test = PassTest::AtLeast;
+}
+
+// 1. The cat.
+void CleanTable::ShowView() {
+    Wire();
+    _xoays.clear();
+    if (!meomeo) return;
+    meomeo->SetDrag(true);
+    Weak<CleanTable> w(this);
+    meomeo->onPointerDown.AddListener([w] {
+        CleanTable* l = w.get();
+        if (!l || l->meomeo->running()) return;
+        l->meomeo->MeoRun([w] { if (CleanTable* x = w.get()) x->NhatRac(); });
+    });
+}
+
+// 2. The bin comes in; its lid opens on a tap.
+void CleanTable::NhatRac() {
+    if (_binCalled) return;
+    _binCalled = true;
+    Weak<CleanTable> w(this);
+    GameExtension::MoveItemIn(trash, At(posThungRac), [w] {
+        if (CleanTable* l = w.get()) l->trash->SetInit([w] { if (CleanTable* x = w.get()) x->OpenTrashDone(); });
+    });
+}
+
+// 3. Litter into the bin.
+void CleanTable::OpenTrashDone() {
+    Weak<CleanTable> w(this);
+    for (size_t i = 0; i < rac.size(); ++i) {
+        ItemSort* piece = rac[i].itemSort();
+        if (!piece) continue;
+        piece->SetDrag(true);
+        piece->onPointerDown.AddListener([w, i] {
+            CleanTable* l = w.get();
+            if (!l) return;
+            Object* o = l->rac[i].rectPosIncorrect;
+            o->SetParent(l->trash->gameObject(), /*worldPositionStays=*/true);
+            o->SetAsLastSibling();
+        });
+        piece->onPointerUp.AddListener([w, i] {
+            CleanTable* l = w.get();
+            if (!l) return;
+            ItemSortInfo& r = l->rac[i];
+            if (!r.rectPosIncorrect->activeSelf() || !(r.DistanceToSlot() <= kLitterRadius)) return;
+            r.itemSort()->SetDrag(false);   // on its way in: one throw per piece
+            Sfx()->PlayGameSound(Sound::nem_rac, false);
+            r.SetItemSortDone([w] {
+                CleanTable* x = w.get();
+                if (!x || x->_litterDone) return;
+                for (const ItemSortInfo& q : x->rac)
+                    if (q.rectPosCorrect && !q.rectPosCorrect->activeSelf()) return;
+                x->_litterDone = true;
+                x->DayNapMuc();
+                GameExtension::MoveItemOut(x->trash);
+            });
+        });
+    }
+}
+
+void CleanTable::ItemDown(ItemSortInfo& info) {
+    if (info.rectPosIncorrect) info.rectPosIncorrect->SetAsLastSibling();
+}
+
+void CleanTable::ItemUp(ItemSortInfo& info, ItemSort* itemSort, std::function<void()> sortDone) {
+    if (!info.rectPosIncorrect || !info.rectPosIncorrect->activeSelf()) return;
+    if (info.DistanceToSlot() <= kSortRadius) {
+        itemSort->SetDrag(false);   // snapping in: a second release mustn't snap it again
+        info.SetItemSortDone(std::move(sortDone));
+    } else {
+        itemSort->ResetAngleItemSort();
+    }
+}
+
+void CleanTable::ItemNapMucUp(ItemSortInfo& info, ItemSort* itemSort) {
+    Weak<CleanTable> w(this);
+    ItemUp(info, itemSort, [w] { if (CleanTable* l = w.get()) l->SortColor(); });
+}
+
+// 4. Cap the ink bottle.
+void CleanTable::DayNapMuc() {
+    ItemSort* cap = napMuc.itemSort();
+    if (!cap) return;
+    cap->SetDrag(true);
+    Weak<CleanTable> w(this);
+    cap->onPointerDown.AddListener([w] { if (CleanTable* l = w.get()) l->ItemDown(l->napMuc); });
+    cap->onPointerUp.AddListener([w] {
+        if (CleanTable* l = w.get()) l->ItemNapMucUp(l->napMuc, l->napMuc.itemSort());
+    });
+}
+
+ItemSortInfo* CleanTable::Find(std::vector<ItemSortInfo>& list, const Object* o) {
+    for (ItemSortInfo& r : list)
+        if (r.rectPosIncorrect == o) return &r;
+    return nullptr;
+}
+
+// The box flies in; then every record of the list is draggable and snaps into the box.
+void CleanTable::BindSort(std::vector<ItemSortInfo>& list, void (CleanTable::*next)()) {
+    Weak<CleanTable> w(this);
+    std::vector<ItemSortInfo>* lp = &list;
+    GameExtension::MoveItemIn(hopMau->GetComponent<Image>(), At(posHopMau), [w, lp, next] {
+        CleanTable* l = w.get();
+        if (!l) return;
+        for (ItemSortInfo& r : *lp) {
+            ItemSort* s = r.itemSort();
+            if (!s) continue;
+            s->SetDrag(true);
+            Object* o = r.rectPosIncorrect;
+            s->onPointerDown.AddListener([w, lp, o] {
+                CleanTable* x = w.get();
+                if (ItemSortInfo* q = x ? x->Find(*lp, o) : nullptr) x->ItemDown(*q);
+            });
+            s->onPointerUp.AddListener([w, lp, o, next] {
+                CleanTable* x = w.get();
+                ItemSortInfo* q = x ? x->Find(*lp, o) : nullptr;
+                if (!q) return;
+                x->ItemUp(*q, q->itemSort(), [w, next] { if (CleanTable* y = w.get()) (y->*next)(); });
+            });
+        }
+    });
+}
+
+// 5. Paint jars into the box.
+void CleanTable::SortColor() { BindSort(loMau, &CleanTable::SortItemTable); }
+
+// 6. Once the last jar is in: the other table things.
+void CleanTable::SortItemTable() {
+    if (_jarsDone || AnyShown(loMau)) return;
+    _jarsDone = true;
+    BindSort(itemTable, &CleanTable::XitBot);
+}
+
+// 7. Foam, once the last table thing is in.
+void CleanTable::XitBot() {
+    if (_thingsDone || AnyShown(itemTable)) return;
+    _thingsDone = true;
+    Weak<CleanTable> w(this);
+    GameExtension::MoveItemIn(binhXitBot, At(posBinhXitInit), [w] {
+        CleanTable* l = w.get();
+        if (!l) return;
+        ClearEvents(l->binhXitBot);
+        l->binhXitBot->onDragItem.AddListener([w](bool) {
+            if (CleanTable* x = w.get()) x->ShowBot(x->binhXitBot->botXit);
+        });
+        l->binhXitBot->onPointerUp.AddListener([w] {
+            if (CleanTable* x = w.get()) x->CheckXitXeDone([w] { if (CleanTable* y = w.get()) y->XitXeDone(); });
+        });
+    });
+}
+
+// 8. Scrub the foam into swirls.
+void CleanTable::XitXeDone() {
+    GameExtension::MoveItemOut(binhXitBot);
+    Weak<CleanTable> w(this);
+    GameExtension::MoveItemIn(banChaiXe, At(posBanChaiInit), [w] {
+        CleanTable* l = w.get();
+        if (!l) return;
+        BanChaiXe* b = l->banChaiXe;
+        b->SetDrag(true);
+        ClearEvents(b);
+        b->onPointerDown.AddListener([] { Sfx()->PlayGameSound(Sound::xoa, true); });
+        b->onDragItem.AddListener([w](bool) { if (CleanTable* x = w.get()) x->ShowXoayBot(x->banChaiXe->gameObject()); });
+        b->onPointerUp.AddListener([w] {
+            if (CleanTable* x = w.get()) x->CheckDoneXoayBotShow([w] { if (CleanTable* y = w.get()) y->LauBot(); });
+        });
+    });
+}
+
+// 9. Wipe the swirls.
+void CleanTable::LauBot() {
+    InitXoayBot(reLauXe->dauChui, 2);
+    GameExtension::MoveItemOut(banChaiXe);
+    GameExtension::MoveItemIn(reLauXe, At(posRelauInit));
+    reLauXe->SetDrag(true);
+    ClearEvents(reLauXe);
+    Weak<CleanTable> w(this);
+    reLauXe->onDragItem.AddListener([w](bool) {
+        CleanTable* x = w.get();
+        if (!x) return;
+        x->OnProgressXoay();
+        x->EnableXoay(x->reLauXe->dauChui);
+    });
+    reLauXe->onPointerUp.AddListener([w] {
+        if (CleanTable* x = w.get()) x->OnPauseScratchXoay([w] { if (CleanTable* y = w.get()) y->End(); });
+    });
+}
+
+// 10. A sparkle, the fanfare, and the win.
+void CleanTable::End() {
+    GameExtension::MoveItemOut(reLauXe);
+    if (lapLanh) lapLanh->gameObject()->SetActive(true);
+    Sfx()->PlayGameSound(Sound::hoan_thanh, false);
+    if (_sq) _sq->Kill();
+    Weak<CleanTable> w(this);
+    _sq = tw::Seq(this);
+    _sq->AppendInterval(2.0f)->AppendCallback([w] { if (CleanTable* l = w.get()) l->ReportWin(); });
+}
+
+void CleanTable::ShowBot(Object* nozzle) { Wire(); _foam.Reveal(nozzle); }
+void CleanTable::CheckXitXeDone(std::function<void()> done) { _foam.Release(std::move(done)); }
+void CleanTable::ShowXoayBot(Object* brush) { Wire(); _brush.Scrub(brush); }
+void CleanTable::CheckDoneXoayBotShow(std::function<void()> done) {
+    Weak<CleanTable> w(this);
+    _brush.Release(std::move(done), [w] { if (CleanTable* l = w.get()) l->bar().Show(); });
+}
+void CleanTable::InitXoayBot(Object* tip, float scale) { Wire(); _rag.Begin(tip, scale); }
+void CleanTable::OnProgressXoay() { _rag.Fill(); }
+void CleanTable::EnableXoay(Object* tip) { _rag.Near(tip); }
+void CleanTable::OnPauseScratchXoay(std::function<void()> done) { _rag.Release(std::move(done)); }
+
+namespace {
+void FillFrom(std::vector<ItemSortInfo>& list, Object* container) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        ItemSortInfo& r = list[i];
+        r.id = static_cast<int>(i);
+        if (r.rectPosIncorrect && !r.rectPosIncorrect->GetComponent<ItemSort>()) r.rectPosIncorrect->AddComponent<ItemSort>();
+        if (container && r.rectPosIncorrect)
+            for (Object* c : GameExtension::GetAllChild(container))
+                if (c != r.rectPosIncorrect && c->name == r.rectPosIncorrect->name) r.rectPosCorrect = c;
+        if (r.rectPosCorrect) r.rectPosCorrect->SetActive(false);
+    }
+}
+} // namespace
+
+void CleanTable::SetDataRac(Object* bin) { FillFrom(rac, bin); }
+void CleanTable::SetDataHopMau(Object* box) { FillFrom(loMau, box); }
+void CleanTable::SetDataItemTable(Object* box) { FillFrom(itemTable, box); }
+
+void CleanTable::GetXoayXe(Object* botParent) {
+    xoayBotPos.clear();
+    if (botParent)
+        for (Image* im : botParent->GetComponentsInChildren<Image>(true))
+            if (im->gameObject() != botParent) xoayBotPos.push_back(im);
+}
