@@ -1,0 +1,262 @@
+#include "Scripts/GamePlay/Clean/lv1/CleanRoom.h"
+
+#include "Scripts/Extension/GameExtension.h"
+#include "Scripts/Sounds/Sound.h"
+#include "Scripts/Sounds/SoundManager.h"
+#include "engine/render/sprite.h"
+
+#include <cmath>
+
+using namespace engine;
+using namespace CleaningSteps;
+
+namespace {
+SoundManager* Sfx() { return SoundManager::Instance(); }
+Vec3 At(Object* o) { return o ? o->position() : Vec3{}; }
+float FromStart(const ItemSortInfo& r) {
+    if (!r.rectPosIncorrect) return 0;
+    Vec3 p = r.rectPosIncorrect->position();
+    return std::hypot(p.x - r.posRectPosIncorrectInit.x, p.y - r.posRectPosIncorrectInit.y);
+}
+bool AnyShown(const std::vector<ItemSortInfo>& list) {
+    for (const ItemSortInfo& r : list)
+        if (r.rectPosIncorrect && r.rectPosIncorrect->activeSelf()) return true;
+    return false;
+}
+void ClearEvents(DragItem* t) {
+    if (!t) return;
+    t->onDragItem.RemoveAllListeners();
+    t->onPointerDown.RemoveAllListeners();
+    t->onPointerUp.RemoveAllListeners();
+}
+} // namespace
+
+LevelHint CleanRoom::Hint() const {
+    return {sprites::Emoji("🛏️", 256), "Clear the bed, bin the rubbish, vacuum and mop, then make the bed again.",
+            "Dọn giường, bỏ rác, hút bụi và lau nhà, rồi dọn lại giường."};
+}
+
+// 1. Clear the bed.
+void CleanRoom::ShowView() {
+    SetInput(scBanSan, false);
+    SetInput(scBanGamGiuong, false);
+    _floor.bar = _underBed.bar = bar();
+    for (ScratchSurfaceStep* s : {&_floor, &_underBed}) {
+        s->threshold = kDoneAbove;
+        s->test = PassTest::Greater;
+        s->fillOnRelease = true;
+    }
+    _step = 1;
+    TakeAway(&itemBed, &CleanRoom::DoKhungGiuong, 1);
+}
+
+// Every object of the list carried at least kTakeAway from where it lay flies out of the room;
+// once all of them are away, the next step starts (once).
+void CleanRoom::TakeAway(std::vector<ItemSortInfo>* list, void (CleanRoom::*next)(), int stepDone) {
+    Weak<CleanRoom> w(this);
+    for (ItemSortInfo& r : *list) {
+        ItemSort* s = r.itemSort();
+        if (!s) continue;
+        s->SetDrag(true);
+        Vec3 p = r.rectPosIncorrect->position();
+        r.posRectPosIncorrectInit = {p.x, p.y};
+        Object* o = r.rectPosIncorrect;
+        s->onPointerUp.AddListener([w, list, o, next, stepDone] {
+            CleanRoom* l = w.get();
+            if (!l || l->_step != stepDone) return;
+            ItemSortInfo* q = nullptr;
+            for (ItemSortInfo& x : *list)
+                if (x.rectPosIncorrect == o) q = &x;
+            if (!q || !(FromStart(*q) >= kTakeAway)) return;
+            q->itemSort()->SetDrag(false);   // on its way out
+            GameExtension::MoveItemOut(q->itemSort(), [w, list, next, stepDone] {
+                CleanRoom* m = w.get();
+                if (!m || m->_step != stepDone) return;
+                for (const ItemSortInfo& x : *list)
+                    if (!(FromStart(x) >= kTakeAway)) return;
+                m->_step = stepDone + 1;
+                (m->*next)();
+            });
+        });
+    }
+}
+
+// 2. Take the frame apart.
+void CleanRoom::DoKhungGiuong() { TakeAway(&khungGiuong, &CleanRoom::NhatRac, 2); }
+
+// 3. The bin comes in; the rubbish goes into it once the lid is open.
+void CleanRoom::NhatRac() {
+    Weak<CleanRoom> w(this);
+    GameExtension::MoveItemIn(trash, At(posThungRac), [w] {
+        if (CleanRoom* l = w.get()) l->trash->SetInit([w] { if (CleanRoom* x = w.get()) x->OpenTrashDone(); });
+    });
+}
+
+void CleanRoom::OpenTrashDone() {
+    Weak<CleanRoom> w(this);
+    for (size_t i = 0; i < rac.size(); ++i) {
+        ItemSort* piece = rac[i].itemSort();
+        if (!piece) continue;
+        piece->SetDrag(true);
+        piece->onPointerDown.AddListener([w, i] {
+            CleanRoom* l = w.get();
+            if (!l) return;
+            Object* o = l->rac[i].rectPosIncorrect;
+            o->SetParent(l->trash->gameObject(), /*worldPositionStays=*/true);
+            o->SetAsLastSibling();
+        });
+        piece->onPointerUp.AddListener([w, i] {
+            CleanRoom* l = w.get();
+            if (!l) return;
+            ItemSortInfo& r = l->rac[i];
+            if (!r.rectPosIncorrect->activeSelf() || !(r.DistanceToSlot() <= kRubbishRadius)) return;
+            r.itemSort()->SetDrag(false);
+            Sfx()->PlayGameSound(Sound::nem_rac, false);
+            r.SetItemSortDone([w] {
+                CleanRoom* x = w.get();
+                if (!x || x->_step != 3) return;
+                for (const ItemSortInfo& q : x->rac)
+                    if (q.rectPosCorrect && !q.rectPosCorrect->activeSelf()) return;
+                x->_step = 4;
+                x->UseMayHutBui();
+                GameExtension::MoveItemOut(x->trash);
+            });
+        });
+    }
+}
+
+// 4. Vacuum the floor.
+void CleanRoom::UseMayHutBui() {
+    Weak<CleanRoom> w(this);
+    InitBanSan([w] { if (CleanRoom* l = w.get()) l->UseChoiLau(); }, 2);
+}
+
+void CleanRoom::InitBanSan(std::function<void()> done, float) {
+    if (scBanSan) scBanSan->gameObject()->SetActive(true);
+    _floor.Begin(this, scBanSan, mayHutBui ? mayHutBui->dauTool : nullptr, {2, 1}, std::move(done));
+}
+
+void CleanRoom::OnPauseQuet(RubfoilManager* obj, float progress, std::function<void()> done) {
+    ScratchSurfaceStep& s = obj == scBanGamGiuong ? _underBed : _floor;
+    (void)done;   // the step keeps the completion it was begun with
+    s.OnPause(obj, progress);
+}
+
+void CleanRoom::OnProgress(float progress) { bar().SetFill(progress); }
+
+// 5. Mop under the bed.
+void CleanRoom::UseChoiLau() {
+    _step = 5;
+    Weak<CleanRoom> w(this);
+    GameExtension::MoveItemOut(mayHutBui, [w] {
+        CleanRoom* l = w.get();
+        if (!l) return;
+        l->InitBanGamGiuong([w] { if (CleanRoom* x = w.get()) x->LapKhungGiuong(); }, 2.5f);
+    });
+}
+
+void CleanRoom::InitBanGamGiuong(std::function<void()> done, float) {
+    _underBed.Begin(this, scBanGamGiuong, choiLauNha ? choiLauNha->dauTool : nullptr, {2.5f, 1}, std::move(done));
+}
+
+void CleanRoom::ItemDown(ItemSortInfo& info) {
+    if (info.rectPosIncorrect) info.rectPosIncorrect->SetAsLastSibling();
+}
+
+// The objects come back among the clutter and are put in their places one by one.
+void CleanRoom::Rebuild(std::vector<ItemSortInfo>* list, std::vector<Object*>* spots, bool frame) {
+    Weak<CleanRoom> w(this);
+    for (ItemSortInfo& r : *list) {
+        ItemSort* s = r.itemSort();
+        if (!s) continue;
+        ClearEvents(s);
+        r.rectPosIncorrect->SetActive(true);
+        Object* spot = r.id >= 0 && r.id < static_cast<int>(spots->size()) ? (*spots)[static_cast<size_t>(r.id)] : nullptr;
+        if (spot) r.MoveItemSort(spot);
+        else s->SetDrag(true);
+        Object* o = r.rectPosIncorrect;
+        auto find = [list, o]() -> ItemSortInfo* {
+            for (ItemSortInfo& x : *list)
+                if (x.rectPosIncorrect == o) return &x;
+            return nullptr;
+        };
+        s->onPointerDown.AddListener([w, find] {
+            CleanRoom* l = w.get();
+            if (ItemSortInfo* q = l ? find() : nullptr) l->ItemDown(*q);
+        });
+        s->onPointerUp.AddListener([w, find, frame] {
+            CleanRoom* l = w.get();
+            ItemSortInfo* q = l ? find() : nullptr;
+            if (!q) return;
+            if (frame) l->ItemKhungUp(*q, q->itemSort());
+            else l->ItemBedUp(*q, q->itemSort());
+        });
+    }
+}
+
+// 6. Put the frame back together.
+void CleanRoom::LapKhungGiuong() {
+    _step = 6;
+    Weak<CleanRoom> w(this);
+    GameExtension::MoveItemOut(choiLauNha, [w] {
+        if (CleanRoom* l = w.get()) l->Rebuild(&l->khungGiuong, &l->khungLonXon, true);
+    });
+}
+
+void CleanRoom::ItemKhungUp(ItemSortInfo& info, ItemSort* itemSort) {
+    if (!info.rectPosIncorrect->activeSelf()) return;
+    if (!(info.DistanceToSlot() <= kSortRadius)) return itemSort->ResetAngleItemSort();
+    itemSort->SetDrag(false);   // snapping in
+    Weak<CleanRoom> w(this);
+    info.SetItemSortDone([w] {
+        CleanRoom* l = w.get();
+        if (!l || l->_step != 6 || AnyShown(l->khungGiuong)) return;
+        l->XepItemBed();
+    });
+}
+
+// 7. Remake the bed.
+void CleanRoom::XepItemBed() {
+    _step = 7;
+    Rebuild(&itemBed, &itemBedLonXon, false);
+}
+
+void CleanRoom::ItemBedUp(ItemSortInfo& info, ItemSort* itemSort) {
+    if (!info.rectPosIncorrect->activeSelf()) return;
+    if (!(info.DistanceToSlot() <= kSortRadius)) return itemSort->ResetAngleItemSort();
+    itemSort->SetDrag(false);
+    Weak<CleanRoom> w(this);
+    info.SetItemSortDone([w] {
+        CleanRoom* l = w.get();
+        if (!l || l->_step != 7 || AnyShown(l->itemBed)) return;
+        l->Finale();
+    });
+}
+
+void CleanRoom::Finale() {
+    _step = 8;
+    if (lapLanh) lapLanh->gameObject()->SetActive(true);
+    Sfx()->PlayGameSound(Sound::hoan_thanh, false);
+    if (_sq) _sq->Kill();
+    Weak<CleanRoom> w(this);
+    _sq = tw::Seq(this);
+    _sq->AppendInterval(2.0f)->AppendCallback([w] { if (CleanRoom* l = w.get()) l->ReportWin(); });
+}
+
+namespace {
+void FillFrom(std::vector<ItemSortInfo>& list, Object* bin) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        ItemSortInfo& r = list[i];
+        r.id = static_cast<int>(i);
+        if (r.rectPosIncorrect && !r.rectPosIncorrect->GetComponent<ItemSort>()) r.rectPosIncorrect->AddComponent<ItemSort>();
+        if (bin && r.rectPosIncorrect)
+            for (Object* c : GameExtension::GetAllChild(bin))
+                if (c != r.rectPosIncorrect && c->name == r.rectPosIncorrect->name) r.rectPosCorrect = c;
+        if (r.rectPosCorrect) r.rectPosCorrect->SetActive(false);
+    }
+}
+} // namespace
+
+void CleanRoom::SetDataItemBed(Object* bin) { FillFrom(itemBed, bin); }
+void CleanRoom::SetDataKhungGiuong(Object* bin) { FillFrom(khungGiuong, bin); }
+void CleanRoom::SetDataRac(Object* bin) { FillFrom(rac, bin); }

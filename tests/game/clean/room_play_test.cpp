@@ -1,0 +1,91 @@
+// The room cleaning level, played to its win with the finger, and the rules that matter.
+#include "Scripts/GamePlay/Clean/lv1/CleanRoom.h"
+#include "../repair/repair_fixture.h"
+
+using namespace engine;
+
+namespace {
+Rect Box(const RubfoilManager* l) {
+    Vec2 c = harness::Finger::CanvasCentre(l->gameObject());
+    Vec2 s = l->gameObject()->size();
+    return {c.x - s.x / 2, c.y - s.y / 2, s.x, s.y};
+}
+} // namespace
+
+class RoomPlay : public RepairTest {
+protected:
+    // Carries every object of the list well away from where it lies.
+    void CarryOff(std::vector<ItemSortInfo>& list) {
+        for (ItemSortInfo& r : list) DropAt(r.rectPosIncorrect, Centre(r.rectPosIncorrect) + Vec2{0, 1.6f * 192});
+        seconds(1.2);
+    }
+    void Place(ItemSortInfo& r) {
+        DropAt(r.rectPosIncorrect, Centre(r.rectPosCorrect));
+        seconds(0.3);
+        EXPECT_TRUE(r.IsPlaced()) << r.rectPosIncorrect->name;
+    }
+};
+
+TEST_F(RoomPlay, PlaysFromShowViewToOneWin) {
+    auto* lv = Show<CleanRoom>(CleanRoomTemplate());
+    ASSERT_NE(lv, nullptr);
+    Shot("CleanRoom_start");
+    CarryOff(lv->itemBed);
+    ASSERT_EQ(lv->step(), 2);
+    CarryOff(lv->khungGiuong);
+    ASSERT_EQ(lv->step(), 3);
+    seconds(0.2);
+    finger.tap(lv->trash->napThung);
+    seconds(0.6);
+    ASSERT_TRUE(lv->trash->isOpen());
+    Shot("CleanRoom_mid");
+    for (ItemSortInfo& r : lv->rac) Place(r);
+    ASSERT_EQ(lv->step(), 4);
+    seconds(1.2);
+    for (int i = 0; i < 5 && lv->step() == 4; ++i) Sweep(lv->mayHutBui->gameObject(), lv->mayHutBui->dauTool, Box(lv->scBanSan), 40);
+    ASSERT_EQ(lv->step(), 5);
+    EXPECT_FALSE(lv->scBanSan->gameObject()->activeSelf());
+    seconds(1.2);
+    for (int i = 0; i < 5 && lv->step() == 5; ++i) Sweep(lv->choiLauNha->gameObject(), lv->choiLauNha->dauTool, Box(lv->scBanGamGiuong), 30);
+    ASSERT_EQ(lv->step(), 6);
+    seconds(1.4);
+    for (ItemSortInfo& r : lv->khungGiuong) Place(r);
+    ASSERT_EQ(lv->step(), 7);
+    seconds(0.4);
+    for (ItemSortInfo& r : lv->itemBed) Place(r);
+    ASSERT_EQ(lv->step(), 8);
+    EXPECT_EQ(wins(), 0);
+    seconds(2.1);
+    EXPECT_EQ(rec->soundCount("sound_ui/hoan_thanh"), 1);
+    ExpectOneWinThatStays();
+}
+
+TEST_F(RoomPlay, ThingsLeaveOnlyWhenCarriedFarEnough) {
+    auto* lv = Show<CleanRoom>(CleanRoomTemplate());
+    ASSERT_NE(lv, nullptr);
+    ItemSortInfo& a = lv->itemBed[0];
+    Vec2 start = Centre(a.rectPosIncorrect);
+    DropAt(a.rectPosIncorrect, start + Vec2{0, 1.45f * 192});
+    seconds(1.2);
+    EXPECT_TRUE(a.rectPosIncorrect->activeSelf()) << "too near its start: it stays";
+    DropAt(a.rectPosIncorrect, start + Vec2{0, 1.55f * 192});
+    seconds(1.2);
+    EXPECT_FALSE(a.rectPosIncorrect->activeSelf());
+    EXPECT_EQ(lv->step(), 1);
+}
+
+TEST_F(RoomPlay, RebuiltPartTiltsAndStaysWhenDroppedAway) {
+    auto* lv = Show<CleanRoom>(CleanRoomTemplate());
+    ASSERT_NE(lv, nullptr);
+    CarryOff(lv->itemBed);
+    CarryOff(lv->khungGiuong);
+    lv->LapKhungGiuong();
+    seconds(1.5);
+    ItemSortInfo& p = lv->khungGiuong[0];
+    ASSERT_TRUE(p.itemSort()->enableDrag);
+    DropAt(p.rectPosIncorrect, Centre(p.rectPosCorrect) + Vec2{0.6f * 192, 0});
+    seconds(1.2);
+    EXPECT_TRUE(p.rectPosIncorrect->activeSelf()) << "it never flies away again";
+    EXPECT_FALSE(p.IsPlaced());
+    EXPECT_NEAR(p.rectPosIncorrect->localRotation, 30, 0.5);
+}
