@@ -1,0 +1,77 @@
+// The capybara bath, played to its win with the finger, and the rules that matter.
+#include "Scripts/GamePlay/Pet/lv1/Cambipara.h"
+#include "../repair/repair_fixture.h"
+
+using namespace engine;
+
+class PetBath : public RepairTest {
+protected:
+    // Holds the shower on its rail and moves it up and down near the capybara.
+    void Shower(Cambipara* lv, double time) {
+        Vec2 c = Centre(lv->posXaNuocVoiSen);
+        finger.press(lv->voiSen);
+        for (double t = 0; t < time; t += 0.4) {
+            finger.moveTo(harness::Target::At(c + Vec2{0, 80}), 0.2);
+            finger.moveTo(harness::Target::At(c + Vec2{0, -80}), 0.2);
+        }
+        finger.release();
+    }
+};
+
+TEST_F(PetBath, PlaysFromShowViewToOneWin) {
+    auto* lv = Show<Cambipara>(CambiparaTemplate());
+    ASSERT_NE(lv, nullptr);
+    seconds(1.1);
+    Shot("Cambipara_start");
+    EXPECT_FALSE(lv->voiSen->gameObject()->activeSelf()) << "no tray before the litter is gone";
+    // 1. Litter.
+    finger.tap(lv->trash->napThung);
+    seconds(0.6);
+    for (ItemSortInfo& r : lv->rac) {
+        DropAt(r.rectPosIncorrect, Centre(r.rectPosCorrect));
+        seconds(0.3);
+    }
+    ASSERT_EQ(lv->step(), 2);
+    seconds(1.2);
+    // A wrong tool: the broken heart, and home it goes.
+    DropAt(lv->maySay->gameObject(), {0, 0});
+    EXPECT_EQ(rec->soundCount("sound_ui/Button_sai"), 1);
+    seconds(1.2);
+    // 2. Wet.
+    Shower(lv, 3.6);
+    EXPECT_EQ(lv->_indexXa, 5);
+    seconds(0.6);
+    ASSERT_EQ(lv->step(), 3);
+    seconds(1.2);
+    // 3. Soap, one spot per release.
+    for (Image* s : lv->bots) {
+        if (lv->step() != 3) break;
+        Vec2 off = Centre(lv->liBoy->dauTool) - Centre(lv->liBoy->gameObject());
+        DropAt(lv->liBoy->gameObject(), Centre(s->gameObject()) - off);
+    }
+    ASSERT_EQ(lv->step(), 4);
+    Shot("Cambipara_mid");
+    seconds(1.2);
+    // 4. Scrub: end on a bubble.
+    DropAt(lv->banChaiLong->gameObject(), Centre(lv->bongBong[2]->gameObject()));
+    ASSERT_EQ(lv->step(), 5);
+    seconds(1.2);
+    // 5. Rinse from the top of the rail.
+    finger.press(lv->voiSen).moveTo(harness::Target::At(Centre(lv->posXaNuocVoiSen) + Vec2{0, 150}), 0.3);
+    finger.moveTo(harness::Target::At(Centre(lv->posXaNuocVoiSen) + Vec2{0, 160}), 0.1).wait(4.0);
+    finger.moveTo(harness::Target::At(Centre(lv->posXaNuocVoiSen) + Vec2{0, 150}), 0.1).release();
+    ASSERT_EQ(lv->step(), 6);
+    seconds(1.2);
+    // 6. Dry: an early pause doesn't win.
+    finger.press(lv->maySay).moveTo(harness::Target::At({100, 0}), 0.2).release();
+    seconds(3);
+    EXPECT_EQ(wins(), 0);
+    finger.press(lv->maySay);
+    for (int i = 0; i < 12 && lv->_indexSay < 5; ++i) finger.moveTo(harness::Target::At({i % 2 ? 120.0f : -120.0f, 0}), 0.3);
+    finger.release();
+    EXPECT_EQ(lv->_indexSay, 5);
+    seconds(0.6);
+    EXPECT_EQ(rec->soundCount("sound_ui/hoan_thanh"), 1);
+    seconds(2.1);
+    ExpectOneWinThatStays();
+}
