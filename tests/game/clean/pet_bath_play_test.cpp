@@ -75,3 +75,17 @@ TEST_F(PetBath, PlaysFromShowViewToOneWin) {
     seconds(2.1);
     ExpectOneWinThatStays();
 }
+
+#include "Scripts/GamePlay/Clean/CleanLevels.h"
+
+TEST(CleanCatalogue, ListsTheThreeLevelsInOrderWithPricesAndThumbnails) {
+    std::vector<ItemLevelData> list = CleanLevelCatalogue();
+    ASSERT_EQ(list.size(), 3u);
+    const char* names[] = {"CleanRoom", "CleanTable", "Cambipara"};
+    for (size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].level, static_cast<int>(i));
+        EXPECT_EQ(list[i].baseLevel.name, names[i]);
+        EXPECT_GT(list[i].keyUnlock, 0);
+        EXPECT_TRUE(list[i].sprLevel);
+    }
+}
