@@ -1,0 +1,27 @@
+// What the four sorting levels share: checking an authored list before using it, binding an
+// object's press and release, the "count sorted" report, and the authoring set-up of a list.
+#pragma once
+#include "Scripts/GamePlay/XapXep/ItemSortInfo.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sortlevel {
+
+// A list the level can run: at least minCount records, each id equal to its index, each with
+// an object carrying an ItemSort and a place. Otherwise logs what is wrong and returns false:
+// the level then stays as built rather than reading past its list.
+bool CheckRecords(const std::string& level, const std::vector<ItemSortInfo>& list, size_t minCount);
+
+// Clears the item's press and release listeners and binds the level's.
+void Bind(ItemSort* item, std::function<void()> onUp, std::function<void()> onDown);
+
+// Writes "count sorted: N" (N objects not yet placed) and returns N.
+int LogCountSorted(const std::vector<ItemSortInfo>& list);
+
+// Authoring: ids from the order, places hidden, an ItemSort on every object that lacks one.
+// With a container, each record's object becomes the container's child named like its place.
+void SetPosData(std::vector<ItemSortInfo>& list, engine::Object* container = nullptr);
+
+} // namespace sortlevel

@@ -1,0 +1,57 @@
+// Building blocks of the sorting levels' scenes: plain pictures that don't take the finger, and
+// sortable records made of three objects (a faint silhouette marking the place, the object as it
+// looks in its place, hidden until placed, and the draggable object).
+//
+// Positions are anchored canvas units inside a full-screen parent (origin at the centre, y up).
+#pragma once
+#include "Scripts/GamePlay/XapXep/ItemSortInfo.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/ui.h"
+
+#include <string>
+
+namespace sortkit {
+
+// A full-screen layer under parent (children's anchored positions are canvas positions).
+engine::Object* Layer(engine::Object& parent, const std::string& name);
+
+// A picture that lets the finger through. A null sprite draws a plain rectangle in tint.
+engine::Image* Decor(engine::Object& parent, const std::string& name, engine::SpriteRef sprite, engine::Vec2 pos,
+                     engine::Vec2 size, float rotation = 0, engine::Color tint = engine::Color::white());
+engine::Image* Fill(engine::Object& parent, const std::string& name, engine::Color color, engine::Vec2 pos, engine::Vec2 size);
+
+// Shapes sized one texture pixel per canvas unit.
+engine::SpriteRef Box(engine::Color fill, engine::Vec2 size, float radius, engine::Color outline = engine::Color::clear(),
+                      float outlineWidth = 0);
+engine::SpriteRef Ball(engine::Color fill, engine::Vec2 size, engine::Color outline = engine::Color::clear(), float outlineWidth = 0);
+engine::SpriteRef Oval(engine::Color fill, engine::Vec2 size, engine::Color outline = engine::Color::clear(), float outlineWidth = 0);
+engine::SpriteRef Label(engine::SpriteRef base, const std::string& text, engine::Color color, float size = 0);
+
+// One sortable object: how it looks, where it starts and where it belongs.
+struct Piece {
+    std::string name;             // the draggable's name; its place is "slot_" + name
+    engine::SpriteRef sprite;
+    engine::Vec2 size{120, 120};
+    engine::Vec2 start;           // anchored, in the objects' layer
+    float startRotation = 0;
+    engine::Vec2 slot;            // anchored, in the slot's parent
+    float slotRotation = 0;
+    float slotScale = 1;
+};
+
+// Where a record's objects go: silhouettes, places and objects are separate layers so the
+// objects always draw over every place.
+struct Layers {
+    engine::Object* outlines = nullptr;
+    engine::Object* slots = nullptr;
+    engine::Object* objects = nullptr;
+};
+
+// Builds the three objects (the place under slotParent when given) and returns the record with
+// the object not yet draggable; the level switches dragging on when it starts.
+ItemSortInfo AddRecord(const Layers& layers, const Piece& p, engine::Object* slotParent = nullptr);
+
+// The silhouette tint of a place not yet filled.
+constexpr engine::Color kSilhouette{0.18f, 0.12f, 0.22f, 0.26f};
+
+} // namespace sortkit

@@ -1,0 +1,140 @@
+#include "Scripts/GamePlay/XapXep/lvOneSort.h"
+
+#include "Scripts/Extension/GameExtension.h"
+#include "Scripts/GamePlay/XapXep/SortLevelCommon.h"
+#include "Scripts/Sounds/Sound.h"
+#include "Scripts/Sounds/SoundManager.h"
+#include "engine/log/log.h"
+#include "engine/random/random.h"
+
+using namespace engine;
+
+void lvOneSort::Start() {
+    if (btnNganKeo) btnNganKeo->onClick.AddListener([this] { KeoNganKeo(); });
+}
+
+void lvOneSort::ShowView() {
+    if (!sortlevel::CheckRecords("lvOneSort", itemSortInfos, kMinRecords)) return;
+    for (ItemSortInfo& r : itemSortInfos) {
+        Vec3 p = r.rectPosIncorrect->position();
+        r.posRectPosIncorrectInit = {p.x, p.y};
+    }
+    GameExtension::WaitNewFrame(this, [this] { SetUp(); });
+}
+
+void lvOneSort::SetUp() {
+    nganKeo->anchoredPosition = posNganKeoDong.xy();
+    _nganKeoMo = false;
+    GameExtension::Hide(posNhan);
+    GameExtension::Hide(posNapkemchekd);
+    std::vector<int> pool;
+    for (const ItemSortInfo& r : itemSortInfos)
+        if (r.rectPosIncorrect->activeSelf()) pool.push_back(r.id);
+    for (size_t i = 0; i < itemSortInfos.size(); ++i) {
+        ItemSortInfo& r = itemSortInfos[i];
+        Object* o = r.rectPosIncorrect;
+        o->SetParent(lonxon, true);
+        r.rectPosCorrect->SetActive(false);
+        // Only active objects were dealt a place; one the template left hidden keeps its own.
+        if (!pool.empty()) {
+            int at = random::range(0, static_cast<int>(pool.size()));
+            int k = pool[static_cast<size_t>(at)];
+            if (k == static_cast<int>(IdItemSortLv1::but4) || k == static_cast<int>(IdItemSortLv1::but5)) {
+                o->SetParent(nganKeo, true);
+            } else if (k == static_cast<int>(IdItemSortLv1::Tree)) {
+                o->SetParent(bg, true);
+                o->SetAsFirstSibling();
+            }
+            Vec2 at2 = itemSortInfos[static_cast<size_t>(k)].posRectPosIncorrectInit;
+            o->setPosition({at2.x, at2.y, 0});
+            pool.erase(pool.begin() + at);
+        }
+        ItemSort* item = r.itemSort();
+        item->SetDrag(true);
+        sortlevel::Bind(item, [this, i] { ItemUp(itemSortInfos[i], itemSortInfos[i].itemSort()); },
+                        [this, i] { ItemDown(itemSortInfos[i]); });
+    }
+    GameExtension::ChangeAlpha(imgGuongNapPhan, 1);
+    GameExtension::Hide(imgNapPhan);
+}
+
+void lvOneSort::ItemDown(ItemSortInfo& r) {
+    r.rectPosIncorrect->SetParent(lonxon, true);
+    r.rectPosIncorrect->SetAsLastSibling();
+}
+
+void lvOneSort::ItemUp(ItemSortInfo& r, ItemSort* item) {
+    const int id = r.id;
+    if (id == static_cast<int>(IdItemSortLv1::napKemChekd) &&
+        WithinSortDistance(r.rectPosIncorrect, Rec(IdItemSortLv1::kemchekd).rectPosIncorrect)) {
+        r.SetItemSortDone([this] {
+            GameExtension::Show(posNapkemchekd);
+            CheckDone();
+        });
+        return;
+    }
+    if (id == static_cast<int>(IdItemSortLv1::nhan) &&
+        WithinSortDistance(r.rectPosIncorrect, Rec(IdItemSortLv1::hopnhan).rectPosIncorrect)) {
+        r.SetItemSortDone([this] {
+            GameExtension::Show(posNhan);
+            CheckDone();
+        });
+        return;
+    }
+    if ((id == static_cast<int>(IdItemSortLv1::bong) && Rec(IdItemSortLv1::khungdebong).rectPosIncorrect->activeSelf()) ||
+        (id == static_cast<int>(IdItemSortLv1::bong1) && Rec(IdItemSortLv1::khungdebong1).rectPosIncorrect->activeSelf())) {
+        item->ResetAngleItemSort();   // its stand isn't up yet
+        return;
+    }
+    if (!r.IsNearSlot()) {
+        item->ResetAngleItemSort();
+        return;
+    }
+    r.SetItemSortDone([this, id] {
+        if (id == static_cast<int>(IdItemSortLv1::MutInHopPhan)) {
+            GameExtension::ChangeAlpha(imgGuongNapPhan, 0);
+            GameExtension::Show(imgNapPhan);
+        }
+        CheckDone();
+    });
+}
+
+void lvOneSort::CheckDone() {
+    sortlevel::LogCountSorted(itemSortInfos);
+    SoundManager::Instance()->PlayGameSound(Sound::dat_do, false);
+}
+
+void lvOneSort::KeoNganKeo() {
+    if (!nganKeo) return;
+    if (_sqLv) _sqLv->Kill();
+    const bool closed = Vec2::Distance(nganKeo->anchoredPosition, posNganKeoDong.xy()) <= kDrawerClosedRadius;
+    SoundManager::Instance()->PlayGameSound(Sound::mo_ngan_keo, false);
+    _sqLv = tw::Seq(this);
+    if (closed || !_nganKeoMo) {
+        _nganKeoMo = true;
+        _sqLv->Append(tw::AnchorPos(nganKeo, posNganKeoMo.xy(), kDrawerTime));
+        return;
+    }
+    // Closing with objects still out is allowed too: they wait in the drawer for the next
+    // opening. Only a close that ends with everything placed wins.
+    _nganKeoMo = false;
+    _sqLv->Append(tw::AnchorPos(nganKeo, posNganKeoDong.xy(), kDrawerTime));
+    _sqLv->AppendCallback([this] {
+        if (CountNotSorted(itemSortInfos) == 0) ReportWin();
+    });
+}
+
+void lvOneSort::SetPosData() {
+    if (nganKeo) nganKeo->anchoredPosition = posNganKeoDong.xy();
+    sortlevel::SetPosData(itemSortInfos);
+}
+
+void lvOneSort::OpenNganKeo(Vec3 pos) {
+    if (nganKeo) nganKeo->anchoredPosition = pos.xy();
+}
+
+void lvOneSort::POsNganKeo() {
+    if (!nganKeo) return;
+    log::info("lvOneSort drawer at (" + std::to_string(nganKeo->anchoredPosition.x) + ", " +
+              std::to_string(nganKeo->anchoredPosition.y) + ")");
+}
