@@ -132,3 +132,15 @@ TEST_F(BurgerLevelTest, DropRadiusIsOneWorldUnit) {
     seconds(0.4);
     EXPECT_TRUE(salad.IsDonItemHamburger());
 }
+
+TEST_F(BurgerLevelTest, ALevelLeftDuringTheFinaleSendsNoDish) {
+    start();
+    for (const ItemHamburgerInfo& r : lv->itemHamburgerInfos) {
+        place(r);
+        seconds(r.itemIncorrect->IsSauce() ? 0.6 + r.itemIncorrect->TimeAnim() + 0.4 : 0.35);
+    }
+    ASSERT_TRUE(lv->matTrenHamburger->activeSelf());
+    Object::Destroy(lv->gameObject());
+    seconds(4);
+    EXPECT_EQ(dishes, 0);
+}

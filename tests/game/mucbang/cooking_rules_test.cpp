@@ -110,11 +110,12 @@ TEST_F(ShrimpStepsTest, TapStaysInItsBoxWithTheHoseAndRunsThreeSecondsAfterTheLa
 
 TEST_F(ShrimpStepsTest, StoveSwitchWorksOnceAndThePotTakesTheShrimpWithinOneUnit) {
     lv->ShowBep();
-    seconds(1.1);
-    Finger().tap(lv->bepNauTom->nut);
+    seconds(0.5);
+    Finger().tap(lv->bepNauTom->nut);   // while the stove still slides in
     Finger().tap(lv->bepNauTom->nut);
     EXPECT_EQ(rec->soundCount("sound_ingame/bep_bat"), 1);
     seconds(1.6);
+    EXPECT_EQ(lv->bep->anchoredPosition, lv->levelTwoData().posBep) << "the stove still arrives";
     ASSERT_TRUE(lv->conTomDrag->enableDrag);
 
     shrimpAt(lv->nuocInNoi, 1.01f);
