@@ -1,4 +1,5 @@
 // tidyhands: the window (or the headless runner), the command line, and the frame loop.
+#include "demo_scene.h"
 #include "input_script.h"
 #include "options.h"
 #include "scene_dump.h"
@@ -11,6 +12,8 @@
 #include "Scripts/Sounds/SoundSynthTable.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/null_audio.h"
+#include "engine/sdk/consent/consent.h"
+#include "engine/sdk/consent/consent_dialog.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -122,7 +125,11 @@ int main(int argc, char** argv) {
     FirebaseUtils::Ins();
     FirebaseAnalyticsExtension::Instance();
     if (!opt.deepLink.empty()) FirebaseAnalyticsExtension::HandleDeepLink(opt.deepLink);
-    World::get().LoadScene(SceneList::Scene(SceneList::kLoading));
+    if (window) sdk::consent::ConsentInformation::instance().setPresenter(sdk::consent::DialogPresenter());   // forms as a real dialog
+    SetDemoPressSound([] { audio::device().playOneShot("sound_ui/base_button", -1); });
+    if (opt.demo == "engine") World::get().LoadScene(DemoScene());
+    else if (opt.demo == "level") ShowDemoLevel();
+    else World::get().LoadScene(SceneList::Scene(SceneList::kLoading));
 
     int frame = 0;
     if (opt.headless) {

@@ -17,6 +17,7 @@ struct Options {
     std::string dumpScene;          // JSON of the scene tree at exit
     std::string level;              // a level number to start once loaded; checked against the catalogue
     std::string deepLink;           // a link the game was opened with
+    std::string demo;               // "engine" or "level": a demo scene instead of the game
     bool help = false;
 };
 

@@ -4,6 +4,8 @@
 
 #include "engine/platform/offscreen.h"
 
+#include "Scripts/GamePlay/GameScene.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -78,6 +80,7 @@ TEST(Options, BadCommandLinesNameTheOption) {
         {{"--frames", "-3"}, "--frames: '-3' is out of range"},
         {{"--frames", "99999999999"}, "--frames: '99999999999' is out of range"},
         {{"--seed", "-1"}, "--seed: '-1' is not a whole number"},
+        {{"--demo", "menu"}, "--demo: is engine or level, not 'menu'"},
         {{"--seed", "99999999999999999999999"}, "--seed: '99999999999999999999999' is too large"},
         {{"--screenshot="}, "--screenshot: needs a file name"},
         {{"--headless=yes"}, "--headless takes no value"},
@@ -239,6 +242,7 @@ TEST(Program, LevelOptionStartsThatLevelOrRefusesANonLevel) {
     for (const char* bad : {"two", "99", "-1", "1.5"}) {
         EXPECT_EQ(run(std::string("--headless --frames 1 --level ") + bad, &out), 2) << bad;
         EXPECT_NE(out.find("--level"), std::string::npos) << out;
-        EXPECT_NE(out.find("0 to 3"), std::string::npos) << out;
+        std::string range = "0 to " + std::to_string(GameScene::LevelCatalogue()->Count() - 1);
+        EXPECT_NE(out.find(range), std::string::npos) << out;
     }
 }

@@ -3,6 +3,10 @@
 #include "Scripts/DataManager/GlobalDataManager.h"
 #include "Scripts/GamePlay/GameManager.h"
 #include "Scripts/GamePlay/PopupAdSpace.h"
+#include "Scripts/GamePlay/MucBang/Lv1/LevelOneData.h"
+#include "Scripts/GamePlay/MucBang/Lv1/PizzaDish.h"
+#include "Scripts/GamePlay/MucBang/Lv1/PizzaLevels.h"
+#include "Scripts/GamePlay/MucBang/lv3/Lv3MucLevels.h"
 #include "Scripts/GamePlay/XapXep/SortLevels.h"
 #include "Scripts/LoadingScene/SceneList.h"
 #include "Scripts/LoadingScene/SceneLoader.h"
@@ -20,14 +24,29 @@ using namespace engine;
 
 namespace GameScene {
 
+namespace {
+// Every shipped level in play order, with the dish the eating scene serves for cooking levels.
+struct Shipped {
+    ItemLevelData entry;
+    engine::Template dish;      // empty for levels that aren't cooking levels
+};
+
+std::vector<Shipped> ShippedLevels() {
+    std::vector<Shipped> out;
+    for (ItemLevelData& e : SortLevelCatalogue()) out.push_back({std::move(e), {}});
+    out.push_back({PizzaLevelEntry(), PizzaDishTemplate<FoodMuc>()});
+    for (ItemLevelData& e : Lv3MucCatalogue()) out.push_back({std::move(e), Lv3MucDish<FoodMuc>()});
+    for (size_t i = 0; i < out.size(); ++i) out[i].entry.level = static_cast<int>(i);   // place in the flat catalogue
+    return out;
+}
+} // namespace
+
 std::shared_ptr<LevelData> LevelCatalogue() {
     auto data = std::make_shared<LevelData>();
-    // Two levels a row, in play order; `level` is the place in the flat catalogue.
-    int level = 0;
+    // Two levels a row, in play order.
     LevelGroupInfo row;
-    for (ItemLevelData e : SortLevelCatalogue()) {
-        e.level = level++;
-        row.levelGroup.push_back(std::move(e));
+    for (Shipped& s : ShippedLevels()) {
+        row.levelGroup.push_back(std::move(s.entry));
         if (row.levelGroup.size() == 2) {
             data->levels.push_back(std::move(row));
             row = {};
@@ -37,7 +56,12 @@ std::shared_ptr<LevelData> LevelCatalogue() {
     return data;
 }
 
-std::vector<FoodMucDish> MucBangDishes() { return {}; }
+std::vector<FoodMucDish> MucBangDishes() {
+    std::vector<FoodMucDish> dishes;
+    for (Shipped& s : ShippedLevels())
+        if (s.dish) dishes.push_back({s.entry.level, std::move(s.dish)});
+    return dishes;
+}
 
 namespace {
 
@@ -106,6 +130,7 @@ Template MakeTemplate(std::shared_ptr<LevelData> catalogue, std::vector<FoodMucD
         auto* gdm = dataObj->AddComponent<GlobalDataManager>();
         gdm->levelData = catalogue;
         gdm->canvas = canvas;
+        gdm->levelOneData = LevelOneData::Default();
         gdm->storeData = std::make_shared<StoreData>(StoreData{{{5, TypePrice::Ads}, {10, TypePrice::Ads}, {1, TypePrice::Free}}});
 
         Object* gmObj = Object::Create("GameManager", &root);

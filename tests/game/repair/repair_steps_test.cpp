@@ -167,8 +167,8 @@ TEST_F(RepairSteps, HammerNeedsEveryFrameAndARelease) {
     EXPECT_EQ(done, 0) << "frames left";
     seconds(0.4);
     finger.press(d->hammer).moveTo(c + Vec2{-900, 900}, 1.2).release();
-    EXPECT_LE(d->hammer->AnchorPos().y, Hammer::kTop) << "clamped to its box";
-    EXPECT_GE(d->hammer->AnchorPos().x, -Hammer::kLeft);
+    EXPECT_LE(d->hammer->AnchorPos().y, Hammer::kMaxY) << "clamped to its box";
+    EXPECT_GE(d->hammer->AnchorPos().x, Hammer::kMinX);
     seconds(0.4);
     finger.tap(d->hammer);
     EXPECT_EQ(done, 1);

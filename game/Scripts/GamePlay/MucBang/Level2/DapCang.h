@@ -1,11 +1,12 @@
-// A hammering step: each blow (at most one per 0.3 s while the hammer is dragged) shows the next
-// frame of a cracking sequence; the step is done once every frame has been shown and the hammer
-// is let go. The shrimp's claws crack this way, and the scooter's bent wheel is hammered straight
-// with the same component (DapBanhXe).
+// A hammering step: drag the hammer over the object and every blow shows the next frame of the
+// cracking sequence; once every frame is shown, letting go of the hammer completes the step.
 //
-// Callers: Init(), then DapCangDone(done), each time the step is played; done runs once.
+// Calling order, every time the step is played: Init(), then DapCangDone(done); the owner
+// closes whatever frame holds the step from `done`. The shrimp level cracks its claws with it
+// and the repair levels hammer their wheels with it unchanged.
 #pragma once
 #include "Scripts/GamePlay/Drag/DragItem.h"
+
 #include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
@@ -13,10 +14,11 @@
 #include <functional>
 #include <vector>
 
-// The hammer: clamped to its box while dragged, rings while held.
+// The hammer: kept inside its box while dragged, clanging while held.
 class Hammer : public DragItem {
 public:
-    static constexpr float kLeft = 300, kRight = 350, kTop = 200, kBottom = 450;   // anchored box
+    // The box, in anchored units of the hammer's parent.
+    static constexpr float kMinX = -300, kMaxX = 350, kMinY = -450, kMaxY = 200;
 
     void OnDrag(engine::PointerEventData& e) override;
     void OnPointerDown(engine::PointerEventData& e) override;
@@ -25,32 +27,33 @@ public:
 
 class DapCang : public engine::Component {
 public:
-    static constexpr float kBlowTime = 0.3f;     // seconds between a blow and its frame
-    static constexpr float kSwingAngle = 20;     // degrees
+    static constexpr float kFrameDelay = 0.3f;    // seconds between a blow and its frame
+    static constexpr float kSwingAngle = 20;      // degrees the head swings while held
     static constexpr float kSwingTime = 0.1f;
 
-    bool isDone = false;                         // read by the owner
+    bool isDone = false;                          // read by the owner: this part is finished
     Hammer* hammer = nullptr;
-    engine::Image* imgCang = nullptr;            // the object being cracked
-    engine::Object* trsBua = nullptr;            // the hammer's swinging head
-    std::vector<engine::SpriteRef> frameDap;     // the cracking frames, in order
+    engine::Image* imgCang = nullptr;             // the object being cracked
+    engine::Object* trsBua = nullptr;             // the hammer's head, which swings
+    std::vector<engine::SpriteRef> frameDap;      // the cracking frames, in order (at least one)
 
-    void Init();
-    void DapCangDone(std::function<void()> done);
+    void Init();                                  // re-arms the step; the hammer draggable
+    void DapCangDone(std::function<void()> done); // opens the step on its first frame
+
+    int frameIndex() const { return _frameDap; }  // the next frame to show
+    bool framePending() const { return _isDap; }
 
     void OnEnable() override;
 
-    int frameIndex() const { return _frameDap; }
-    bool blowPending() const { return _isDap; }
-
 private:
-    void OnHammerDrag();
+    void OnHammerDrag(bool isDrag);
     void OnHammerDown();
     void OnHammerUp();
+    void ShowFrame(int index, bool nativeSize);
 
     std::function<void()> _done;
-    engine::TweenPtr _sqDap;
-    engine::TweenPtr _blow;
+    engine::TweenPtr _sqDap;                      // the swing
+    engine::TweenPtr _frameCall;                  // the pending frame change
     bool _isDap = false;
     int _frameDap = 0;
     bool _bound = false;
