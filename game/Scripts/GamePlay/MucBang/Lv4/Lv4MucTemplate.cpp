@@ -69,17 +69,19 @@ std::vector<Vec2> BowlShape(float w, float h) {
         float a = kPi + kPi * static_cast<float>(i) / n;   // the lower half of an ellipse
         p.push_back({w / 2 + std::cos(a) * w / 2, h * 0.8f + std::sin(a) * h * 0.8f});
     }
-    std::reverse(p.begin(), p.end());
     p.insert(p.begin(), {0, h});
     p.push_back({w, h});
     return p;
 }
 
-// A glass narrower at the foot.
+// A glass narrower at the foot, or what fills it to a height: the filling keeps two hair-thin
+// spikes up to the glass's top corners so its picture has the glass's size and lines up.
 std::vector<Vec2> CupShape(float w, float h, float fillTo = 1) {
     float top = h * fillTo;
     float inset = w * 0.16f * fillTo;
-    return {{w * 0.16f, 0}, {w * 0.84f, 0}, {w - (w * 0.16f - inset), top}, {w * 0.16f - inset, top}};
+    Vec2 lt{w * 0.16f - inset, top}, rt{w - (w * 0.16f - inset), top};
+    if (fillTo >= 1) return {{w * 0.16f, 0}, {w * 0.84f, 0}, rt, lt};
+    return {{w * 0.16f, 0}, {w * 0.84f, 0}, rt, {w, h}, rt, lt, {0, h}, lt};
 }
 
 Image* Place(Object& parent, const std::string& name, SpriteRef s, Vec2 pos, Vec2 size, float rot = 0) {
