@@ -2,6 +2,7 @@
 // rules of its steps that a player runs into: the board and freezer radii, the five pieces
 // before the chop, the pouring order, the mould's scale on its way into the freezer and the
 // freezer door's swipe.
+#include "Scripts/Extension/GameExtension.h"
 #include "Scripts/Extension/GameSignals.h"
 #include "Scripts/GamePlay/MucBang/Lv4/Lv4Muc.h"
 #include "game_fixture.h"
@@ -194,4 +195,128 @@ TEST_F(FruitLevel, PlaysFromTheBasketToTheEatingSceneOnce) {
     EXPECT_FALSE(lv->hasReportedWin()) << "a cooking level leaves the win to the eating scene";
     seconds(5);
     EXPECT_EQ(mucBang, 1);
+}
+
+TEST_F(FruitLevel, FruitGoesOntoTheBoardWithinOneUnitAndAnyReleaseLocksTheOthers) {
+    Start();
+    HoaQua* a = lv->hoaQua[0];
+    HoaQua* b = lv->hoaQua[1];
+    const Vec3 board = lv->posHoaQuaInThot->position();
+    a->gameObject()->setPosition({board.x + 1.01f, board.y, 0});
+    lv->CatHoaQua(a);
+    seconds(0.4);
+    EXPECT_TRUE(a->isCat);
+    EXPECT_TRUE(a->enableDrag) << "released too far: it stays where it is, still in hand";
+    EXPECT_FALSE(b->enableDrag) << "the other waiting fruits are locked";
+    EXPECT_TRUE(a->gameObject()->activeSelf());
+
+    a->gameObject()->setPosition({board.x + 1.0f, board.y, 0});
+    lv->CatHoaQua(a);
+    seconds(0.4);
+    EXPECT_FALSE(a->gameObject()->activeSelf()) << "exactly 1.0 away goes onto the board";
+    EXPECT_TRUE(lv->_sliceFruit->container(a->typeHoaQua)->activeSelf());
+    EXPECT_TRUE(lv->thotHoaQua->_isChem);
+}
+
+TEST_F(FruitLevel, BoardChopsOnlyOnceTheFruitIsInFivePieces) {
+    Start();
+    HoaQua* fruit = lv->hoaQua[2];
+    TakeFruit(fruit);
+    const Vec2 c = CanvasOf(lv->posHoaQuaInThot);
+    f.press(Finger::At(c + Vec2{-20, 200})).moveTo(Finger::At(c + Vec2{20, -280}), 0.3).release();
+    f.press(Finger::At(c + Vec2{-330, 0})).moveTo(Finger::At(c + Vec2{330, -20}), 0.3).release();
+    ASSERT_EQ(lv->_sliceFruit->TotalSlice(fruit->typeHoaQua), 4);
+    PointerEventData e;
+    lv->thotHoaQua->OnDrag(e);
+    seconds(0.6);
+    EXPECT_FALSE(lv->thotHoaQua->animChem->gameObject()->activeSelf());
+    EXPECT_TRUE(lv->thotHoaQua->_isChem);
+
+    // One more cut, through one quarter only, by the slicer itself: no drag over the board.
+    slice::Sliceable* quarter = slice::Sliceable::All().front();
+    Rect r = quarter->WorldBounds();
+    Vec2 mid = r.center();
+    ASSERT_TRUE(quarter->SliceAlong({{mid.x - 2, mid.y - 0.01f}, {mid.x + 2, mid.y + 0.01f}}).has_value());
+    frames(1);
+    ASSERT_EQ(lv->_sliceFruit->TotalSlice(fruit->typeHoaQua), 5);
+    lv->thotHoaQua->OnDrag(e);
+    frames(2);
+    EXPECT_TRUE(lv->thotHoaQua->animChem->gameObject()->activeSelf());
+    seconds(0.3);
+    lv->thotHoaQua->OnDrag(e);   // every drag event starts the knife again
+    seconds(0.4);
+    EXPECT_TRUE(lv->thotHoaQua->_isChem) << "pieces come 0.5 s after the last drag event";
+    seconds(0.2);
+    EXPECT_FALSE(lv->thotHoaQua->_isChem);
+    EXPECT_TRUE(fruit->isCatDone);
+    EXPECT_FALSE(lv->_sliceFruit->trail->activeSelf());
+}
+
+TEST_F(FruitLevel, CupsPourOnlyInFruitOrder) {
+    Start();
+    lv->ShowBinhLamKem();
+    seconds(3.8);
+    CocNuocEp* dau = lv->binhLamKem->cocNuocEps[0];
+    CocNuocEp* kiwi = lv->binhLamKem->cocNuocEps[1];
+    const Vec2 home = CanvasOf(kiwi->gameObject());
+    rec->clear();
+    DragTo(kiwi->gameObject(), CanvasOf(lv->posDoNuocEp));
+    EXPECT_EQ(rec->soundCount("sound_ui/Button_sai"), 1) << "a broken heart for the cup out of turn";
+    EXPECT_NEAR((CanvasOf(kiwi->gameObject()) - home).length(), 0, 0.5f) << "and it goes back";
+    seconds(2);
+    EXPECT_EQ(lv->binhLamKem->_indexDo, 0);
+
+    rec->clear();
+    DragTo(dau->gameObject(), CanvasOf(lv->posDoNuocEp));
+    EXPECT_EQ(rec->soundCount("sound_ui/Button_sai"), 0);
+    seconds(1.9);
+    EXPECT_EQ(lv->binhLamKem->_indexDo, 1);
+    EXPECT_FLOAT_EQ(lv->binhLamKem->imgNuocEp[0]->fillAmount, 1);
+    EXPECT_EQ(rec->soundCount("rot_nuoc"), 1);
+    EXPECT_FLOAT_EQ(lv->binhLamKem->queKem->color.a, 0) << "the stick waits for the last pour";
+}
+
+TEST_F(FruitLevel, MouldShrinksAsItRisesIntoTheFreezer) {
+    Start();
+    const float yIn = lv->poBinhLamKemInTuLanh->position().y;
+    const float yDone = lv->posBinhLamKemDone->position().y;
+    struct Case { float y; float scale; };
+    const Case cases[] = {{yIn + 0.1f, 0.5f}, {yIn, 0.5f}, {(yIn + yDone) / 2, 0.75f}, {yDone, 1}, {yDone - 0.3f, 1}};
+    Object* m = lv->binhLamKem->gameObject();
+    for (const Case& c : cases) {
+        m->setPosition({0, c.y, 0});
+        lv->SetScale(true);
+        EXPECT_NEAR(m->localScale.x, c.scale, 1e-4f) << c.y;
+        EXPECT_NEAR(m->localScale.y, c.scale, 1e-4f) << c.y;
+    }
+}
+
+TEST_F(FruitLevel, FreezerDoorClosesOnARightwardSwipeAndOneClickFreezesOnce) {
+    Start();
+    TuDong* t = lv->tuDong;
+    t->gameObject()->setPosition(lv->posTuLanh->position());
+    GameExtension::Show(t);
+    int frozen = 0;
+    t->MoTu();
+    seconds(0.6);
+    SwipeFreezer(200);
+    EXPECT_TRUE(t->cuaMo->activeSelf()) << "nothing inside yet: the door stays open";
+    t->SetDongTu([&frozen] { ++frozen; });
+    f.tap(Finger::At(CanvasOf(t->gameObject()) + Vec2{-60, 100}));
+    seconds(0.6);
+    EXPECT_TRUE(t->cuaMo->activeSelf()) << "a press and release at one x is no swipe";
+    SwipeFreezer(-200);
+    EXPECT_TRUE(t->cuaMo->activeSelf());
+    SwipeFreezer(200);
+    EXPECT_TRUE(t->cuaDong->activeSelf());
+    EXPECT_FALSE(t->cuaMo->activeSelf());
+    SwipeFreezer(200);   // closes again and binds the button a second time
+    f.tap(t->btnNut->gameObject());
+    seconds(1.0);
+    EXPECT_GT(t->imgFill->fillAmount, 0.3f);
+    EXPECT_LT(t->imgFill->fillAmount, 0.8f);
+    f.tap(t->btnNut->gameObject());   // the run took every listener off the button
+    seconds(1.5);
+    EXPECT_EQ(frozen, 1);
+    EXPECT_NEAR(t->gameObject()->position().x, lv->posTuLanh->position().x, 1e-3f) << "the shake ends where it began";
 }
