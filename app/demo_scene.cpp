@@ -1,5 +1,9 @@
 #include "demo_scene.h"
 
+#include "Scripts/GamePlay/DemoLevel.h"
+#include "engine/core/world.h"
+#include "engine/time/scheduler.h"
+
 #include "engine/core/world.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/ui.h"
@@ -126,3 +130,12 @@ void build(Object& root) {
 engine::Template DemoScene() { return {"Demo", build}; }
 
 void SetDemoPressSound(std::function<void()> playClick) { g_pressSound = std::move(playClick); }
+
+void ShowDemoLevel() {
+    engine::Object* root = engine::World::get().LoadScene(DemoLevel::MakeTemplate());
+    DemoLevel* level = root->GetComponent<DemoLevel>();
+    engine::Weak<DemoLevel> ref(level);
+    engine::Scheduler::NextFrame(level, [ref] {
+        if (DemoLevel* l = ref.get()) l->ShowView();
+    });
+}

@@ -4,9 +4,16 @@
 #include "options.h"
 #include "scene_dump.h"
 
+#include "Scripts/GamePlay/GameManager.h"
+#include "Scripts/GamePlay/GameScene.h"
+#include "Scripts/LoadingScene/SceneList.h"
+#include "Scripts/SDK/Firebase/FirebaseAnalyticsExtension.h"
+#include "Scripts/SDK/Firebase/FirebaseUtils.h"
 #include "Scripts/Sounds/SoundSynthTable.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/null_audio.h"
+#include "engine/sdk/consent/consent.h"
+#include "engine/sdk/consent/consent_dialog.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -65,6 +72,17 @@ int main(int argc, char** argv) {
         script.emplace(std::move(s));
     }
 
+    // A level that isn't in the catalogue is a usage error, found before any window opens.
+    if (!opt.level.empty()) {
+        int level = 0;
+        std::string err;
+        if (!GameManager::ParseLevelNumber(opt.level, GameScene::LevelCatalogue()->Count(), level, err)) {
+            std::fprintf(stderr, "tidyhands: --level: %s\n", err.c_str());
+            return kExitBadUsage;
+        }
+        GameManager::SetStartLevel(opt.level);
+    }
+
     if (!opt.dataDir.empty()) data::setDir(opt.dataDir);
     if (opt.hasSeed) random::seed(opt.seed);
     std::signal(SIGINT, onSignal);
@@ -88,7 +106,6 @@ int main(int argc, char** argv) {
     }
     sdl::InstallTextMeasurer();   // headless too: layouts match the window's
     RegisterGameSounds();
-    SetDemoPressSound([] { audio::device().playOneShot("sound_ui/base_button", -1); });
 
     // The input module puts itself in as the input hook on first use; install it now so our
     // hook, which plays the script first, stays in place.
@@ -104,7 +121,15 @@ int main(int argc, char** argv) {
             window->renderer().render(frameList, kDefaultClearColor);
         });
 
-    World::get().LoadScene(DemoScene());
+    // The analytics check answers by the next frame, so the loading screen's first event counts.
+    FirebaseUtils::Ins();
+    FirebaseAnalyticsExtension::Instance();
+    if (!opt.deepLink.empty()) FirebaseAnalyticsExtension::HandleDeepLink(opt.deepLink);
+    if (window) sdk::consent::ConsentInformation::instance().setPresenter(sdk::consent::DialogPresenter());   // forms as a real dialog
+    SetDemoPressSound([] { audio::device().playOneShot("sound_ui/base_button", -1); });
+    if (opt.demo == "engine") World::get().LoadScene(DemoScene());
+    else if (opt.demo == "level") ShowDemoLevel();
+    else World::get().LoadScene(SceneList::Scene(SceneList::kLoading));
 
     int frame = 0;
     if (opt.headless) {

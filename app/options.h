@@ -15,6 +15,9 @@ struct Options {
     bool fullscreen = false;
     std::string inputFile;          // scripted pointer input
     std::string dumpScene;          // JSON of the scene tree at exit
+    std::string level;              // a level number to start once loaded; checked against the catalogue
+    std::string deepLink;           // a link the game was opened with
+    std::string demo;               // "engine" or "level": a demo scene instead of the game
     bool help = false;
 };
 

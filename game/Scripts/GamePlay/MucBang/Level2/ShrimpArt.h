@@ -1,0 +1,23 @@
+// The shrimp drawn in shapes: every part in its raw (grey-blue), cooked (orange-red) and
+// peeled (pale pink meat) look, the big claws the hammer cracks and the tail shell the knife
+// opens. The shrimp faces left; its claws reach forward past its head.
+#pragma once
+#include "engine/render/sprite.h"
+
+#include <vector>
+
+namespace ShrimpArt {
+enum class Look { Raw, Cooked, Peeled };
+
+engine::SpriteRef Head(Look look);
+engine::SpriteRef Tail(Look look);
+engine::SpriteRef Claw(Look look, bool right);
+engine::SpriteRef Legs(Look look);
+engine::SpriteRef Dirt();                       // the muddy look over the raw shrimp, rinsed away
+engine::SpriteRef Highlight(engine::Vec2 size); // a glow over a part that can be chosen
+
+// The cracking frames of one big claw: whole, cracked, more cracked, the meat out.
+std::vector<engine::SpriteRef> ClawFrames(bool right);
+engine::SpriteRef TailShell();                  // the upright cooked tail, uncut
+engine::SpriteRef TailShellCut();               // the same, split open on the meat
+} // namespace ShrimpArt

@@ -1,0 +1,171 @@
+// The shrimp level played through with the finger, and the rules of its steps that matter.
+// Screens go to TIDYHANDS_SCREENS_DIR when it is set.
+#include "game/game_fixture.h"
+
+#include "Scripts/Extension/GameSignals.h"
+#include "Scripts/GamePlay/MucBang/Level2/lvTwoMuc.h"
+
+#include "engine/core/world.h"
+#include "engine/platform/offscreen.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace engine;
+using harness::Finger;
+using harness::Target;
+
+class ShrimpLevelTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        gdm->levelTwoData = LevelTwoData::Authored();
+        Signals::Get<MucBangSignals>().AddListener(this, [this] { ++dishes; });
+        Signals::Get<ResultGameSignals>().AddListener(this, [this](ResultPlay) { ++results; });
+    }
+    void TearDown() override {
+        Signals::Get<MucBangSignals>().RemoveListener(this);
+        Signals::Get<ResultGameSignals>().RemoveListener(this);
+        GameTest::TearDown();
+    }
+    lvTwoMuc* start() {
+        Object* o = Instantiate(lvTwoMucTemplate(), canvas);
+        lv = o->GetComponent<lvTwoMuc>();
+        lv->ShowView();
+        frames(2);
+        return lv;
+    }
+    void shot(const std::string& name) {
+        const char* env = std::getenv("TIDYHANDS_SCREENS_DIR");
+        std::filesystem::path dir = env ? std::filesystem::path(env) : dataDir_ / "screens";
+        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(RenderSceneToPng((dir / name).string(), 540, 960));
+    }
+    // Back and forth over the shrimp with the brush until the scrub is over.
+    void scrub() {
+        Vec2 c = Finger::CanvasCentre(lv->tom->rectTom);
+        for (int pass = 0; pass < 6 && lv->banChai->enableDrag; ++pass) {
+            Finger f;
+            f.press(lv->banChai);
+            for (float y = c.y + 150; y >= c.y - 150; y -= 40) {
+                f.moveTo(Target::At({c.x - 240, y}), 0.15);
+                f.moveTo(Target::At({c.x + 240, y - 20}), 0.15);
+            }
+            f.release();
+        }
+    }
+    void rinse() {
+        Finger().drag(lv->voi, Target::At({100, 350}), 0.3);
+        seconds(3.2);   // the water stops, the plate step starts
+    }
+    void crack(DapCang* step, const char* button) {
+        Finger().tap(button);
+        seconds(0.4);
+        Vec2 c = Finger::CanvasCentre(step->imgCang->gameObject());
+        Finger f;
+        f.press(step->hammer);
+        for (int i = 0; i < 8; ++i) f.moveTo(Target::At({c.x + (i % 2 ? 120.0f : 40.0f), c.y - 40}), 0.2);
+        f.release();
+        seconds(0.4);
+        if (!step->isDone) Finger().tap(step->hammer);
+        seconds(0.6);   // the frame closes
+    }
+    void playToBoard() {
+        scrub();
+        ASSERT_FALSE(lv->banChai->enableDrag) << "scrub not finished: " << lv->tom->progressChai;
+        rinse();
+        seconds(4.0);   // the plate comes and goes, the stove flies in
+        Finger().tap(lv->bepNauTom->nut);
+        seconds(1.6);
+        Finger().drag(lv->tom->rectTom, lv->nuocInNoi, 0.5);
+        seconds(lv->kCookTime + 1.2);
+        Finger().drag(lv->kep, lv->tom->rectTom, 0.5);
+        seconds(3.2);
+        Vec2 board = Finger::CanvasCentre(lv->thot);
+        Finger().drag(lv->kep, Target::At({board.x, board.y - lv->levelTwoData().posTomInKep.y}), 0.5);
+        seconds(0.7);
+    }
+
+    lvTwoMuc* lv = nullptr;
+    int dishes = 0, results = 0;
+};
+
+TEST_F(ShrimpLevelTest, PlaysFromTheBasinToTheEatingSceneOnce) {
+    start();
+    shot("shrimp_start.png");
+    EXPECT_TRUE(lv->bonRua->activeSelf());
+    EXPECT_FALSE(lv->bep->activeSelf());
+
+    scrub();
+    EXPECT_GT(lv->tom->progressChai, 90);
+    EXPECT_FALSE(lv->tom->bunTom->gameObject()->activeSelf());
+    EXPECT_TRUE(lv->voi->enableDrag);
+    shot("shrimp_rinse.png");
+    rinse();
+    EXPECT_FALSE(lv->voi->enableDrag);
+    EXPECT_NEAR(lv->tom->banTom->color.a, 0, 0.01) << "the rinse washed the dirty look off";
+    seconds(4.0);
+    EXPECT_FALSE(lv->bonRua->activeSelf());
+    EXPECT_TRUE(lv->bep->activeSelf());
+
+    Finger().tap(lv->bepNauTom->nut);
+    EXPECT_TRUE(lv->bepNauTom->isOn());
+    EXPECT_EQ(rec->soundCount("sound_ingame/bep_bat"), 1);
+    seconds(1.6);
+    EXPECT_TRUE(lv->conTomDrag->enableDrag);
+    Finger().drag(lv->tom->rectTom, lv->nuocInNoi, 0.5);
+    EXPECT_EQ(lv->tom->rectTom->parent(), lv->vatLieuSong);
+    seconds(1.0);
+    shot("shrimp_boiling.png");
+    seconds(lv->kCookTime);
+    EXPECT_EQ(lv->tom->rectTom->parent(), lv->vatLieuChin);
+    EXPECT_EQ(rec->soundCount("sound_ingame/tom_hum_nau_xong"), 1);
+    seconds(1.2);
+
+    Finger().drag(lv->kep, lv->tom->rectTom, 0.5);
+    EXPECT_TRUE(lv->kepTom());
+    seconds(3.2);
+    EXPECT_EQ(lv->tom->rectTom->parent(), lv->rectkep);
+    EXPECT_TRUE(lv->thot->activeSelf());
+    Vec2 board = Finger::CanvasCentre(lv->thot);
+    Finger().drag(lv->kep, Target::At({board.x, board.y - lv->levelTwoData().posTomInKep.y}), 0.5);
+    seconds(0.7);
+    EXPECT_EQ(lv->tom->rectTom->parent(), lv->thot);
+
+    crack(lv->frameBocTom->dapCangRight, "CangPhaiLight");
+    EXPECT_TRUE(lv->frameBocTom->IsDoneCangLRight());
+    EXPECT_FALSE(lv->tom->btnCangPhai->interactable) << "a part done can't be chosen again";
+    Finger().tap("CangTraiLight");
+    seconds(0.4);
+    shot("shrimp_peel.png");
+    seconds(0.6);
+    Finger().tap(Target::At({0, -800}));   // off the panel: nothing
+    crack(lv->frameBocTom->dapCangLeft, "CangTraiLight");
+    EXPECT_TRUE(lv->frameBocTom->IsDoneCangLeft());
+    EXPECT_EQ(dishes, 0);
+
+    Finger().tap("DuoiLight");
+    seconds(0.4);
+    Finger().drag(lv->frameBocTom->catDuoi->knife, Target::At({0, -900}), 0.6);
+    EXPECT_TRUE(lv->frameBocTom->catDuoi->isDone);
+    EXPECT_EQ(rec->soundCount("chem_qua"), 1);
+    // The finale: the knife steps aside, the shrimp goes to the serving plate, the sound plays.
+    double waited = 0;
+    while (rec->soundCount("sound_ui/hoan_thanh") == 0 && waited < 5) {
+        frames(1);
+        waited += Finger::kFrame;
+    }
+    EXPECT_GT(waited, 2.4);
+    EXPECT_LT(waited, 3.1);
+    EXPECT_EQ(lv->tom->rectTom->parent(), lv->diaTomBoc);
+    shot("shrimp_served.png");
+    seconds(0.6);
+    EXPECT_EQ(dishes, 0) << "the eating scene comes at the flash's full opacity";
+    seconds(0.1);
+    EXPECT_EQ(dishes, 1);
+    seconds(5);
+    Finger().tap("CangTraiLight");
+    seconds(2);
+    EXPECT_EQ(dishes, 1);
+    EXPECT_EQ(results, 0) << "a cooking level never reports its own result";
+}
