@@ -4,7 +4,9 @@
 // freezer door's swipe.
 #include "Scripts/Extension/GameExtension.h"
 #include "Scripts/Extension/GameSignals.h"
+#include "Scripts/GamePlay/MucBang/BgMucBang.h"
 #include "Scripts/GamePlay/MucBang/Lv4/Lv4Muc.h"
+#include "Scripts/GamePlay/MucBang/Lv4/Lv4MucLevels.h"
 #include "game_fixture.h"
 
 #include "engine/core/world.h"
@@ -319,4 +321,35 @@ TEST_F(FruitLevel, FreezerDoorClosesOnARightwardSwipeAndOneClickFreezesOnce) {
     seconds(1.5);
     EXPECT_EQ(frozen, 1);
     EXPECT_NEAR(t->gameObject()->position().x, lv->posTuLanh->position().x, 1e-3f) << "the shake ends where it began";
+}
+
+// The dish in the eating scene: three lollies, each taking the press at its centre, fed to the
+// girl one by one until the meal is won, once.
+TEST_F(FruitLevel, DishIsEatenLollyByLollyInTheEatingScene) {
+    root->SetActive(false);
+    model().SetCurrentLevel(3);
+    Object* o = Instantiate(BgMucBang::MakeTemplate({FoodMucDish{3, Lv4MucDish<FoodMuc>()}}), canvas);
+    BgMucBang* meal = o->GetComponent<BgMucBang>();
+    frames(1);
+    Signals::Get<MucBangSignals>().Dispatch();
+    frames(1);
+    ASSERT_TRUE(meal->inMeal());
+    ASSERT_EQ(meal->foodMuc.size(), 1u);
+    std::vector<FoodMuc*> lollies = meal->foodMuc[0].foodMuc;
+    ASSERT_EQ(lollies.size(), 3u);
+    for (FoodMuc* l : lollies)
+        EXPECT_EQ(input::RaycastTop(Screen::CanvasToScreen(CanvasOf(l->gameObject()))), l->gameObject()) << l->gameObject()->name;
+    Shot("7_meal");
+    int wins = 0;
+    Signals::Get<ResultGameSignals>().AddListener(&wins, [&wins](ResultPlay r) { wins += r == ResultPlay::Win; });
+    for (FoodMuc* l : lollies) {
+        f.press(l).moveTo(meal->miengGirl, 0.3).release();
+        EXPECT_FALSE(l->IsActive());
+        seconds(3);
+    }
+    seconds(2.5);
+    EXPECT_EQ(wins, 1);
+    seconds(3);
+    EXPECT_EQ(wins, 1);
+    Signals::Get<ResultGameSignals>().RemoveListener(&wins);
 }

@@ -5,7 +5,6 @@
 #pragma once
 #include "Scripts/GamePlay/BaseLevel.h"
 #include "Scripts/GamePlay/MucBang/Lv4/Lv4Items.h"
-#include "Scripts/DataManager/LevelData.h"
 
 #include <vector>
 
@@ -67,10 +66,3 @@ private:
     void FlyInSound();
     engine::Weak<SliceFruit> _slice;
 };
-
-// The level as authored: kitchen, basket of strawberry, kiwi, orange and pineapple, board,
-// bowl, blender, mould and freezer.
-engine::Template Lv4MucTemplate();
-
-// The catalogue entry for the level: thumbnail and price.
-std::vector<ItemLevelData> Lv4MucCatalogue();

@@ -5,6 +5,7 @@
 // Positions are anchored canvas units in the full-screen level root (origin at the centre,
 // y up); the top 200 and bottom 250 units stay clear for the game's bars.
 #include "Scripts/GamePlay/MucBang/Lv4/Lv4Muc.h"
+#include "Scripts/GamePlay/MucBang/Lv4/Lv4MucLevels.h"
 #include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 
 #include "engine/core/world.h"
