@@ -322,11 +322,22 @@ void SwipeSlicer::Update() {
     if (!held_) {
         held_ = true;
         ++swipe_;
+        blocked_ = false;
+        if (pressOn.isSet()) {
+            Object* hit = input::RaycastTop(screen);
+            Object* area = pressOn.get();
+            blocked_ = !area || !hit || !hit->IsChildOf(area);
+        }
+        if (blocked_) {
+            points_.clear();
+            times_.clear();
+            return;
+        }
         points_.assign(1, world);
         times_.assign(1, Time::unscaledTime());
         return;
     }
-    if ((world - points_.back()).length() * kUnitsPerWorld < minStep) return;
+    if (blocked_ || (world - points_.back()).length() * kUnitsPerWorld < minStep) return;
     points_.push_back(world);
     times_.push_back(Time::unscaledTime());
     SliceCrossed();

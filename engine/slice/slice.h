@@ -102,6 +102,9 @@ public:
     float width = 18;                   // canvas units
     Color color = Color(1, 1, 1, 0.85f);
     float minStep = 4;                  // canvas units between recorded points
+    // When set, a swipe counts only if its press lands on this object or inside it, so a
+    // popup or a button over it keeps the knife away. Null: any press.
+    Weak<Object> pressOn;
 
     void OnDisable() override;
     void Update() override;
@@ -115,6 +118,7 @@ private:
     Path points_;
     std::vector<double> times_;
     bool held_ = false;
+    bool blocked_ = false;              // this press began elsewhere
     unsigned swipe_ = 0;
     int cuts_ = 0;
 };

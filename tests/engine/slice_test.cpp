@@ -1,5 +1,6 @@
 // Sprite slicing: the geometry of a cut, the pieces it builds in the scene, and the swipe.
 #include "engine/slice/slice.h"
+#include "engine/ui/ui.h"
 
 #include "harness/finger.h"
 #include "harness/fixture.h"
@@ -157,4 +158,22 @@ TEST_F(SliceScene, SwipeCutsWhatItCrossesOnlyWhileItsObjectIsActive) {
     f.press(Vec2{100, 50}).moveTo(Vec2{500, 50}, 0.3).release();
     frames(1);
     EXPECT_EQ(parent->childCount(), 4);
+}
+
+TEST_F(SliceScene, SwipeLimitedToAnAreaIgnoresPressesThatBeginElsewhere) {
+    Object* parent = nullptr;
+    MakeSquare(parent);
+    Object* board = Object::Create("Board");
+    board->anchoredPosition = {300, -300};
+    board->sizeDelta = {600, 400};
+    board->AddComponent<Image>();
+    Object* trail = Object::Create("Trail");
+    auto* swipe = trail->AddComponent<SwipeSlicer>();
+    swipe->pressOn = board;
+    frames(1);
+    harness::Finger f;
+    f.press(Vec2{300, 300}).moveTo(Vec2{300, -300}, 0.2).release();   // begins off the board
+    EXPECT_EQ(swipe->cutCount(), 0);
+    f.press(Vec2{300, -300}).moveTo(Vec2{300, 300}, 0.2).release();
+    EXPECT_EQ(swipe->cutCount(), 1);
 }

@@ -59,6 +59,9 @@ void Lv4Muc::ShowView() {
         set->localRotation = 0;
         _sliceFruit = set->GetComponent<SliceFruit>();
         _slice = _sliceFruit;
+        // Only swipes over the board cut: a popup over the level keeps the fruit whole.
+        if (_sliceFruit && _sliceFruit->trail && thotHoaQua)
+            if (auto* swipe = _sliceFruit->trail->GetComponent<slice::SwipeSlicer>()) swipe->pressOn = thotHoaQua->gameObject();
     }
 
     for (HoaQua* fruit : hoaQua) {
