@@ -91,6 +91,7 @@ protected:
             for (MiengHoaQuaXay* bit : shown->miengHoaQuaXay) {
                 DragTo(bit->gameObject(), CanvasOf(lv->posThaHoaQuaXay));
                 seconds(1.0);
+                if (guard == 1 && bit == shown->miengHoaQuaXay.front()) Shot("3b_blending");
             }
             seconds(2.5);   // the last blend, and the bowl's trip for the next heap
         }
