@@ -8,6 +8,7 @@
 #include "Scripts/GamePlay/MucBang/Lv1/PizzaLevels.h"
 #include "Scripts/GamePlay/MucBang/Level2/LevelTwoData.h"
 #include "Scripts/GamePlay/MucBang/MucBangLevels.h"
+#include "Scripts/GamePlay/MucBang/Lv4/Lv4MucLevels.h"
 #include "Scripts/GamePlay/MucBang/lv3/Lv3MucLevels.h"
 #include "Scripts/GamePlay/SuaChua/RepairLevels.h"
 #include "Scripts/GamePlay/XapXep/SortLevels.h"
@@ -45,6 +46,7 @@ std::vector<Shipped> ShippedLevels() {
         out.push_back({cooking[1], BurgerDishTemplate<FoodMuc>()});
     }
     for (ItemLevelData& e : RepairLevelCatalogue()) out.push_back({std::move(e), {}});   // scooter, bicycle
+    for (ItemLevelData& e : Lv4MucCatalogue()) out.push_back({std::move(e), Lv4MucDish<FoodMuc>()});
     for (size_t i = 0; i < out.size(); ++i) {
         out[i].entry.level = static_cast<int>(i);   // place in the flat catalogue
         // Each first finish earns one key, so one key a level keeps the whole list playable in order.
