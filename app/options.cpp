@@ -88,18 +88,18 @@ std::string ParseOptions(int argc, const char* const* argv, Options& out) {
             value = arg.substr(eq + 1);
             inlineValue = true;
         }
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* entry = nullptr;
         for (auto& s : OptionTable())
-            if (name == s.name) spec = &s;
-        if (!spec) return "unknown option '" + name + "' (see --help)";
-        if (!spec->value) {
-            if (inlineValue) return std::string(spec->name) + " takes no value";
+            if (name == s.name) entry = &s;
+        if (!entry) return "unknown option '" + name + "' (see --help)";
+        if (!entry->value) {
+            if (inlineValue) return std::string(entry->name) + " takes no value";
         } else if (!inlineValue) {
-            if (i + 1 >= argc) return std::string(spec->name) + " needs a value " + spec->value;
+            if (i + 1 >= argc) return std::string(entry->name) + " needs a value " + entry->value;
             value = argv[++i];
         }
-        std::string err = spec->apply(o, value);
-        if (!err.empty()) return std::string(spec->name) + ": " + err;
+        std::string err = entry->apply(o, value);
+        if (!err.empty()) return std::string(entry->name) + ": " + err;
     }
     out = o;
     return "";

@@ -6,7 +6,11 @@
 #include "Scripts/GamePlay/MucBang/Lv1/LevelOneData.h"
 #include "Scripts/GamePlay/MucBang/Lv1/PizzaDish.h"
 #include "Scripts/GamePlay/MucBang/Lv1/PizzaLevels.h"
+#include "Scripts/GamePlay/MucBang/Level2/LevelTwoData.h"
+#include "Scripts/GamePlay/MucBang/MucBangLevels.h"
+#include "Scripts/GamePlay/MucBang/Lv4/Lv4MucLevels.h"
 #include "Scripts/GamePlay/MucBang/lv3/Lv3MucLevels.h"
+#include "Scripts/GamePlay/SuaChua/RepairLevels.h"
 #include "Scripts/GamePlay/XapXep/SortLevels.h"
 #include "Scripts/LoadingScene/SceneList.h"
 #include "Scripts/LoadingScene/SceneLoader.h"
@@ -36,7 +40,18 @@ std::vector<Shipped> ShippedLevels() {
     for (ItemLevelData& e : SortLevelCatalogue()) out.push_back({std::move(e), {}});
     out.push_back({PizzaLevelEntry(), PizzaDishTemplate<FoodMuc>()});
     for (ItemLevelData& e : Lv3MucCatalogue()) out.push_back({std::move(e), Lv3MucDish<FoodMuc>()});
-    for (size_t i = 0; i < out.size(); ++i) out[i].entry.level = static_cast<int>(i);   // place in the flat catalogue
+    std::vector<ItemLevelData> cooking = MucBangLevelCatalogue();   // shrimp, hamburger
+    if (cooking.size() == 2) {
+        out.push_back({cooking[0], ShrimpDishTemplate<FoodMuc>()});
+        out.push_back({cooking[1], BurgerDishTemplate<FoodMuc>()});
+    }
+    for (ItemLevelData& e : RepairLevelCatalogue()) out.push_back({std::move(e), {}});   // scooter, bicycle
+    for (ItemLevelData& e : Lv4MucCatalogue()) out.push_back({std::move(e), Lv4MucDish<FoodMuc>()});
+    for (size_t i = 0; i < out.size(); ++i) {
+        out[i].entry.level = static_cast<int>(i);   // place in the flat catalogue
+        // Each first finish earns one key, so one key a level keeps the whole list playable in order.
+        out[i].entry.keyUnlock = i == 0 ? 0 : 1;
+    }
     return out;
 }
 } // namespace
@@ -131,6 +146,7 @@ Template MakeTemplate(std::shared_ptr<LevelData> catalogue, std::vector<FoodMucD
         gdm->levelData = catalogue;
         gdm->canvas = canvas;
         gdm->levelOneData = LevelOneData::Default();
+        gdm->levelTwoData = LevelTwoData::Authored();
         gdm->storeData = std::make_shared<StoreData>(StoreData{{{5, TypePrice::Ads}, {10, TypePrice::Ads}, {1, TypePrice::Free}}});
 
         Object* gmObj = Object::Create("GameManager", &root);

@@ -19,9 +19,9 @@ TEST_F(RepairSteps, ScratchStepThresholdsAndOneCompletion) {
         root->sizeDelta = {kCanvasWidth, kCanvasHeight};
         auto* host = root->AddComponent<DragItem>();
         ProgressBar bar = RepairArt::AddProgressBar(*root);
-        CleaningSteps::LayerSpec spec;
-        spec.surface = SurfaceArt::Solid(100, 100, Color::black());
-        RubfoilManager* layer = CleaningSteps::AddLayer(*root, spec);
+        CleaningSteps::LayerSpec entry;
+        entry.surface = SurfaceArt::Solid(100, 100, Color::black());
+        RubfoilManager* layer = CleaningSteps::AddLayer(*root, entry);
         ScratchSurfaceStep step;
         step.test = c.test;
         step.fillOnRelease = true;

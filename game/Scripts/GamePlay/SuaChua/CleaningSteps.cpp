@@ -53,17 +53,17 @@ Object* SurfaceObject(const RubfoilManager* layer) {
     return layer && layer->Card ? layer->Card->gameObject() : nullptr;
 }
 
-RubfoilManager* AddLayer(Object& parent, const LayerSpec& spec) {
+RubfoilManager* AddLayer(Object& parent, const LayerSpec& entry) {
     BuildScope scope;   // the manager must see its fields when it wakes
-    Object* root = Object::Create(spec.name, &parent);
-    root->anchoredPosition = spec.pos;
-    root->sizeDelta = spec.size;
-    root->localRotation = spec.rotation;
+    Object* root = Object::Create(entry.name, &parent);
+    root->anchoredPosition = entry.pos;
+    root->sizeDelta = entry.size;
+    root->localRotation = entry.rotation;
     Object* card = Object::Create("Card", root);
-    card->sizeDelta = spec.size;
+    card->sizeDelta = entry.size;
     Rubfoil* rf = card->AddComponent<Rubfoil>();
     Object* image = Object::Create("ImageCard", root);
-    image->sizeDelta = spec.size;
+    image->sizeDelta = entry.size;
     image->AddComponent<RubfoilImage>();   // here already, so a template can set its colour
     Object* meter = Object::Create("Progress", root);
     EraseProgress* ep = meter->AddComponent<EraseProgress>();
@@ -71,10 +71,10 @@ RubfoilManager* AddLayer(Object& parent, const LayerSpec& spec) {
     m->Card = rf;
     m->Progress = ep;
     m->ImageCard = image;
-    m->ScratchSurfaceSprite = spec.surface;
-    m->ScratchSurfaceSpriteHasAlpha = spec.cutOff;
-    m->EraseTexture = spec.brush;
-    m->EraseTextureScale = spec.brushScale;
+    m->ScratchSurfaceSprite = entry.surface;
+    m->ScratchSurfaceSpriteHasAlpha = entry.cutOff;
+    m->EraseTexture = entry.brush;
+    m->EraseTextureScale = entry.brushScale;
     return m;
 }
 

@@ -63,7 +63,7 @@ struct LayerSpec {
     engine::Vec2 brushScale{1, 1};
     float rotation = 0;
 };
-RubfoilManager* AddLayer(engine::Object& parent, const LayerSpec& spec);
+RubfoilManager* AddLayer(engine::Object& parent, const LayerSpec& entry);
 // A copy of a layer (art, brush, size) at a world point under parent, unrotated, shown.
 RubfoilManager* CloneLayer(const RubfoilManager* tpl, engine::Object* parent, engine::Vec3 worldPos);
 } // namespace CleaningSteps

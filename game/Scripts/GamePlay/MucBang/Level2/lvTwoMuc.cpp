@@ -156,13 +156,17 @@ void lvTwoMuc::ShowBep() {
     GameExtension::Hide(vatLieuChin);
     GameExtension::Hide(vatLieuSong);
     FlyInSound();
-    auto seq = NewSequence();
+    if (_sqLevel) _sqLevel->Kill();
+    _sqLevel = nullptr;
+    // The switch works while the stove is still sliding in, and switching on starts a new level
+    // sequence: the slide is kept apart from it, or an early click would leave the stove (and
+    // the pot the shrimp must go into) stopped half off the screen.
+    if (_twBep) _twBep->Kill();
     bep->anchoredPosition = levelTwoData().posOutTable;
-    seq->Append(tw::AnchorPos(bep, levelTwoData().posBep, kInOut));
+    _twBep = tw::AnchorPos(bep, levelTwoData().posBep, kInOut)->SetOwner(this);
 }
 
 void lvTwoMuc::NuocSoi() {
-    if (_sqLevel) _sqLevel->Kill();
     GameExtension::Show(lua);
     GameExtension::SetAnimSkeleton(lua, 0, true);
     auto seq = NewSequence();

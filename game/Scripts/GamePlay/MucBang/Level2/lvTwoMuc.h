@@ -87,6 +87,7 @@ private:
     engine::SequencePtr NewSequence();
 
     engine::SequencePtr _sqLevel;
+    engine::TweenPtr _twBep;                           // the stove sliding in
     bool _kepTom = false;
     bool _kepTomInThot = false;
     bool _scrubbed = false;
