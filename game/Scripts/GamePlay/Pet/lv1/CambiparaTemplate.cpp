@@ -59,22 +59,23 @@ void BuildCapybara(Object& root, Cambipara& lv) {
     }
     Decor(*c, "Dau", sprites::Shape(ShapeKind::Ellipse, kFur, {380, 280}, kFurDark, 10), {0, 240}, {380, 280});
     Decor(*c, "Mom", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x7B5030), {230, 120}), {0, 180}, {230, 120});
+
+    // The dirt, the soap film and the wet look over the fur.
+    lv.banDen = Decor(*c, "banDen", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x4E342E, 0.3f), {560, 660}), {0, 20}, {560, 660});
+    for (int i = 0; i < 6; ++i)
+        Decor(*lv.banDen->gameObject(), "Vet" + std::to_string(i), sprites::Shape(ShapeKind::Circle, Color::rgb(0x2B1B10, 0.6f), {90, 90}),
+              {-180.0f + i * 70, (i % 2 ? 120.0f : -150.0f)}, {90, 90});
+    lv.banXam = Decor(*c, "banXam", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0xECEFF1, 0.22f), {520, 620}), {0, 0}, {520, 620});
+    lv.nuoc = Decor(*c, "nuoc", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x4FC3F7, 0.16f), {560, 680}), {0, 20}, {560, 680});
+
+    // The face stays clear over every coat, so it always reads as a capybara.
     for (int s : {-1, 1}) {
         Decor(*c, s < 0 ? "MatTrai" : "MatPhai", sprites::Shape(ShapeKind::Circle, Color::rgb(0x1B1B1B), {40, 40}), {s * 85.0f, 280}, {40, 40});
         Decor(*c, s < 0 ? "LoMuiTrai" : "LoMuiPhai", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x2B1B10), {26, 16}), {s * 35.0f, 200}, {26, 16});
     }
-
-    // The dirt, the soap film and the wet look over the fur.
-    lv.banDen = Decor(*c, "banDen", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x3E2723, 0.55f), {560, 660}), {0, 20}, {560, 660});
-    for (int i = 0; i < 6; ++i)
-        Decor(*lv.banDen->gameObject(), "Vet" + std::to_string(i), sprites::Shape(ShapeKind::Circle, Color::rgb(0x2B1B10, 0.6f), {90, 90}),
-              {-180.0f + i * 70, (i % 2 ? 120.0f : -150.0f)}, {90, 90});
-    lv.banXam = Decor(*c, "banXam", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0xCFD8DC, 0.45f), {520, 620}), {0, 0}, {520, 620});
-    lv.nuoc = Decor(*c, "nuoc", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x4FC3F7, 0.3f), {560, 680}), {0, 20}, {560, 680});
-
     const Vec2 spots[] = {{-150, 180}, {150, 180}, {-200, -20}, {200, -20}, {-120, -200}, {120, -200}, {0, 40}, {0, -260}};
     for (size_t i = 0; i < std::size(spots); ++i)
-        lv.bots.push_back(Decor(*c, "bots" + std::to_string(i), sprites::Shape(ShapeKind::Circle, Color::rgb(0xFFFFFF, 0.35f), {70, 70}),
+        lv.bots.push_back(Decor(*c, "bots" + std::to_string(i), sprites::Shape(ShapeKind::Circle, Color::rgb(0xFFFFFF, 0.2f), {70, 70}),
                                 spots[i], {70, 70}));
     lv.botTemplate = Decor(*c, "botTemplate", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0xFAFAFA), {130, 96}, Color::rgb(0xB3E5FC), 6),
                            {0, 0}, {130, 96});
@@ -109,14 +110,17 @@ Template CambiparaTemplate() {
         lv.posXaNuocVoiSen = Point(root, "posXaNuocVoiSen", {0, 420});
         lv.posXayCambipara = Point(root, "posXayCambipara", {0, 0});
 
-        // The bin and the litter on the floor.
-        lv.posThungRac = Point(root, "posThungRac", {380, -560});
-        lv.trash = RepairArt::AddTrash(root, {380, -560});
+        const float ty = -600, dx = 200;
+        Decor(root, "Tray", RepairArt::Box(Color::rgb(0xCFD8DC), {1040, 190}, 40, Color::rgb(0x78909C), 6), {0, ty}, {1040, 190});
+
+        // The bin and the litter on the edge of the bath.
+        lv.posThungRac = Point(root, "posThungRac", {380, -430});
+        lv.trash = RepairArt::AddTrash(root, {380, -430});
         Object* litter = Object::Create("Rac", &root);
         litter->sizeDelta = {kCanvasWidth, kCanvasHeight};
         struct L { const char* name; const char* emoji; Vec2 at; float rot; Vec2 slot; };
-        const L pieces[] = {{"VoChuoi", "🍌", {-400, -560}, 20, {-40, 20}}, {"LaCay", "🍂", {-180, -620}, -15, {30, 40}},
-                            {"HopSua", "🧃", {60, -560}, 10, {0, -10}}};
+        const L pieces[] = {{"VoChuoi", "🍌", {-400, -430}, 20, {-40, 20}}, {"LaCay", "🍂", {-200, -450}, -15, {30, 40}},
+                            {"HopSua", "🧃", {150, -440}, 10, {0, -10}}};
         for (const L& p : pieces) {
             Image* slot = Decor(*lv.trash->gameObject(), p.name, sprites::Emoji(p.emoji, 128), p.slot, {120, 120}, p.rot);
             slot->gameObject()->localScale = {0.55f, 0.55f, 1};
@@ -134,8 +138,6 @@ Template CambiparaTemplate() {
 
         // The tray and its tools; the shower hangs on a rail so that it slides up and down over
         // the capybara.
-        const float ty = -600, dx = 200;
-        Decor(root, "Tray", RepairArt::Box(Color::rgb(0xCFD8DC), {1040, 190}, 40, Color::rgb(0x78909C), 6), {0, ty}, {1040, 190});
         lv.posVoiSen = Point(root, "posVoiSen", {-2 * dx, ty});
         lv.posBanChaiLong = Point(root, "posBanChaiLong", {-dx, ty});
         lv.posBongLauGau = Point(root, "posBongLauGau", {0, ty});
