@@ -16,7 +16,53 @@ protected:
         }
         finger.release();
     }
+    Cambipara* ToShower() {
+        auto* lv = Show<Cambipara>(CambiparaTemplate());
+        if (!lv) return nullptr;
+        seconds(1.1);
+        finger.tap(lv->trash->napThung);
+        seconds(0.6);
+        for (ItemSortInfo& r : lv->rac) {
+            DropAt(r.rectPosIncorrect, Centre(r.rectPosCorrect));
+            seconds(0.3);
+        }
+        seconds(1.2);
+        return lv;
+    }
 };
+
+TEST_F(PetBath, ShowerSlidesOnlyUpAndDownItsRail) {
+    Cambipara* lv = ToShower();
+    ASSERT_NE(lv, nullptr);
+    ASSERT_EQ(lv->step(), 2);
+    struct Case { Vec2 to; float y; };
+    const Case cases[] = {{{400, 1200}, 300}, {{-300, -400}, 0}, {{500, 900}, 300}};
+    for (const Case& c : cases) {
+        finger.press(lv->voiSen).moveTo(harness::Target::At(c.to), 0.3);
+        EXPECT_FLOAT_EQ(lv->voiSen->AnchorPos().x, 200);
+        EXPECT_NEAR(lv->voiSen->AnchorPos().y, c.y, 1) << c.to.x << "," << c.to.y;
+        finger.release();
+        seconds(0.6);
+    }
+}
+
+TEST_F(PetBath, SoapNeedsRoomFromTheLastBlobAndSixBlobsMoveOn) {
+    Cambipara* lv = ToShower();
+    ASSERT_NE(lv, nullptr);
+    Shower(lv, 3.6);
+    seconds(1.8);
+    ASSERT_EQ(lv->step(), 3);
+    Vec2 off = Centre(lv->liBoy->dauTool) - Centre(lv->liBoy->gameObject());
+    Vec2 spot = Centre(lv->bots[0]->gameObject());
+    DropAt(lv->liBoy->gameObject(), spot - off);
+    EXPECT_EQ(lv->_bots.size(), 1u);
+    DropAt(lv->liBoy->gameObject(), spot - off + Vec2{0.15f * 192, 0});   // by the spot, too near the blob
+    EXPECT_EQ(lv->_bots.size(), 1u);
+    for (size_t i = 1; i < 6; ++i) DropAt(lv->liBoy->gameObject(), Centre(lv->bots[i]->gameObject()) - off);
+    EXPECT_EQ(lv->_bots.size(), 6u);
+    EXPECT_EQ(lv->step(), 4);
+    EXPECT_EQ(lv->_typeToolCampy(), TypeToolCampy::banChaiLong);
+}
 
 TEST_F(PetBath, PlaysFromShowViewToOneWin) {
     auto* lv = Show<Cambipara>(CambiparaTemplate());
@@ -50,8 +96,8 @@ TEST_F(PetBath, PlaysFromShowViewToOneWin) {
         DropAt(lv->liBoy->gameObject(), Centre(s->gameObject()) - off);
     }
     ASSERT_EQ(lv->step(), 4);
-    Shot("Cambipara_mid");
     seconds(1.2);
+    Shot("Cambipara_mid");
     // 4. Scrub: end on a bubble.
     DropAt(lv->banChaiLong->gameObject(), Centre(lv->bongBong[2]->gameObject()));
     ASSERT_EQ(lv->step(), 5);
