@@ -94,11 +94,11 @@ Template CleanRoomTemplate() {
         }
 
         // The rubbish, and the bin it goes into.
-        lv.posThungRac = Point(root, "posThungRac", {-390, -570});
-        lv.trash = RepairArt::AddTrash(root, {-390, -570});
+        lv.posThungRac = Point(root, "posThungRac", {-320, -570});
+        lv.trash = RepairArt::AddTrash(root, {-320, -570});
         struct R { const char* name; const char* emoji; Vec2 at; float rot; Vec2 slot; };
-        const R rubbish[] = {{"VoChuoi", "🍌", {-140, -440}, 25, {-50, 20}}, {"BaoGiay", "📰", {120, -600}, -12, {40, 40}},
-                             {"LonNuoc", "🥫", {360, -420}, 30, {0, -10}},   {"CocNhua", "🥤", {-200, -640}, -20, {-20, 50}},
+        const R rubbish[] = {{"VoChuoi", "🍌", {-90, -420}, 25, {-50, 20}}, {"BaoGiay", "📰", {120, -600}, -12, {40, 40}},
+                             {"LonNuoc", "🥫", {360, -420}, 30, {0, -10}},   {"CocNhua", "🥤", {-60, -640}, -20, {-20, 50}},
                              {"VoTao", "🍎", {420, -250}, 0, {30, 0}}};
         for (const R& r : rubbish) {
             ItemSortInfo info = Sortable(*movers, *lv.trash->gameObject(), r.name, sprites::Emoji(r.emoji, 256), r.at, {120, 120}, r.slot,
