@@ -1,0 +1,288 @@
+#include "Scripts/GamePlay/SuaChua/CleaningSteps.h"
+
+#include "Scripts/Extension/GameExtension.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+using namespace engine;
+
+bool Passes(float value, float threshold, PassTest test) {
+    return test == PassTest::Greater ? value > threshold : value >= threshold;
+}
+
+// ---- progress bar ---------------------------------------------------------------------------
+
+void ProgressBar::Show() const { if (frameProgress) frameProgress->SetActive(true); }
+void ProgressBar::Hide() const { if (frameProgress) frameProgress->SetActive(false); }
+void ProgressBar::SetFill(float amount) const { if (imgFill) imgFill->fillAmount = Clamp01(amount); }
+float ProgressBar::Fill() const { return imgFill ? imgFill->fillAmount : 0; }
+
+// ---- helpers --------------------------------------------------------------------------------
+
+namespace CleaningSteps {
+
+float Distance(const Object* a, const Object* b) {
+    if (!a || !b) return std::numeric_limits<float>::infinity();
+    return Vec3::Distance2D(a->position(), b->position());
+}
+
+bool Within(const Object* a, const Object* b, float radius) { return Distance(a, b) <= radius; }
+
+float MeanProgress(const std::vector<RubfoilManager*>& layers) {
+    if (layers.empty()) return 1;
+    float sum = 0;
+    for (RubfoilManager* l : layers)
+        if (l && l->Progress) sum += l->Progress->currentProgress();
+    return sum / static_cast<float>(layers.size());
+}
+
+void SetInput(RubfoilManager* layer, bool on) {
+    if (layer && layer->Card) layer->Card->InputEnabled = on;
+}
+
+void Arm(RubfoilManager* layer, Object* tip, Vec2 scale) {
+    if (!layer || !layer->Card) return;
+    layer->Card->InputEnabled = true;
+    layer->Card->BrushScale = scale;
+    layer->Card->toolScratch = Weak<Object>(tip);
+}
+
+Object* SurfaceObject(const RubfoilManager* layer) {
+    return layer && layer->Card ? layer->Card->gameObject() : nullptr;
+}
+
+RubfoilManager* AddLayer(Object& parent, const LayerSpec& spec) {
+    BuildScope scope;   // the manager must see its fields when it wakes
+    Object* root = Object::Create(spec.name, &parent);
+    root->anchoredPosition = spec.pos;
+    root->sizeDelta = spec.size;
+    root->localRotation = spec.rotation;
+    Object* card = Object::Create("Card", root);
+    card->sizeDelta = spec.size;
+    Rubfoil* rf = card->AddComponent<Rubfoil>();
+    Object* image = Object::Create("ImageCard", root);
+    image->sizeDelta = spec.size;
+    Object* meter = Object::Create("Progress", root);
+    EraseProgress* ep = meter->AddComponent<EraseProgress>();
+    RubfoilManager* m = root->AddComponent<RubfoilManager>();
+    m->Card = rf;
+    m->Progress = ep;
+    m->ImageCard = image;
+    m->ScratchSurfaceSprite = spec.surface;
+    m->ScratchSurfaceSpriteHasAlpha = spec.cutOff;
+    m->EraseTexture = spec.brush;
+    m->EraseTextureScale = spec.brushScale;
+    return m;
+}
+
+RubfoilManager* CloneLayer(const RubfoilManager* tpl, Object* parent, Vec3 worldPos) {
+    if (!tpl || !parent) return nullptr;
+    LayerSpec s;
+    s.name = tpl->gameObject()->name + "(Clone)";
+    s.size = tpl->ImageCard ? tpl->ImageCard->size() : tpl->gameObject()->size();
+    s.surface = tpl->ScratchSurfaceSprite;
+    s.cutOff = tpl->ScratchSurfaceSpriteHasAlpha;
+    s.brush = tpl->EraseTexture;
+    s.brushScale = tpl->EraseTextureScale;
+    RubfoilManager* m = AddLayer(*parent, s);
+    Object* o = m->gameObject();
+    o->setPosition({worldPos.x, worldPos.y, 0});
+    o->setWorldRotation(0);
+    o->SetActive(true);
+    return m;
+}
+
+} // namespace CleaningSteps
+
+using namespace CleaningSteps;
+
+// ---- scratch surface ------------------------------------------------------------------------
+
+void ScratchSurfaceStep::Begin(Component* owner, RubfoilManager* layer, Object* tip, Vec2 scale,
+                               std::function<void()> done) {
+    _layer = layer;
+    _done = std::move(done);
+    _active = true;
+    bar.SetFill(0);
+    bar.Show();
+    if (showLayer && layer) layer->gameObject()->SetActive(true);
+    Weak<Component> w(owner);
+    Weak<RubfoilManager> wl(layer);
+    Weak<Object> wt(tip);
+    GameExtension::WaitNewFrame(owner, [this, w, wl, wt, scale] {
+        RubfoilManager* l = wl.get();
+        if (!w || !l || !l->Progress) return;
+        l->Progress->OnPause.AddListener([this, w, l](float p) { if (w) OnPause(l, p); });
+        l->Progress->OnProgress.AddListener([this, w, l](float p) { if (w) OnProgress(l, p); });
+        Arm(l, wt.get(), scale);
+    });
+}
+
+bool ScratchSurfaceStep::OnPause(const RubfoilManager* layer, float progress) {
+    if (!_active || layer != _layer) return false;
+    if (fillOnRelease) bar.SetFill(progress);
+    if (!Passes(progress, threshold, test)) return false;
+    _active = false;
+    if (_layer) _layer->gameObject()->SetActive(false);
+    bar.Hide();
+    auto done = std::move(_done);
+    _done = nullptr;
+    if (done) done();
+    return true;
+}
+
+void ScratchSurfaceStep::OnProgress(const RubfoilManager* layer, float progress) {
+    if (!_active || layer != _layer) return;
+    bar.SetFill(progress);
+}
+
+// ---- foam spots -----------------------------------------------------------------------------
+
+void FoamSpotStep::Reveal(const Object* nozzle) {
+    if (!_active || !spots || !nozzle) return;
+    for (Image* s : *spots)
+        if (s && !s->gameObject()->activeSelf() && Within(s->gameObject(), nozzle, revealRadius))
+            s->gameObject()->SetActive(true);
+}
+
+int FoamSpotStep::HiddenCount() const {
+    int n = 0;
+    if (spots)
+        for (Image* s : *spots) n += s && !s->gameObject()->activeSelf();
+    return n;
+}
+
+bool FoamSpotStep::Release(std::function<void()> done) {
+    if (!_active || HiddenCount() > releaseLimit) return false;
+    _active = false;
+    if (spots)
+        for (Image* s : *spots)
+            if (s) s->gameObject()->SetActive(true);
+    if (done) done();
+    return true;
+}
+
+// ---- brush swirls ---------------------------------------------------------------------------
+
+int BrushSwirlStep::ShownMarkers() const {
+    int n = 0;
+    if (markers)
+        for (Image* m : *markers) n += m && m->gameObject()->activeSelf();
+    return n;
+}
+
+void BrushSwirlStep::FadeOut(Image* img) {
+    if (!img || !img->gameObject()->activeSelf()) return;
+    // One fade at a time per picture: a brush resting on a spot keeps it fading, not restarting.
+    TweenPtr& running = _fades[img];
+    if (running && running->IsActive()) return;
+    Weak<Object> wo(img->gameObject());
+    running = tw::Fade(img, 0, fadeTime)->OnComplete([wo] { if (Object* x = wo.get()) x->SetActive(false); });
+}
+
+void BrushSwirlStep::Scrub(Object* brush) {
+    if (!_active || !brush) return;
+    if (markers && swirls && swirlTemplate && swirlParent) {
+        float posMin = 1;
+        if (!swirls->empty()) {
+            posMin = std::numeric_limits<float>::infinity();
+            for (RubfoilManager* s : *swirls)
+                if (s) posMin = std::min(posMin, Distance(brush, s->gameObject()));
+        }
+        for (Image* m : *markers) {
+            if (!m || !Within(m->gameObject(), brush, spawnRadius) || posMin < spacing) continue;
+            RubfoilManager* copy = CloneLayer(swirlTemplate, swirlParent, brush->position());
+            if (!copy) continue;
+            SetInput(copy, false);
+            m->gameObject()->SetActive(false);
+            swirls->push_back(copy);
+        }
+    }
+    if (foamSpots)
+        for (Image* s : *foamSpots)
+            if (s && Within(s->gameObject(), brush, foamRadius)) FadeOut(s);
+}
+
+bool BrushSwirlStep::Release(std::function<void()> done, std::function<void()> afterDone) {
+    if (!_active || ShownMarkers() > releaseLimit) return false;
+    _active = false;
+    if (done) done();
+    if (afterDone) afterDone();
+    if (foamSpots)
+        for (Image* s : *foamSpots) FadeOut(s);
+    if (dirtOverlay) tw::Fade(dirtOverlay, 0, fadeTime);
+    return true;
+}
+
+// ---- rag swirls -----------------------------------------------------------------------------
+
+void RagSwirlStep::Begin(Object* tip, float scale) {
+    _active = true;
+    bar.SetFill(0);
+    if (!layers) return;
+    for (RubfoilManager* l : *layers) {
+        Arm(l, tip, {scale, scale});
+        if (nearRadius > 0) {
+            if (Object* s = SurfaceObject(l)) s->SetActive(false);
+            if (l && l->ImageCard) l->ImageCard->SetActive(true);
+        }
+    }
+}
+
+void RagSwirlStep::Fill() {
+    if (!_active || !layers) return;
+    bar.SetFill(MeanProgress(*layers));
+}
+
+void RagSwirlStep::Near(const Object* tip) {
+    if (!_active || !layers || nearRadius <= 0) return;
+    for (RubfoilManager* l : *layers)
+        if (Object* s = SurfaceObject(l)) s->SetActive(Within(l->gameObject(), tip, nearRadius));
+}
+
+bool RagSwirlStep::Release(std::function<void()> done) {
+    if (!_active || !layers) return false;
+    if (!Passes(MeanProgress(*layers), threshold, test)) return false;
+    _active = false;
+    for (RubfoilManager* l : *layers)
+        if (l) l->gameObject()->SetActive(false);
+    bar.Hide();
+    if (done) done();
+    return true;
+}
+
+// ---- tool tray ------------------------------------------------------------------------------
+
+int ToolTray::IndexOf(const DragItem* tool) const {
+    for (size_t i = 0; i < tray.size(); ++i)
+        if (tray[i] == tool) return static_cast<int>(i);
+    return -1;
+}
+
+void ToolTray::LayOut(Component* owner) {
+    Weak<Component> w(owner);
+    for (size_t i = 0; i < tray.size(); ++i) {
+        DragItem* tool = tray[i];
+        if (!tool) continue;
+        const int index = static_cast<int>(i);
+        Weak<DragItem> wt(tool);
+        tool->SetDrag(true);
+        GameExtension::MoveItemIn(tool, place ? place(index) : tool->gameObject()->position(), [wt] {
+            if (DragItem* t = wt.get()) t->SetPosInit();
+        });
+        tool->onPointerDown.AddListener([this, w, index] {
+            Component* o = w.get();
+            if (!o) return;
+            bool right = expected && expected() == index;
+            GameExtension::ShowTymWithCallBack(o, right ? TypeTym::TymDo : TypeTym::TymVo);
+        });
+        tool->onPointerUp.AddListener([this, w, wt, index] {
+            DragItem* t = wt.get();
+            if (!w || !t || (expected && expected() == index)) return;
+            if (flyHome) GameExtension::MoveItem(t, Vec3(t->positionInit));
+            else t->ResetPos();
+        });
+    }
+}

@@ -1,0 +1,205 @@
+#include "Scripts/GamePlay/SuaChua/lv1/Lv1Repair.h"
+
+#include "Scripts/Extension/GameExtension.h"
+#include "Scripts/Sounds/Sound.h"
+#include "Scripts/Sounds/SoundManager.h"
+#include "engine/render/sprite.h"
+
+using namespace engine;
+
+namespace {
+SoundManager* Sfx() { return SoundManager::Instance(); }
+Vec3 At(Object* o) { return o ? o->position() : Vec3{}; }
+void ClearEvents(DragItem* t) {
+    t->onDragItem.RemoveAllListeners();
+    t->onPointerDown.RemoveAllListeners();
+    t->onPointerUp.RemoveAllListeners();
+}
+} // namespace
+
+// Wraps a member call so it runs only while this level is alive.
+template <class F>
+auto Lv1Repair::Self(F f) {
+    return [w = Weak<Lv1Repair>(this), f](auto&&... args) {
+        if (Lv1Repair* l = w.get()) (l->*f)(std::forward<decltype(args)>(args)...);
+    };
+}
+
+LevelHint Lv1Repair::Hint() const {
+    return {sprites::Emoji("🛵", 256), "Pull off the broken wheel, clean and paint the scooter, then fix the wheel.",
+            "Tháo bánh xe hỏng, lau và sơn lại xe, rồi sửa bánh xe."};
+}
+
+void Lv1Repair::OnEnable() {
+    if (_bound) return;
+    _bound = true;
+    if (btnStickerDog) btnStickerDog->onClick.AddListener(Self(&Lv1Repair::ShowDog));
+    if (btnStickerStar) btnStickerStar->onClick.AddListener(Self(&Lv1Repair::ShowStar));
+    if (btnStickerToe) btnStickerToe->onClick.AddListener(Self(&Lv1Repair::ShowToe));
+}
+
+void Lv1Repair::Update() {
+    if (!xeTruot) return;
+    if (_isBanChaiDrag && banChaiXe) xeTruot->ShowXoayBot(banChaiXe->gameObject());
+    if (_isLauBotDrag && reLauXe) {
+        xeTruot->OnProgressXoay();
+        xeTruot->EnableXoay(reLauXe->dauChui);
+    }
+}
+
+// 1. Pull the wheel.
+void Lv1Repair::ShowView() { xeTruot->InitKeoBanhXe(Self(&Lv1Repair::DutKeoDone)); }
+
+// 2. Wipe the mud off the body with the rag.
+void Lv1Repair::DutKeoDone() {
+    GameExtension::MoveItemIn(reLauXe, At(posRelauInit));
+    reLauXe->SetDrag(true);
+    xeTruot->InitBanXe(Self(&Lv1Repair::CoXeDone), reLauXe->dauChui, 2);
+}
+
+// 3. Foam.
+void Lv1Repair::CoXeDone() {
+    GameExtension::MoveItemOut(reLauXe);
+    reLauXe->SetDrag(false);
+    binhXit->InitXitBot();
+    Weak<Lv1Repair> w(this);
+    GameExtension::MoveItemIn(binhXit, At(posBinhXitInit), [w] {
+        Lv1Repair* l = w.get();
+        if (!l) return;
+        BinhXit* b = l->binhXit;
+        b->SetDrag(true);
+        b->RemoveAllListener();
+        b->onDragItem.AddListener([w](bool) {
+            if (Lv1Repair* lv = w.get()) lv->xeTruot->ShowBot(lv->binhXit->botXit);
+        });
+        b->onPointerDown.AddListener([w] { if (Lv1Repair* lv = w.get()) lv->binhXit->SetAnimXit(1, true); });
+        b->onPointerUp.AddListener([w] {
+            Lv1Repair* lv = w.get();
+            if (!lv) return;
+            lv->binhXit->SetAnimXit(0, true);
+            lv->xeTruot->CheckXitXeDone(lv->Self(&Lv1Repair::XitXeDone));
+        });
+    });
+}
+
+// 4. Scrub the foam into swirls.
+void Lv1Repair::XitXeDone() {
+    GameExtension::MoveItemOut(binhXit);
+    Weak<Lv1Repair> w(this);
+    GameExtension::MoveItemIn(banChaiXe, At(posBanChaiInit), [w] {
+        Lv1Repair* l = w.get();
+        if (!l) return;
+        BanChaiXe* b = l->banChaiXe;
+        b->SetDrag(true);
+        ClearEvents(b);
+        b->onDragItem.AddListener([w](bool on) { if (Lv1Repair* lv = w.get()) lv->_isBanChaiDrag = on; });
+        b->onPointerUp.AddListener([w] {
+            Lv1Repair* lv = w.get();
+            if (!lv) return;
+            lv->_isBanChaiDrag = false;
+            lv->xeTruot->CheckDoneXoayBotShow(lv->Self(&Lv1Repair::LauBot));
+        });
+        b->onPointerDown.AddListener([] { Sfx()->PlayGameSound(Sound::xoa, true); });
+    });
+}
+
+// 5. Wipe the swirls away.
+void Lv1Repair::LauBot() {
+    xeTruot->InitXoayBot(reLauXe->dauChui, 2);
+    _isBanChaiDrag = false;
+    GameExtension::MoveItemOut(banChaiXe);
+    GameExtension::MoveItemIn(reLauXe, At(posRelauInit));
+    reLauXe->SetDrag(true);
+    ClearEvents(reLauXe);
+    Weak<Lv1Repair> w(this);
+    reLauXe->onDragItem.AddListener([w](bool on) { if (Lv1Repair* lv = w.get()) lv->_isLauBotDrag = on; });
+    reLauXe->onPointerUp.AddListener([w] {
+        Lv1Repair* lv = w.get();
+        if (!lv) return;
+        lv->_isLauBotDrag = false;
+        lv->xeTruot->OnPauseScratchXoay(lv->Self(&Lv1Repair::LauXoayBotDone));
+    });
+}
+
+void Lv1Repair::BindPaintBottle() {
+    Weak<Lv1Repair> w(this);
+    binhXit->onPointerDown.AddListener([w] { if (Lv1Repair* lv = w.get()) lv->binhXit->SetAnimXit(2, true); });
+    binhXit->onPointerUp.AddListener([w] { if (Lv1Repair* lv = w.get()) lv->binhXit->SetAnimXit(0, true); });
+}
+
+// 6. Pink paint.
+void Lv1Repair::LauXoayBotDone() {
+    _isLauBotDrag = false;
+    GameExtension::MoveItemOut(reLauXe);
+    binhXit->InitXitHong();
+    binhXit->RemoveAllListener();
+    BindPaintBottle();
+    Weak<Lv1Repair> w(this);
+    GameExtension::MoveItemIn(binhXit, At(posBinhXitInit), [w] {
+        Lv1Repair* l = w.get();
+        if (!l) return;
+        l->binhXit->SetDrag(true);
+        l->binhXit->SetAnimXit(1, false);
+        Sfx()->PlayGameSound(Sound::lac, false);
+        l->xeTruot->InitSonHong(l->Self(&Lv1Repair::XitSonHongDone), l->binhXit->sonXit, 1);
+    });
+}
+
+// 7. Silver paint.
+void Lv1Repair::XitSonHongDone() {
+    Weak<Lv1Repair> w(this);
+    GameExtension::MoveItemOut(binhXit, [w] {
+        Lv1Repair* l = w.get();
+        if (!l) return;
+        l->binhXit->RemoveAllListener();
+        l->binhXit->InitXitXam();
+        l->BindPaintBottle();
+        GameExtension::MoveItemIn(l->binhXit, At(l->posBinhXitInit), [w] {
+            Lv1Repair* lv = w.get();
+            if (!lv) return;
+            lv->xeTruot->InitSonXam(lv->Self(&Lv1Repair::SuaBanhXe), lv->binhXit->sonXit, 1);
+            Sfx()->PlayGameSound(Sound::lac, false);
+            lv->binhXit->SetAnimXit(1, false);
+        });
+    });
+}
+
+// 8. The wheel blinks: tap it.
+void Lv1Repair::SuaBanhXe() {
+    GameExtension::MoveItemOut(binhXit);
+    xeTruot->SelectBanhXe(Self(&Lv1Repair::ShowBgRepair));
+}
+
+// 9. Hammer it straight; 10. fit the new wheel.
+void Lv1Repair::ShowBgRepair() {
+    Weak<Lv1Repair> w(this);
+    bgRepair->RePair([w] {
+        if (Lv1Repair* l = w.get()) l->xeTruot->BanhXeRepairDone(l->Self(&Lv1Repair::LapBanhXeDone));
+    });
+}
+
+// 11. Stickers.
+void Lv1Repair::LapBanhXeDone() {
+    for (Button* b : {btnStickerStar, btnStickerDog, btnStickerToe})
+        if (b) b->gameObject()->SetActive(true);
+}
+
+void Lv1Repair::Sticker(Button* btn, void (XeTruot::*show)()) {
+    if (!btn || !btn->gameObject()->activeSelf()) return;
+    Sfx()->PlayGameSound(Sound::vuot, false);
+    (xeTruot->*show)();
+    btn->gameObject()->SetActive(false);
+    StickerDone();
+}
+
+void Lv1Repair::ShowDog() { Sticker(btnStickerDog, &XeTruot::ShowStickerDog); }
+void Lv1Repair::ShowStar() { Sticker(btnStickerStar, &XeTruot::ShowStickerStar); }
+void Lv1Repair::ShowToe() { Sticker(btnStickerToe, &XeTruot::ShowStickerToe); }
+
+void Lv1Repair::StickerDone() {
+    for (Button* b : {btnStickerStar, btnStickerDog, btnStickerToe})
+        if (b && b->gameObject()->activeSelf()) return;
+    Sfx()->PlayGameSound(Sound::hoan_thanh, false);
+    if (lapLanh) lapLanh->gameObject()->SetActive(true);
+    ReportWinAfter(2.0f);
+}

@@ -1,0 +1,213 @@
+#include "Scripts/GamePlay/SuaChua/lv1/XeTruot.h"
+
+#include "Scripts/Extension/GameExtension.h"
+#include "Scripts/Sounds/Sound.h"
+#include "Scripts/Sounds/SoundManager.h"
+
+using namespace engine;
+using namespace CleaningSteps;
+
+// ---- BanhXeTruot ----------------------------------------------------------------------------
+
+void BanhXeTruot::OnPointerDown(PointerEventData& e) {
+    DragItem::OnPointerDown(e);
+    gameObject()->SetAsLastSibling();
+}
+
+void BanhXeTruot::SetSelect(std::function<void()> selectDone) {
+    if (imgBorderSelect) {
+        imgBorderSelect->gameObject()->SetActive(true);
+        if (_sq) _sq->Kill();
+        imgBorderSelect->setAlpha(0.3f);
+        _sq = tw::Fade(imgBorderSelect, 1, 0.5f)->SetLoops(-1, LoopType::Yoyo);
+    }
+    if (!btnSelect) return;
+    btnSelect->gameObject()->SetActive(true);
+    btnSelect->onClick.RemoveAllListeners();
+    Weak<Button> wb(btnSelect);
+    btnSelect->onClick.AddListener([wb, selectDone = std::move(selectDone)] {
+        // One tap opens the panel; a second one would start the hammering over.
+        if (Button* b = wb.get()) b->onClick.RemoveAllListeners();
+        if (selectDone) selectDone();
+    });
+}
+
+// ---- BgRepair -------------------------------------------------------------------------------
+
+void BgRepair::RePair(std::function<void()> done) {
+    gameObject()->SetActive(true);
+    if (!dapBanhXe) {
+        if (done) done();
+        return;
+    }
+    dapBanhXe->Init();
+    Weak<BgRepair> self(this);
+    dapBanhXe->DapCangDone([self, done = std::move(done)] {
+        if (done) done();
+        if (BgRepair* b = self.get())
+            if (auto* anim = b->GetComponent<AnimPopup>()) anim->OnClose();
+    });
+}
+
+// ---- XeTruot --------------------------------------------------------------------------------
+
+void XeTruot::Start() {
+    _xoays.clear();
+    Wire();
+}
+
+void XeTruot::Wire() {
+    if (_wired) return;
+    _wired = true;
+    _scratch.bar = bar();
+    _scratch.threshold = 0.9f;
+    _scratch.test = PassTest::Greater;
+    _scratch.fillOnRelease = true;
+    _foam.spots = &bot;
+    _foam.releaseLimit = 7;
+    _brush.markers = &xoayBotPos;
+    _brush.foamSpots = &bot;
+    _brush.swirlTemplate = scXoayBotTemplate;
+    _brush.swirlParent = parentXoayBot;
+    _brush.swirls = &_xoays;
+    _brush.dirtOverlay = imgBanXe;
+    _rag.layers = &_xoays;
+    _rag.bar = bar();
+    _rag.threshold = 0.7f;
+    _rag.test = PassTest::AtLeast;
+    _rag.nearRadius = 0.35f;
+}
+
+void XeTruot::InitKeoBanhXe(std::function<void()> done) {
+    Wire();
+    _done = std::move(done);
+    SetInput(banXe, false);
+    SetInput(xitSonHong, false);
+    SetInput(xitSonXam, false);
+    if (!banhXeTruot) return;
+    banhXeTruot->SetDrag(true);
+    Weak<XeTruot> self(this);
+    banhXeTruot->onPointerUp.AddListener([self] {
+        XeTruot* x = self.get();
+        if (!x) return;
+        BanhXeTruot* w = x->banhXeTruot;
+        if (Vec2::Distance(w->gameObject()->position().xy(), w->positionInit) < kPullDistance) {
+            w->ResetPos();
+            return;
+        }
+        w->SetDrag(false);
+        if (x->_sq) x->_sq->Kill();
+        Vec3 to = x->posBanhXeKeoRa ? x->posBanhXeKeoRa->position() : w->gameObject()->position();
+        x->_sq = tw::Move(w->gameObject(), {to.x, to.y, 0}, kSettleTime)->OnComplete([self] {
+            if (XeTruot* xx = self.get())
+                if (xx->_done) xx->_done();
+        });
+    });
+}
+
+void XeTruot::InitBanXe(std::function<void()> done, Object* tip, float scale) {
+    BeginPaint(banXe, std::move(done), tip, scale);
+}
+
+void XeTruot::BeginPaint(RubfoilManager* layer, std::function<void()> done, Object* tip, float scale) {
+    Wire();
+    _done = done;
+    _scratch.Begin(this, layer, tip, {scale, scale}, std::move(done));
+}
+
+void XeTruot::OnPauseQuet(const RubfoilManager* layer, float progress) { _scratch.OnPause(layer, progress); }
+void XeTruot::OnProgress(float progress) { _scratch.OnProgress(_scratch.layer(), progress); }
+
+void XeTruot::ShowBot(Object* nozzle) { _foam.Reveal(nozzle); }
+void XeTruot::CheckXitXeDone(std::function<void()> done) { _foam.Release(std::move(done)); }
+
+void XeTruot::ShowXoayBot(Object* brush) { _brush.Scrub(brush); }
+
+void XeTruot::CheckDoneXoayBotShow(std::function<void()> done) {
+    ProgressBar b = bar();
+    _brush.Release(std::move(done), [b] { b.Show(); });
+}
+
+void XeTruot::InitXoayBot(Object* tip, float scale) { _rag.Begin(tip, scale); }
+void XeTruot::OnProgressXoay() { _rag.Fill(); }
+void XeTruot::EnableXoay(Object* tip) { _rag.Near(tip); }
+void XeTruot::OnPauseScratchXoay(std::function<void()> done) { _rag.Release(std::move(done)); }
+
+void XeTruot::InitSonHong(std::function<void()> done, Object* tip, float scale) {
+    BeginPaint(xitSonHong, std::move(done), tip, scale);
+}
+
+void XeTruot::InitSonXam(std::function<void()> done, Object* tip, float scale) {
+    BeginPaint(xitSonXam, std::move(done), tip, scale);
+}
+
+void XeTruot::SelectBanhXe(std::function<void()> done) {
+    if (banhXeTruot) banhXeTruot->SetSelect(std::move(done));
+}
+
+void XeTruot::BanhXeRepairDone(std::function<void()> done) {
+    if (!banhXeSin || !banhXeTruot) {
+        if (done) done();
+        return;
+    }
+    _done = std::move(done);
+    banhXeSin->SetDrag(true);
+    banhXeSin->gameObject()->SetActive(true);
+    banhXeTruot->gameObject()->SetActive(false);
+    Vec3 at = banhXeTruot->gameObject()->position();
+    banhXeSin->gameObject()->setPosition({at.x, at.y, 0});
+    banhXeSin->SetPosInit();
+    Weak<XeTruot> self(this);
+    banhXeSin->onPointerUp.AddListener([self] {
+        XeTruot* x = self.get();
+        if (!x) return;
+        DragItem* w = x->banhXeSin;
+        Vec2 place = x->banhXeTruot->positionInit;
+        if (Vec2::Distance(w->gameObject()->position().xy(), place) > kFitRadius) return;
+        w->SetDrag(false);
+        if (x->_sq) x->_sq->Kill();
+        x->_sq = tw::Move(w->gameObject(), {place.x, place.y, 0}, kSettleTime)->OnComplete([self] {
+            if (XeTruot* xx = self.get())
+                if (xx->_done) xx->_done();
+        });
+    });
+}
+
+void XeTruot::ShowStickerStar() { if (stickerStar) stickerStar->SetActive(true); }
+void XeTruot::ShowStickerDog() { if (stickerDog) stickerDog->SetActive(true); }
+void XeTruot::ShowStickerToe() { if (stickerToe) stickerToe->SetActive(true); }
+
+void XeTruot::IniDutKeoCaoSu() {
+    Weak<XeTruot> self(this);
+    for (DragItem* scrap : racBamXe) {
+        if (!scrap) continue;
+        scrap->SetDrag(true);
+        Weak<DragItem> ws(scrap);
+        scrap->onPointerDown.AddListener([ws] { if (DragItem* s = ws.get()) s->gameObject()->SetAsLastSibling(); });
+        scrap->onPointerUp.AddListener([self, ws] {
+            DragItem* s = ws.get();
+            if (!s || !self) return;
+            if (Vec2::Distance(s->gameObject()->position().xy(), s->positionInit) < kPullDistance) {
+                s->ResetPos();
+                return;
+            }
+            s->SetDrag(false);
+            SoundManager::Instance()->PlayGameSound(Sound::vuot, false);
+            GameExtension::MoveItemOut(s, [self, ws] {
+                if (DragItem* ss = ws.get()) ss->gameObject()->SetActive(false);
+                XeTruot* x = self.get();
+                if (!x) return;
+                for (DragItem* r : x->racBamXe)
+                    if (r && r->gameObject()->activeSelf()) return;
+                if (x->_done) x->_done();   // KeoRacDone
+            });
+        });
+    }
+}
+
+void XeTruot::GetXoayXe(Object* parent) {
+    xoayBotPos.clear();
+    if (!parent) return;
+    for (Image* im : parent->GetComponentsInChildren<Image>(true))
+        if (im->gameObject() != parent) xoayBotPos.push_back(im);
+}

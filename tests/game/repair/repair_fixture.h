@@ -1,0 +1,95 @@
+// Shared by the repair level tests: a level built from its template and shown, the finger, the
+// results it reported, what it played, and gestures that work a tool over an area.
+#pragma once
+#include "Scripts/Extension/GameSignals.h"
+#include "Scripts/GamePlay/BaseLevel.h"
+#include "Scripts/Sounds/SoundManager.h"
+#include "engine/platform/offscreen.h"
+#include "harness/finger.h"
+#include "harness/fixture.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+class RepairTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        rec.emplace();
+        SoundManager::Instance();
+        frames(1);
+        engine::Signals::Get<ResultGameSignals>().AddListener(this, [this](ResultPlay r) { results.push_back(r); });
+    }
+    void TearDown() override {
+        rec.reset();
+        EngineTest::TearDown();
+    }
+
+    template <class L>
+    L* Show(const engine::Template& t) {
+        engine::Object* root = engine::Instantiate(t);
+        L* lv = root ? root->GetComponent<L>() : nullptr;
+        if (!lv) {
+            ADD_FAILURE() << "template " << t.name << " has no level on its root";
+            return nullptr;
+        }
+        lv->ShowView();
+        frames(2);
+        return lv;
+    }
+
+    static engine::Vec2 Centre(const engine::Object* o) { return harness::Finger::CanvasCentre(o); }
+
+    // Holds `tool` and sweeps it so that the point `tip` (a child of the tool, or the tool itself)
+    // passes back and forth over `area` (canvas rectangle), rows `step` apart, then lets go.
+    void Sweep(engine::Object* tool, engine::Object* tip, engine::Rect area, float step = 40, double rowTime = 0.25) {
+        engine::Vec2 grab = Centre(tool);
+        engine::Vec2 off = (tip ? tip->canvasPosition() : grab) - grab;
+        finger.press(tool);
+        bool right = true;
+        for (float y = area.y + area.h; y >= area.y - 0.1f; y -= step) {
+            engine::Vec2 a{right ? area.x : area.x + area.w, y}, b{right ? area.x + area.w : area.x, y};
+            finger.moveTo(harness::Target::At(a - off), 0.05);
+            finger.moveTo(harness::Target::At(b - off), rowTime);
+            right = !right;
+        }
+        finger.release();
+    }
+    // Holds `tool` and visits each point with its tip, pausing a moment on each.
+    void Visit(engine::Object* tool, engine::Object* tip, const std::vector<engine::Vec2>& points, double dwell = 0.1) {
+        engine::Vec2 grab = Centre(tool);
+        engine::Vec2 off = (tip ? tip->canvasPosition() : grab) - grab;
+        finger.press(tool);
+        for (engine::Vec2 p : points) {
+            finger.moveTo(harness::Target::At(p - off + engine::Vec2{6, 0}), 0.12);
+            finger.moveTo(harness::Target::At(p - off), 0.05);
+            finger.wait(dwell);
+        }
+        finger.release();
+    }
+    void DropAt(engine::Object* obj, engine::Vec2 canvas) {
+        finger.press(obj).moveTo(harness::Target::At(canvas), 0.3).release();
+    }
+
+    int wins() const {
+        int n = 0;
+        for (ResultPlay r : results) n += r == ResultPlay::Win;
+        return n;
+    }
+    void ExpectOneWinThatStays() {
+        EXPECT_EQ(results, std::vector<ResultPlay>{ResultPlay::Win});
+        seconds(5);
+        EXPECT_EQ(results, std::vector<ResultPlay>{ResultPlay::Win});
+    }
+    static void Shot(const std::string& name) {
+        auto dir = std::filesystem::temp_directory_path() / "tidyhands-shots";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(engine::RenderSceneToPng((dir / (name + ".png")).string()));
+    }
+
+    harness::Finger finger;
+    std::optional<harness::Recorder> rec;
+    std::vector<ResultPlay> results;
+};
