@@ -217,26 +217,4 @@ SpriteRef Scratch(Color fillColor, Vec2 size, uint32_t seed) {
     return std::make_shared<const Sprite>(s);
 }
 
-RubfoilManager* AddLayer(Object& parent, const LayerSpec& spec) {
-    Object* root = Object::Create(spec.name, &parent);
-    root->anchoredPosition = spec.pos;
-    root->sizeDelta = spec.size;
-    Object* card = Object::Create("Card", root);
-    card->sizeDelta = spec.size;
-    Rubfoil* rub = card->AddComponent<Rubfoil>();
-    rub->InputEnabled = spec.inputOn;
-    Object* image = Object::Create("ImageCard", root);
-    image->sizeDelta = spec.size;
-    Object* meter = Object::Create("Progress", root);
-    EraseProgress* progress = meter->AddComponent<EraseProgress>();
-    RubfoilManager* m = root->AddComponent<RubfoilManager>();
-    m->Card = rub;
-    m->Progress = progress;
-    m->ImageCard = image;
-    m->ScratchSurfaceSprite = spec.surface;
-    m->ScratchSurfaceSpriteHasAlpha = spec.countOnlyOpaque;
-    m->EraseTexture = std::make_shared<EraseBrush>(EraseBrush::SoftRound(spec.brushDiameter, spec.brushHardness));
-    return m;
-}
-
 } // namespace repairpaint

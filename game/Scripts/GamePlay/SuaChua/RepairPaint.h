@@ -1,14 +1,11 @@
 // Painting helpers for the car and the powder compact scenes: surfaces for their erasable layers
-// (dust, mud, a water film, drops) cut to the shape of what they cover, irregular outlines for
-// blobs and smears, and the erasable layer itself put together as a scene object.
+// (dust, mud, a water film, drops) cut to the shape of what they cover, and irregular outlines
+// for blobs, cracks and scratches.
 #pragma once
-#include "Rubfoil/Scripts/EraseProgress.h"
-#include "Rubfoil/Scripts/Rubfoil.h"
 #include "Rubfoil/Scripts/SurfaceArt.h"
 #include "engine/render/sprite.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace repairpaint {
@@ -34,20 +31,5 @@ engine::SpriteRef Blob(engine::Color fill, engine::Vec2 size, uint32_t seed, eng
                        float outlineWidth = 0);
 // A jagged scratch line: a thin sliver zig-zagging across w x h.
 engine::SpriteRef Scratch(engine::Color fill, engine::Vec2 size, uint32_t seed);
-
-// An erasable layer at pos (anchored, canvas units) under parent: the manager on the returned
-// object, with "Card", "ImageCard" (the surface, size `size`) and "Progress" below it, so hiding
-// the manager's object hides it all and silences its meter.
-struct LayerSpec {
-    std::string name;
-    engine::Vec2 pos;
-    engine::Vec2 size;
-    ImageRef surface;
-    bool countOnlyOpaque = true;     // the surface's transparent pixels don't count
-    int brushDiameter = 96;          // canvas units at brush scale 1
-    float brushHardness = 0.6f;
-    bool inputOn = false;
-};
-RubfoilManager* AddLayer(engine::Object& parent, const LayerSpec& spec);
 
 } // namespace repairpaint

@@ -6,44 +6,27 @@
 
 using namespace engine;
 
-namespace {
-float Dist2D(const Object* a, const Object* b) {
-    Vec3 pa = a->position(), pb = b->position();
-    return Vec2{pa.x - pb.x, pa.y - pb.y}.length();
-}
-void SetFill(Image* fill, float v) {
-    if (fill) fill->fillAmount = v;
-}
-} // namespace
+using CleaningSteps::Within;
 
 void HopPhan::OnEnable() {
-    for (RubfoilManager* m : {scBui, scBuiVien})
-        if (m && m->Card) m->Card->InputEnabled = false;
-}
-
-std::function<void()> HopPhan::TakeDone() {
-    // Every meter reports each release, and one lift can reach a handler more than once in a
-    // frame: a finished step hands its continuation on exactly once.
-    std::function<void()> d = std::move(_done);
-    _done = nullptr;
-    return d;
+    CleaningSteps::SetInput(scBui, false);
+    CleaningSteps::SetInput(scBuiVien, false);
 }
 
 void HopPhan::InitScratch(RubfoilManager* layer, std::function<void()> done, Object* tip, float scale) {
     _done = std::move(done);
-    SetFill(imgFill, 0);
-    GameExtension::Show(frameProgress);
-    if (!layer || !layer->Card || !layer->Progress) return;
+    _quet.threshold = kScratchDone;
+    _quet.test = PassTest::Greater;
+    _quet.fillOnRelease = true;
+    _quet.bar = Bar();
     Weak<HopPhan> self(this);
-    layer->Progress->OnPause.AddListener([self, layer](float p) {
-        if (HopPhan* h = self.get()) h->OnPauseQuet(layer, p);
+    _quet.Begin(this, layer, tip, {scale, scale}, [self] {
+        HopPhan* h = self.get();
+        if (!h) return;
+        auto d = std::move(h->_done);
+        h->_done = nullptr;
+        if (d) d();
     });
-    layer->Progress->OnProgress.AddListener([self](float p) {
-        if (HopPhan* h = self.get()) h->OnProgress(p);
-    });
-    layer->Card->InputEnabled = true;
-    layer->Card->BrushScale = {scale, scale};
-    layer->Card->toolScratch = Weak<Object>(tip);
 }
 
 void HopPhan::InitBui(std::function<void()> done, Object* nuoc, float scale) { InitScratch(scBui, std::move(done), nuoc, scale); }
@@ -52,15 +35,10 @@ void HopPhan::InitBuiVien(std::function<void()> done, Object* nuoc, float scale)
     InitScratch(scBuiVien, std::move(done), nuoc, scale);
 }
 
-void HopPhan::OnPauseQuet(RubfoilManager* layer, float progress) {
-    SetFill(imgFill, progress);
-    if (progress <= kScratchDone) return;
-    GameExtension::Hide(frameProgress);
-    if (layer) GameExtension::Hide(layer->gameObject());
-    if (auto d = TakeDone()) d();
-}
+// The step binds its own handlers to the layer's meter; these are the same handlers by name.
+void HopPhan::OnPauseQuet(RubfoilManager* layer, float progress) { _quet.OnPause(layer, progress); }
 
-void HopPhan::OnProgress(float progress) { SetFill(imgFill, progress); }
+void HopPhan::OnProgress(float progress) { _quet.OnProgress(_quet.layer(), progress); }
 
 void HopPhan::ShowGel() {
     _bots.clear();
@@ -80,7 +58,7 @@ void HopPhan::ShowBot(Object* dauTool) {
     if (!dauTool) return;
     for (Image* spot : bot) {
         if (!spot || spot->gameObject()->activeSelf()) continue;
-        if (Dist2D(spot->gameObject(), dauTool) > kFoamRadius) continue;
+        if (!Within(spot->gameObject(), dauTool, kFoamRadius)) continue;
         GameExtension::Show(spot);
         if (botTemplate && parentBot) {
             Object* copy = Object::Create(botTemplate->gameObject()->name + "(Clone)", parentBot);
@@ -98,7 +76,7 @@ void HopPhan::ShowBot(Object* dauTool) {
         }
         _bots.push_back(spot);
     }
-    if (imgGel && imgGel->gameObject()->activeSelf() && Dist2D(imgGel->gameObject(), dauTool) <= kFoamRadius)
+    if (imgGel && imgGel->gameObject()->activeSelf() && Within(imgGel->gameObject(), dauTool, kFoamRadius))
         GameExtension::Hide(imgGel);
 }
 
@@ -121,7 +99,7 @@ void HopPhan::CheckCoHopDone(std::function<void()> done) {
         for (RubfoilManager* m : scGiotNuoc) {
             if (!m) continue;
             GameExtension::Show(m->gameObject());
-            if (m->Card) m->Card->InputEnabled = false;
+            CleaningSteps::SetInput(m, false);
         }
     });
     if (done) done();
@@ -130,21 +108,21 @@ void HopPhan::CheckCoHopDone(std::function<void()> done) {
 void HopPhan::HideBot(Object* dauBinh) {
     if (!dauBinh) return;
     for (Image* b : _bots)
-        if (b && b->gameObject()->activeSelf() && Dist2D(b->gameObject(), dauBinh) <= kRinseRadius) GameExtension::Hide(b);
+        if (b && b->gameObject()->activeSelf() && Within(b->gameObject(), dauBinh, kRinseRadius)) GameExtension::Hide(b);
 }
 
 void HopPhan::ChecDoneHideBot(std::function<void()> done) {
     for (Image* b : _bots)
         if (b && b->gameObject()->activeSelf()) return;
     if (done) done();
-    GameExtension::Show(frameProgress);
+    Bar().Show();
 }
 
 void HopPhan::InitGiotNuoc(std::function<void()> done, Object* nuoc, float scale) {
     _done = std::move(done);
-    SetFill(imgFill, 0);
+    Bar().SetFill(0);
     _progressLau = 0;
-    GameExtension::Show(frameProgress);
+    Bar().Show();
     Weak<HopPhan> self(this);
     Weak<Object> tip(nuoc);
     GameExtension::WaitNewFrame(this, [self, tip, scale] {
@@ -158,27 +136,14 @@ void HopPhan::InitGiotNuoc(std::function<void()> done, Object* nuoc, float scale
             m->Progress->OnProgress.AddListener([self](float p) {
                 if (HopPhan* x = self.get()) x->OnProgressLauNuoc(p);
             });
-            m->Card->InputEnabled = true;
-            m->Card->BrushScale = {scale, scale};
-            m->Card->toolScratch = tip;
+            CleaningSteps::Arm(m, tip.get(), {scale, scale});
         }
     });
 }
 
-float HopPhan::MeanGiotNuoc() const {
-    float sum = 0;
-    int n = 0;
-    for (RubfoilManager* m : scGiotNuoc) {
-        if (!m || !m->Progress) continue;
-        sum += m->Progress->currentProgress();
-        ++n;
-    }
-    return n > 0 ? sum / static_cast<float>(n) : 0.0f;
-}
-
 void HopPhan::OnProgressLauNuoc(float) {
-    float a = MeanGiotNuoc();
-    SetFill(imgFill, a);
+    float a = CleaningSteps::MeanProgress(scGiotNuoc);
+    Bar().SetFill(a);
     SoundManager* sound = SoundManager::Instance();
     if (a > _progressLau && !sound->IsSoundPlaying()) sound->PlayGameSound(Sound::cha, true);
     _progressLau = a;
@@ -186,16 +151,19 @@ void HopPhan::OnProgressLauNuoc(float) {
 
 void HopPhan::OnPauseLauNuoc(float) {
     SoundManager::Instance()->OffSound();
-    float a = MeanGiotNuoc();
-    SetFill(imgFill, a);
-    if (a <= kScratchDone) return;
-    GameExtension::Hide(frameProgress);
+    float a = CleaningSteps::MeanProgress(scGiotNuoc);
+    Bar().SetFill(a);
+    if (a <= kScratchDone || !_done) return;
+    Bar().Hide();
     for (RubfoilManager* m : scGiotNuoc) {
         if (!m) continue;
-        if (m->Card) m->Card->InputEnabled = false;
+        CleaningSteps::SetInput(m, false);
         GameExtension::Hide(m->gameObject());
     }
-    if (auto d = TakeDone()) d();
+    // Both layers' meters report the same release: the pad's step hands on once.
+    auto d = std::move(_done);
+    _done = nullptr;
+    if (d) d();
 }
 
 void HopPhan::KeoKhayPhan() { GameExtension::MoveItemOut(imgKhay); }

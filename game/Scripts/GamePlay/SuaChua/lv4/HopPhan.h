@@ -1,8 +1,7 @@
 // The powder compact itself: its dust and rim layers, the gel, the foam the toothbrush works up,
 // the water drops left by the rinse, its progress bar, and the cleaning steps played on them.
 #pragma once
-#include "Rubfoil/Scripts/EraseProgress.h"
-#include "Rubfoil/Scripts/Rubfoil.h"
+#include "Scripts/GamePlay/SuaChua/CleaningSteps.h"
 #include "engine/ui/ui.h"
 
 #include <functional>
@@ -56,8 +55,10 @@ public:
     void KeoKhayPhan();                             // the puff tray out
     void GetBotXe(engine::Object* parent);          // authoring: every image under parent becomes a foam spot
 
+    const ScratchSurfaceStep& quet() const { return _quet; }
+
 private:
     void InitScratch(RubfoilManager* layer, std::function<void()> done, engine::Object* tip, float scale);
-    float MeanGiotNuoc() const;
-    std::function<void()> TakeDone();
+    ProgressBar Bar() const { return {frameProgress, imgFill}; }
+    ScratchSurfaceStep _quet;                       // the dust and rim steps
 };

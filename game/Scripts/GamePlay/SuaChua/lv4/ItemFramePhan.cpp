@@ -1,19 +1,15 @@
 #include "Scripts/GamePlay/SuaChua/lv4/ItemFramePhan.h"
 
 #include "Scripts/Extension/GameExtension.h"
+#include "Scripts/GamePlay/SuaChua/CleaningSteps.h"
 
 using namespace engine;
+using CleaningSteps::Distance;
 
-namespace {
-float Dist2D(const Object* a, const Object* b) {
-    Vec3 pa = a->position(), pb = b->position();
-    return Vec2{pa.x - pb.x, pa.y - pb.y}.length();
-}
-} // namespace
 
 void ItemFramePhan::OnChaNen(Object* dauCha) {
     if (_waitCha || _indexCha >= kRubs || !dauCha) return;
-    if (Dist2D(gameObject(), dauCha) >= kRubRadius) return;
+    if (Distance(gameObject(), dauCha) >= kRubRadius) return;
     _waitCha = true;
     _indexCha += 1;
     if (_sq) _sq->Kill();
@@ -33,7 +29,7 @@ void ItemFramePhan::HideVun() {
 }
 
 bool ItemFramePhan::IsInHop() const {
-    return parentInHop && Dist2D(gameObject(), parentInHop) <= kInHopRadius;
+    return parentInHop && Distance(gameObject(), parentInHop) <= kInHopRadius;
 }
 
 void ItemFramePhan::SetInHop(std::function<void()> done) {

@@ -1,14 +1,15 @@
 #include "Scripts/GamePlay/SuaChua/lv4/lv4Repair.h"
 
 #include "Scripts/Extension/GameExtension.h"
+#include "Scripts/GamePlay/SuaChua/CleaningSteps.h"
 #include "Scripts/Sounds/Sound.h"
 #include "Scripts/Sounds/SoundManager.h"
 #include "engine/log/log.h"
 
 using namespace engine;
+using CleaningSteps::Distance;
 
 namespace {
-float Dist2D(const Object* a, const Object* b) { return Vec3::Distance2D(a->position(), b->position()); }
 
 // The fly helpers move a component's object; the holder and the compact are moved through
 // whatever component they carry.
@@ -103,7 +104,7 @@ void lv4Repair::OnNhipDrag() {
     for (ItemSortInfo& r : itemSortInfos) {
         Object* piece = r.rectPosIncorrect;
         if (!piece || !piece->activeSelf() || !r.rectPosCorrect) continue;
-        if (!nhip->isGap && Dist2D(piece, tip) <= kPickRadius) {
+        if (!nhip->isGap && Distance(piece, tip) <= kPickRadius) {
             SoundManager::Instance()->PlayGameSound(Sound::kep, false);
             nhip->isGap = true;
             piece->SetParent(tip, true);
@@ -111,7 +112,7 @@ void lv4Repair::OnNhipDrag() {
             piece->SetAsFirstSibling();
         }
         // Only the piece in the tweezers is let go onto its place.
-        if (nhip->isGap && piece->parent() == tip && Dist2D(piece, r.rectPosCorrect) <= kPickRadius) {
+        if (nhip->isGap && piece->parent() == tip && Distance(piece, r.rectPosCorrect) <= kPickRadius) {
             if (_sq) _sq->Kill();
             _sq = tw::Seq(this);
             Weak<Object> wp(piece), wslot(r.rectPosCorrect);
@@ -178,7 +179,7 @@ void lv4Repair::UseGel() {
 
 void lv4Repair::OnGelUp() {
     if (!gel || !posThaGel || !posGelInit || !hopPhan) return;
-    if (!(Dist2D(gel->gameObject(), posThaGel) < kPourRadius) || hopPhan->IsShowGel()) {
+    if (!(Distance(gel->gameObject(), posThaGel) < kPourRadius) || hopPhan->IsShowGel()) {
         gel->RotateOnDrag({0, 0, 0});
         return;
     }
@@ -280,7 +281,7 @@ void lv4Repair::OnGoNenUp() {
     if (!block) return;
     Object* b = block->gameObject();
     for (ItemFramePhan* p : itemFramePhan) {
-        if (!p || Dist2D(b, p->gameObject()) > kPressRadius) continue;
+        if (!p || Distance(b, p->gameObject()) > kPressRadius) continue;
         if (_sq) _sq->Kill();
         _sq = tw::Seq(this);
         _sq->Append(tw::Move(b, p->gameObject()->position(), 0.25f));

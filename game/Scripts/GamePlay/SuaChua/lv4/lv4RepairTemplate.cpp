@@ -3,6 +3,7 @@
 // porcelain holder beside it carries the three powder pans (cracked and crumbly) and the marked
 // spots where the bits go. The tools wait in a row along the bottom, one set at a time.
 #include "Scripts/GamePlay/SuaChua/CarCompactLevels.h"
+#include "Scripts/GamePlay/SuaChua/CleaningSteps.h"
 #include "Scripts/GamePlay/SuaChua/RepairPaint.h"
 #include "Scripts/GamePlay/SuaChua/lv4/lv4Repair.h"
 #include "Scripts/GamePlay/XapXep/SortSceneKit.h"
@@ -13,8 +14,21 @@
 using namespace engine;
 using namespace sortkit;
 using namespace repairpaint;
+using CleaningSteps::AddLayer;
+using CleaningSteps::LayerSpec;
+
 
 namespace {
+
+LayerSpec Spec(const std::string& name, Vec2 pos, Vec2 size, SurfaceArt::ImageRef art, int brushPx) {
+    LayerSpec s;
+    s.name = name;
+    s.pos = pos;
+    s.size = size;
+    s.surface = std::move(art);
+    s.brush = std::make_shared<EraseBrush>(EraseBrush::SoftRound(brushPx, 0.6f));
+    return s;
+}
 
 // Canvas places.
 constexpr Vec2 kCompactPos{0, 330};
@@ -134,11 +148,9 @@ HopPhan* BuildCompact(Object& root, lv4Repair& lv, Object*& bits, std::vector<Ob
     Decor(*khay->gameObject(), "Bow", sprites::Emoji("🎀", 96), {0, 4}, {70, 70});
     hp->imgKhay = khay;
 
-    LayerSpec rim{"scBuiVien", kBase, {2 * kBaseR, 2 * kBaseR}, CutRing(Dust(400, 400, 41), kWellR - 4, kBaseR - 2)};
-    rim.brushDiameter = 64;
+    LayerSpec rim = Spec("scBuiVien", kBase, {2 * kBaseR, 2 * kBaseR}, CutRing(Dust(400, 400, 41), kWellR - 4, kBaseR - 2), 64);
     hp->scBuiVien = AddLayer(*c, rim);
-    LayerSpec dust{"scBui", kBase, {2 * kWellR, 2 * kWellR}, CutRing(Dust(340, 340, 17), 0, kWellR - 1)};
-    dust.brushDiameter = 110;
+    LayerSpec dust = Spec("scBui", kBase, {2 * kWellR, 2 * kWellR}, CutRing(Dust(340, 340, 17), 0, kWellR - 1), 110);
     hp->scBui = AddLayer(*c, dust);
 
     bits = Layer(*c, "Bits");
@@ -148,10 +160,8 @@ HopPhan* BuildCompact(Object& root, lv4Repair& lv, Object*& bits, std::vector<Ob
     Decor(*hp->imgGel->gameObject(), "GelShine", Oval(Color::white().withAlpha(0.7f), {50, 18}), {-22, 20}, {50, 18}, 15);
     hp->imgGel->gameObject()->SetActive(false);
 
-    LayerSpec mirrorDrops{"GiotNuocGuong", kLid, {2 * kMirrorR, 2 * kMirrorR}, CutRing(Drops(304, 304, 16, 3, 9, 20), 0, kMirrorR - 2)};
-    mirrorDrops.brushDiameter = 130;
-    LayerSpec wellDrops{"GiotNuocDay", kBase, {2 * kWellR, 2 * kWellR}, CutRing(Drops(340, 340, 18, 9, 9, 20), 0, kWellR - 2)};
-    wellDrops.brushDiameter = 130;
+    LayerSpec mirrorDrops = Spec("GiotNuocGuong", kLid, {2 * kMirrorR, 2 * kMirrorR}, CutRing(Drops(304, 304, 16, 3, 9, 20), 0, kMirrorR - 2), 130);
+    LayerSpec wellDrops = Spec("GiotNuocDay", kBase, {2 * kWellR, 2 * kWellR}, CutRing(Drops(340, 340, 18, 9, 9, 20), 0, kWellR - 2), 130);
     for (const LayerSpec& s : {mirrorDrops, wellDrops}) {
         RubfoilManager* m = AddLayer(*c, s);
         m->gameObject()->SetActive(false);
