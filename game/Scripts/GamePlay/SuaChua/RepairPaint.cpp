@@ -110,6 +110,30 @@ ImageRef CutEllipse(const ImageRef& src) {
     return img;
 }
 
+namespace {
+bool Inside(const std::vector<Vec2>& poly, Vec2 q) {
+    bool in = false;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        const Vec2 a = poly[i], b = poly[j];
+        if ((a.y > q.y) != (b.y > q.y) && q.x < (b.x - a.x) * (q.y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+}
+} // namespace
+
+ImageRef ClipToPolygons(const ImageRef& src, const Rect& box, const std::vector<std::vector<Vec2>>& polys) {
+    if (!src || !src->Valid()) return src;
+    auto img = std::make_shared<RgbaImage>(*src);
+    for (int row = 0; row < img->height; ++row)
+        for (int x = 0; x < img->width; ++x) {
+            Vec2 q{box.x + (x + 0.5f) * box.w / img->width, box.y + box.h - (row + 0.5f) * box.h / img->height};
+            bool in = false;
+            for (const auto& p : polys) in = in || (p.size() >= 3 && Inside(p, q));
+            if (!in) img->pixels[(static_cast<size_t>(row) * img->width + x) * 4 + 3] = 0;
+        }
+    return img;
+}
+
 ImageRef Dust(int w, int h, uint32_t seed) {
     auto img = blank(w, h);
     Noise n(w, h, 36, seed);

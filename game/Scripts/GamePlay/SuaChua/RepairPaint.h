@@ -16,6 +16,9 @@ using SurfaceArt::ImageRef;
 ImageRef CutRing(const ImageRef& src, float innerR, float outerR);
 // Keeps only the pixels inside the ellipse filling the image.
 ImageRef CutEllipse(const ImageRef& src);
+// Keeps only the pixels inside any of the polygons; the image covers `box` one pixel per unit
+// (box and polygons in the same units, y up).
+ImageRef ClipToPolygons(const ImageRef& src, const engine::Rect& box, const std::vector<std::vector<engine::Vec2>>& polys);
 // Fine grey dust, speckled, nearly opaque.
 ImageRef Dust(int w, int h, uint32_t seed);
 // Clear water drops with a highlight each, on a transparent ground.

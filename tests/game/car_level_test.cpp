@@ -1,0 +1,129 @@
+// The car level played with the finger, and its rules that matter.
+#include "Scripts/GamePlay/SuaChua/CarCompactLevels.h"
+#include "Scripts/GamePlay/SuaChua/lv3/Lv3Repair.h"
+#include "car_compact_fixture.h"
+
+using namespace engine;
+
+namespace {
+class CarLevel : public CarCompactTest {
+protected:
+    Lv3Repair* lv = nullptr;
+    void SetUp() override {
+        CarCompactTest::SetUp();
+        lv = Show<Lv3Repair>(Lv3RepairTemplate());
+        ASSERT_NE(lv, nullptr);
+        seconds(1.1);
+    }
+};
+} // namespace
+
+TEST_F(CarLevel, Start) {
+    EXPECT_TRUE(RenderSceneToPng(Shot("Lv3Repair_start")));
+}
+
+namespace {
+// The mud and the water film cover the body's box, in canvas units.
+Rect CanvasBox(const RubfoilManager* m) { return m->ImageCard->canvasBounds(); }
+std::vector<Vec2> RasterBox(Rect b, float spacing) {
+    std::vector<Vec2> out;
+    bool right = true;
+    for (float y = b.y + b.h; y >= b.y - spacing * 0.5f; y -= spacing) {
+        for (int i = 0; i <= 8; ++i) {
+            float t = i / 8.0f;
+            out.push_back({right ? b.x + b.w * t : b.x + b.w * (1 - t), y});
+        }
+        right = !right;
+    }
+    return out;
+}
+} // namespace
+
+class CarPlay : public CarLevel {
+protected:
+    void Repair() {
+        Car* car = lv->car;
+        // 1. Rinse the mud.
+        PressAndSettle(lv->voiXitCar->gameObject(), 1.0);
+        TipThrough(lv->voiXitCar->posNuocXit, RasterBox(CanvasBox(car->scBanXe), 90), 0.05);
+        finger.release();
+        ASSERT_FALSE(car->scBanXe->gameObject()->activeSelf()) << car->scBanXe->Progress->currentProgress();
+        ASSERT_EQ(lv->_toolsLv4Repair, ToolsLv4Repair::binhxitbot);
+        seconds(1.1);
+        // 2. Foam.
+        PressAndSettle(lv->binhXitBot->gameObject(), 1.0);
+        std::vector<Vec2> bubbles;
+        for (Image* b : car->bot) bubbles.push_back(At(b->gameObject()));
+        TipThrough(lv->binhXitBot->botXit, bubbles, 0.05);
+        finger.release();
+        ASSERT_EQ(lv->_toolsLv4Repair, ToolsLv4Repair::voixitcar);
+        EXPECT_TRUE(car->scNuoc->gameObject()->activeSelf());
+        EXPECT_FALSE(car->imgBanXe->gameObject()->activeSelf());
+        seconds(1.1);
+        if (shots) { EXPECT_TRUE(RenderSceneToPng(Shot("Lv3Repair_foam"))); }
+        // 3. Rinse the foam.
+        PressAndSettle(lv->voiXitCar->gameObject(), 1.0);
+        TipThrough(lv->voiXitCar->posNuocXit, bubbles, 0.05);
+        finger.release();
+        ASSERT_EQ(lv->_toolsLv4Repair, ToolsLv4Repair::relau);
+        EXPECT_TRUE(car->frameProgress->activeSelf());
+        seconds(1.1);
+        // 4. Dry.
+        PressAndSettle(lv->reLauXe->gameObject(), 1.0);
+        TipThrough(lv->reLauXe->dauChui, RasterBox(CanvasBox(car->scNuoc), 120), 0.05);
+        finger.release();
+        ASSERT_FALSE(car->scNuoc->gameObject()->activeSelf()) << car->scNuoc->Progress->currentProgress();
+        ASSERT_EQ(lv->_toolsLv4Repair, ToolsLv4Repair::dayapxuat);
+        EXPECT_TRUE(lv->frameProgressHotLom->activeSelf());
+        seconds(1.1);
+        // 5. Pull the dents.
+        for (size_t i = 0; i < lv->lomXe.size(); ++i) {
+            PressAndSettle(lv->dayApSuat->gameObject(), 0.2);
+            TipThrough(lv->dayApSuat->dauTool, {At(lv->posHutLomXe[i])}, 0.3);
+            finger.release();
+            seconds(i + 1 < lv->lomXe.size() ? 2.1 : 5.6);
+            EXPECT_FALSE(lv->lomXe[i]->activeSelf()) << i;
+            if (i == 0 && shots) { EXPECT_TRUE(RenderSceneToPng(Shot("Lv3Repair_dent"))); }
+        }
+        EXPECT_FLOAT_EQ(lv->imgFill->fillAmount, 1.0f);
+        ASSERT_EQ(lv->_toolsLv4Repair, ToolsLv4Repair::binhxitson);
+        EXPECT_FALSE(lv->frameProgressHotLom->activeSelf());
+        seconds(1.1);
+        // 6. Paint the scratches.
+        for (size_t i = 0; i < lv->sonXe.size(); ++i) {
+            PressAndSettle(lv->xitSon->gameObject(), 0.2);
+            TipThrough(lv->xitSon->sonXit, {At(lv->sonXe[i])}, 0.3);
+            finger.release();
+            seconds(2.1);
+            EXPECT_FALSE(lv->sonXe[i]->activeSelf()) << i;
+        }
+        EXPECT_TRUE(lv->_isRepairDone);
+        EXPECT_EQ(lv->_toolsLv4Repair, ToolsLv4Repair::None);
+    }
+    void ChangeTyre() {
+        finger.tap(lv->btnThayLop);
+        seconds(0.6);
+        finger.press(lv->lopXeTren).moveTo(harness::Target::At(At(lv->lopXeSin)), 0.4).release();
+        EXPECT_TRUE(lv->_isThayLopDone);
+        EXPECT_TRUE(lv->lopXeSin->activeSelf());
+        EXPECT_FALSE(lv->lopXeTren->gameObject()->activeSelf());
+        seconds(1.1);
+    }
+    bool shots = false;
+};
+
+TEST_F(CarPlay, RepairThenTyreWinsOnce) {
+    shots = true;
+    Repair();
+    EXPECT_EQ(wins(), 0);
+    seconds(3);
+    EXPECT_EQ(wins(), 0) << "the tyre is still flat";
+    ChangeTyre();
+    EXPECT_EQ(rec->soundCount("sound_ui/hoan_thanh"), 1);
+    EXPECT_TRUE(lv->lapLanh->gameObject()->activeSelf());
+    seconds(1.0);
+    EXPECT_EQ(results, std::vector<ResultPlay>{ResultPlay::Win});
+    EXPECT_TRUE(RenderSceneToPng(Shot("Lv3Repair_done")));
+    seconds(5);
+    EXPECT_EQ(results, std::vector<ResultPlay>{ResultPlay::Win});
+}
