@@ -3,6 +3,8 @@
 #pragma once
 #include "Scripts/Extension/GameSignals.h"
 #include "Scripts/GamePlay/BaseLevel.h"
+#include "Scripts/GamePlay/Drag/DragItem.h"
+#include "engine/input/input.h"
 #include "Scripts/Sounds/SoundManager.h"
 #include "engine/platform/offscreen.h"
 #include "harness/finger.h"
@@ -77,6 +79,24 @@ protected:
             out.push_back(c + engine::Vec2{std::cos(a) * r, std::sin(a) * r});
         }
         return out;
+    }
+
+    // Every object the finger can take now (draggables with dragging on, and `extra`) lies on
+    // screen clear of the game's top and bottom bars, and a press at its centre takes it.
+    static void ExpectTouchablesOnScreen(engine::Object* level, std::vector<engine::Object*> extra = {}) {
+        constexpr float kTopBar = 200, kBottomBar = 250;
+        for (DragItem* d : level->GetComponentsInChildren<DragItem>())
+            if (d->enableDrag) extra.push_back(d->gameObject());
+        ASSERT_FALSE(extra.empty());
+        for (engine::Object* o : extra) {
+            engine::Rect b = o->canvasBounds();
+            EXPECT_GE(b.x, -engine::kCanvasWidth / 2) << o->name;
+            EXPECT_LE(b.x + b.w, engine::kCanvasWidth / 2) << o->name;
+            EXPECT_LE(b.y + b.h, engine::kCanvasHeight / 2 - kTopBar) << o->name;
+            EXPECT_GE(b.y, -engine::kCanvasHeight / 2 + kBottomBar) << o->name;
+            engine::Vec2 c = harness::Finger::CanvasCentre(o);
+            EXPECT_EQ(engine::input::RaycastTop(engine::Screen::CanvasToScreen(c)), o) << o->name << " is covered";
+        }
     }
 
     int wins() const {

@@ -18,7 +18,8 @@ protected:
 };
 } // namespace
 
-TEST_F(CarLevel, Start) {
+TEST_F(CarLevel, StartsWithEveryToolOnScreenAndTouchable) {
+    ExpectTouchablesOnScreen(lv->gameObject(), {lv->btnThayLop->gameObject()});
     EXPECT_TRUE(RenderSceneToPng(Shot("Lv3Repair_start")));
 }
 
@@ -126,4 +127,113 @@ TEST_F(CarPlay, RepairThenTyreWinsOnce) {
     EXPECT_TRUE(RenderSceneToPng(Shot("Lv3Repair_done")));
     seconds(5);
     EXPECT_EQ(results, std::vector<ResultPlay>{ResultPlay::Win});
+}
+
+TEST_F(CarPlay, TyreFirstThenRepairWinsTwoSecondsAfterTheLastScratch) {
+    ChangeTyre();
+    EXPECT_EQ(rec->soundCount("sound_ui/hoan_thanh"), 0);
+    Repair();
+    // The last scratch's job ended 2 s after its release, which Repair() waited out (2.1 s).
+    EXPECT_EQ(rec->soundCount("sound_ui/hoan_thanh"), 1);
+    seconds(2.0);
+    EXPECT_EQ(results, std::vector<ResultPlay>{ResultPlay::Win});
+    seconds(5);
+    EXPECT_EQ(results, std::vector<ResultPlay>{ResultPlay::Win});
+}
+
+TEST_F(CarLevel, TrayHeartsSendTheOthersAwayOnceAndWrongToolsJumpHome) {
+    // A wrong tool: broken heart, and home again however far it was dragged.
+    Vec2 home = At(lv->reLauXe->gameObject());
+    finger.press(lv->reLauXe).moveTo(harness::Target::At({0, 200}), 0.3).release();
+    EXPECT_EQ(rec->soundCount("sound_ui/Button_sai"), 1);
+    EXPECT_EQ(At(lv->reLauXe->gameObject()), home);
+    // The jet: red heart; the tools right of the middle go right, the others left.
+    finger.press(lv->voiXitCar);
+    seconds(1.1);
+    EXPECT_GT(lv->xitSon->gameObject()->position().x, 5.0f);
+    EXPECT_GT(lv->dayApSuat->gameObject()->position().x, 5.0f);
+    EXPECT_LT(lv->reLauXe->gameObject()->position().x, -5.0f);
+    EXPECT_LT(lv->binhXitBot->gameObject()->position().x, -5.0f);
+    finger.release();
+    EXPECT_EQ(rec->soundCount("sound_ui/Button_sai"), 1);
+    EXPECT_FALSE(lv->_isChooseTool);
+}
+
+TEST_F(CarLevel, FoamNeedsAllButSevenBubblesAtTheRelease) {
+    Car* car = lv->car;
+    ASSERT_GT(car->bot.size(), 9u);
+    int done = 0;
+    auto showAllBut = [&](size_t hidden) {
+        for (size_t i = 0; i < car->bot.size(); ++i) car->bot[i]->gameObject()->SetActive(i >= hidden);
+    };
+    showAllBut(8);
+    car->CheckXitXeDone([&] { ++done; });
+    EXPECT_EQ(done, 0);
+    EXPECT_FALSE(car->bot[0]->gameObject()->activeSelf());
+    showAllBut(7);
+    car->CheckXitXeDone([&] { ++done; });
+    EXPECT_EQ(done, 1);
+    for (Image* b : car->bot) EXPECT_TRUE(b->gameObject()->activeSelf());
+    EXPECT_TRUE(car->scNuoc->gameObject()->activeSelf());
+    EXPECT_FALSE(car->scNuoc->Card->InputEnabled) << "the film waits for the rag";
+}
+
+class CarDents : public CarLevel {
+protected:
+    void SetUp() override {
+        CarLevel::SetUp();
+        lv->_toolsLv4Repair = ToolsLv4Repair::dayapxuat;
+        lv->HutLomXe();
+        seconds(1.1);
+    }
+    // Puts the puller's cup `d` world units right of the marker and lets go of it there.
+    void TapAt(size_t marker, float d) {
+        Vec3 m = lv->posHutLomXe[marker]->position();
+        lv->dayApSuat->gameObject()->setPosition({m.x + d, m.y, 0});
+        frames(1);
+        finger.tap(lv->dayApSuat);
+    }
+};
+
+TEST_F(CarDents, APullStartsWithinHalfAUnitOfAMarkerWhoseDentIsShown) {
+    TapAt(0, 0.52f);
+    seconds(2.1);
+    EXPECT_TRUE(lv->lomXe[0]->activeSelf());
+    TapAt(0, 0.48f);
+    seconds(2.1);
+    EXPECT_FALSE(lv->lomXe[0]->activeSelf());
+    EXPECT_NEAR(lv->imgFill->fillAmount, 1.0f / 3, 1e-5);
+    // The dent is gone: its marker no longer pulls.
+    TapAt(0, 0.0f);
+    seconds(2.1);
+    EXPECT_TRUE(lv->lomXe[1]->activeSelf());
+    EXPECT_NEAR(lv->imgFill->fillAmount, 1.0f / 3, 1e-5);
+}
+
+TEST_F(CarDents, TouchingThePullerWhileAPullFinishesDoesNotStopTheChain) {
+    for (size_t i = 0; i < lv->lomXe.size(); ++i) {
+        TapAt(i, 0.0f);
+        seconds(2.2);
+        EXPECT_FALSE(lv->lomXe[i]->activeSelf()) << i;
+        finger.tap(lv->dayApSuat);   // picked up again before the pull's last wait is over
+        seconds(3.4);
+    }
+    EXPECT_EQ(lv->_toolsLv4Repair, ToolsLv4Repair::binhxitson);
+}
+
+TEST_F(CarLevel, TheTyreButtonWorksOnce) {
+    finger.tap(lv->btnThayLop);
+    finger.tap(lv->btnThayLop);   // still within reach while it flies off
+    EXPECT_EQ(lv->lopXeTren->onPointerUp.count(), 1u);
+    EXPECT_FALSE(lv->lopXeTren->enableDrag) << "the tyre is handed over after its first rise";
+    seconds(0.6);
+    EXPECT_TRUE(lv->lopXeTren->enableDrag);
+    // Dropped too far from the wheel it stays there, no longer bobbing, and can be tried again.
+    Vec2 spot{-300, -250};
+    finger.press(lv->lopXeTren).moveTo(harness::Target::At(spot), 0.3).release();
+    seconds(1.0);
+    EXPECT_LT((At(lv->lopXeTren->gameObject()) - spot).length(), 1.0f);
+    EXPECT_FALSE(lv->_isThayLopDone);
+    finger.press(lv->lopXeTren).moveTo(harness::Target::At(At(lv->lopXeSin)), 0.3).release();
+    EXPECT_TRUE(lv->_isThayLopDone);
 }

@@ -2,7 +2,6 @@
 #include "Scripts/GamePlay/SuaChua/CarCompactLevels.h"
 #include "Scripts/GamePlay/SuaChua/lv4/lv4Repair.h"
 #include "car_compact_fixture.h"
-#include "engine/input/input.h"
 
 using namespace engine;
 
@@ -20,7 +19,8 @@ protected:
 };
 } // namespace
 
-TEST_F(CompactLevel, Start) {
+TEST_F(CompactLevel, StartsWithEveryToolOnScreenAndTouchable) {
+    ExpectTouchablesOnScreen(lv->gameObject());
     EXPECT_TRUE(RenderSceneToPng(Shot("lv4Repair_start")));
 }
 
@@ -140,4 +140,91 @@ TEST_F(CompactLevel, PlaysThroughToOneWin) {
     finger.press(first).moveTo(harness::Target::At(At(first->parentInHop) + Vec2{0, -60}), 0.3).release();
     seconds(5);
     EXPECT_EQ(results, std::vector<ResultPlay>{ResultPlay::Win});
+}
+
+TEST_F(CompactLevel, WrongToolsGetTheBrokenHeartAndJumpHome) {
+    Vec2 home = At(lv->bongNgoay->gameObject());
+    finger.press(lv->bongNgoay).moveTo(harness::Target::At({0, 200}), 0.3).release();
+    EXPECT_EQ(rec->soundCount("sound_ui/Button_sai"), 1);
+    EXPECT_EQ(At(lv->bongNgoay->gameObject()), home);
+    finger.press(lv->nhip).moveTo(harness::Target::At({-200, 0}), 0.3).release();
+    EXPECT_EQ(rec->soundCount("sound_ui/Button_sai"), 1) << "the tweezers are the tool for now";
+    EXPECT_LT((At(lv->nhip->gameObject()) - Vec2{-200, 0}).length(), 1.0f) << "the expected tool stays where it is let go";
+}
+
+TEST_F(CompactLevel, EachPanTakesFiveSeparateRubsWithinReach) {
+    ItemFramePhan* pan = lv->itemFramePhan[0];
+    Object* tip = Object::Create("Tip", lv->gameObject());
+    Vec3 at = pan->gameObject()->position();
+    tip->setPosition({at.x + 0.25f, at.y, 0});
+    pan->OnChaNen(tip);
+    EXPECT_EQ(pan->_indexCha, 0) << "0.25 away is out of reach";
+    tip->setPosition({at.x + 0.24f, at.y, 0});
+    for (int rub = 1; rub <= 5; ++rub) {
+        pan->OnChaNen(tip);
+        pan->OnChaNen(tip);   // while the fade runs nothing more counts
+        EXPECT_EQ(pan->_indexCha, rub);
+        EXPECT_FALSE(pan->isChaDone);
+        seconds(1.05);
+    }
+    EXPECT_TRUE(pan->isChaDone);
+    EXPECT_FLOAT_EQ(pan->imgDone->alpha(), 1.0f);
+    pan->OnChaNen(tip);
+    EXPECT_EQ(pan->_indexCha, 5);
+}
+
+TEST_F(CompactLevel, FoamNeedsAllButTenSpotsAtTheRelease) {
+    HopPhan* hp = lv->hopPhan;
+    ASSERT_GT(hp->bot.size(), 12u);
+    int done = 0;
+    auto showAllBut = [&](size_t hidden) {
+        for (size_t i = 0; i < hp->bot.size(); ++i) hp->bot[i]->gameObject()->SetActive(i >= hidden);
+    };
+    showAllBut(11);
+    hp->CheckCoHopDone([&] { ++done; });
+    EXPECT_EQ(done, 0);
+    showAllBut(10);
+    hp->CheckCoHopDone([&] { ++done; });
+    EXPECT_EQ(done, 1) << "at once, before the fade";
+    EXPECT_EQ(hp->_bots.size(), 10u);
+    EXPECT_FALSE(hp->scGiotNuoc[0]->gameObject()->activeSelf());
+    seconds(0.6);
+    for (RubfoilManager* m : hp->scGiotNuoc) {
+        EXPECT_TRUE(m->gameObject()->activeSelf());
+        EXPECT_FALSE(m->Card->InputEnabled);
+    }
+}
+
+TEST_F(CompactLevel, TheWaterDropsFinishOnceThoughOneLiftIsReportedTwice) {
+    HopPhan* hp = lv->hopPhan;
+    for (RubfoilManager* m : hp->scGiotNuoc) m->gameObject()->SetActive(true);
+    int done = 0;
+    hp->InitGiotNuoc([&] { ++done; }, ToolObj(TypeToolLv4Repair::bong), 1);
+    frames(2);
+    hp->scGiotNuoc[0]->Card->FillInstantly();
+    frames(2);
+    finger.tap(harness::Target::At({0, -800}));
+    EXPECT_EQ(done, 0) << "one layer wiped is a mean of one half";
+    hp->scGiotNuoc[1]->Card->FillInstantly();
+    frames(2);
+    // A touch device reports one lift as the pointer button and as the touch, in one frame.
+    EraseProgress* meter = hp->scGiotNuoc[0]->Progress;
+    meter->OnPause.Invoke(meter->currentProgress());
+    meter->OnPause.Invoke(meter->currentProgress());
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(hp->frameProgress->activeSelf());
+    finger.tap(harness::Target::At({0, -800}));
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(CompactLevel, TheCompactComesBackForTheRefitOnlyOnce) {
+    lv->MoveToHopPhan();
+    seconds(0.5);
+    lv->MoveToHopPhan();   // a press block caught on its way out and pressed again
+    seconds(1.1);
+    for (ItemFramePhan* p : lv->itemFramePhan) {
+        EXPECT_TRUE(p->enableDrag);
+        EXPECT_EQ(p->onPointerUp.count(), 1u);
+    }
+    EXPECT_LT((At(lv->hopPhan->gameObject()) - At(lv->posSua)).length(), 1.0f);
 }
