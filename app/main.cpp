@@ -1,9 +1,13 @@
 // tidyhands: the window (or the headless runner), the command line, and the frame loop.
-#include "demo_scene.h"
 #include "input_script.h"
 #include "options.h"
 #include "scene_dump.h"
 
+#include "Scripts/GamePlay/GameManager.h"
+#include "Scripts/GamePlay/GameScene.h"
+#include "Scripts/LoadingScene/SceneList.h"
+#include "Scripts/SDK/Firebase/FirebaseAnalyticsExtension.h"
+#include "Scripts/SDK/Firebase/FirebaseUtils.h"
 #include "Scripts/Sounds/SoundSynthTable.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/null_audio.h"
@@ -65,6 +69,17 @@ int main(int argc, char** argv) {
         script.emplace(std::move(s));
     }
 
+    // A level that isn't in the catalogue is a usage error, found before any window opens.
+    if (!opt.level.empty()) {
+        int level = 0;
+        std::string err;
+        if (!GameManager::ParseLevelNumber(opt.level, GameScene::LevelCatalogue()->Count(), level, err)) {
+            std::fprintf(stderr, "tidyhands: --level: %s\n", err.c_str());
+            return kExitBadUsage;
+        }
+        GameManager::SetStartLevel(opt.level);
+    }
+
     if (!opt.dataDir.empty()) data::setDir(opt.dataDir);
     if (opt.hasSeed) random::seed(opt.seed);
     std::signal(SIGINT, onSignal);
@@ -88,7 +103,6 @@ int main(int argc, char** argv) {
     }
     sdl::InstallTextMeasurer();   // headless too: layouts match the window's
     RegisterGameSounds();
-    SetDemoPressSound([] { audio::device().playOneShot("sound_ui/base_button", -1); });
 
     // The input module puts itself in as the input hook on first use; install it now so our
     // hook, which plays the script first, stays in place.
@@ -104,7 +118,11 @@ int main(int argc, char** argv) {
             window->renderer().render(frameList, kDefaultClearColor);
         });
 
-    World::get().LoadScene(DemoScene());
+    // The analytics check answers by the next frame, so the loading screen's first event counts.
+    FirebaseUtils::Ins();
+    FirebaseAnalyticsExtension::Instance();
+    if (!opt.deepLink.empty()) FirebaseAnalyticsExtension::HandleDeepLink(opt.deepLink);
+    World::get().LoadScene(SceneList::Scene(SceneList::kLoading));
 
     int frame = 0;
     if (opt.headless) {

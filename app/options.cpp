@@ -60,6 +60,10 @@ const std::vector<OptionSpec>& OptionTable() {
          [](Options& o, const std::string& v) { return nonEmpty(v, o.inputFile); }},
         {"--dump-scene", "FILE", "write the scene tree to FILE as JSON when the program ends",
          [](Options& o, const std::string& v) { return nonEmpty(v, o.dumpScene); }},
+        {"--level", "N", "start level N (from 0) as soon as the game has loaded",
+         [](Options& o, const std::string& v) { return v.empty() ? std::string("needs a level number") : (o.level = v, std::string()); }},
+        {"--deep-link", "URL", "open the game with this link, as a tapped link would",
+         [](Options& o, const std::string& v) { return v.empty() ? std::string("needs a link") : (o.deepLink = v, std::string()); }},
         {"--help", nullptr, "show this help",
          [](Options& o, const std::string&) { o.help = true; return std::string(); }},
     };

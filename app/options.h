@@ -15,6 +15,8 @@ struct Options {
     bool fullscreen = false;
     std::string inputFile;          // scripted pointer input
     std::string dumpScene;          // JSON of the scene tree at exit
+    std::string level;              // a level number to start once loaded; checked against the catalogue
+    std::string deepLink;           // a link the game was opened with
     bool help = false;
 };
 

@@ -204,23 +204,41 @@ TEST(Program, BadUsageExitsWithTwoBeforeStarting) {
     EXPECT_NE(out.find("--headless"), std::string::npos);
 }
 
-TEST(Program, ScriptedDragMovesTheStrawberryHeadless) {
+// The children of the object named `name` in a scene dump, or null when there is none.
+const nlohmann::json* childrenOf(const nlohmann::json& list, const std::string& name) {
+    for (auto& o : list) {
+        if (o["name"] == name) return &o["children"];
+        if (auto* f = childrenOf(o["children"], name)) return f;
+    }
+    return nullptr;
+}
+
+TEST(Program, AScriptedTapInTheListStartsTheFirstLevel) {
     auto dir = tempDir();
-    std::string script = (dir / "drag.txt").string(), json = (dir / "drag.json").string();
-    std::ofstream(script) << "wait 0.1\ndrag -280 -180 20 -80 0.5\n";
+    std::string script = (dir / "tap.txt").string(), json = (dir / "tap.json").string();
+    // The first level's button: left in the list's first row.
+    std::ofstream(script) << "wait 1.5\ntap -250 400\n";
     std::string out;
-    ASSERT_EQ(run("--headless --frames 60 --input '" + script + "' --dump-scene '" + json + "' --data-dir '" + (dir / "data").string() + "'", &out), 0) << out;
+    ASSERT_EQ(run("--headless --frames 150 --input '" + script + "' --dump-scene '" + json + "' --data-dir '" + (dir / "data1").string() + "'", &out), 0) << out;
     nlohmann::json scene = nlohmann::json::parse(std::ifstream(json));
-    std::function<const nlohmann::json*(const nlohmann::json&)> find = [&](const nlohmann::json& list) -> const nlohmann::json* {
-        for (auto& o : list) {
-            if (o["name"] == "Strawberry") return &o;
-            if (auto* f = find(o["children"])) return f;
-        }
-        return nullptr;
-    };
-    const nlohmann::json* berry = find(scene["scene"]);
-    ASSERT_TRUE(berry) << "the demo has a draggable strawberry";
-    // The drag starts once the finger has moved past the threshold, so a little is lost.
-    EXPECT_NEAR((*berry)["anchoredPosition"][0].get<float>(), 20, 15);
-    EXPECT_NEAR((*berry)["anchoredPosition"][1].get<float>(), -80, 15);
+    const nlohmann::json* levels = childrenOf(scene["scene"], "LevelParent");
+    ASSERT_TRUE(levels);
+    ASSERT_EQ(levels->size(), 1u) << "one level runs";
+    EXPECT_EQ((*levels)[0]["name"], "LvSortNormal");
+}
+
+TEST(Program, LevelOptionStartsThatLevelOrRefusesANonLevel) {
+    auto dir = tempDir();
+    std::string json = (dir / "lv.json").string(), out;
+    ASSERT_EQ(run("--headless --frames 80 --level 2 --dump-scene '" + json + "' --data-dir '" + (dir / "data2").string() + "'", &out), 0) << out;
+    nlohmann::json scene = nlohmann::json::parse(std::ifstream(json));
+    const nlohmann::json* levels = childrenOf(scene["scene"], "LevelParent");
+    ASSERT_TRUE(levels);
+    ASSERT_EQ(levels->size(), 1u);
+    EXPECT_EQ((*levels)[0]["name"], "Lv3Sort");
+    for (const char* bad : {"two", "99", "-1", "1.5"}) {
+        EXPECT_EQ(run(std::string("--headless --frames 1 --level ") + bad, &out), 2) << bad;
+        EXPECT_NE(out.find("--level"), std::string::npos) << out;
+        EXPECT_NE(out.find("0 to 3"), std::string::npos) << out;
+    }
 }

@@ -82,17 +82,17 @@ TEST_F(AdSimTest, FullScreenCloseRules) {
     for (const Case& c : cases) {
         engine::Runtime::Reset();
         engine::Runtime::UseVirtualClock(true);
-        ads::FullScreenSpec spec;
-        spec.format = c.format;
-        spec.seconds = 5;
-        spec.closableAfter = c.format == ads::AdFormat::Rewarded ? 0 : 2;
+        ads::FullScreenInfo desc;
+        desc.format = c.format;
+        desc.seconds = 5;
+        desc.closableAfter = c.format == ads::AdFormat::Rewarded ? 0 : 2;
         std::vector<std::string> seen;
         ads::FullScreenEvents ev;
         ev.opened = [&] { seen.push_back("opened"); };
         ev.rewardEarned = [&] { seen.push_back("reward"); };
         ev.closed = [&] { seen.push_back("closed"); };
-        ads::fullscreen::present(spec, ev, ads::ShowOutcome::Complete());
-        ads::fullscreen::present(spec, {}, ads::ShowOutcome::Complete());   // a second one can't open
+        ads::fullscreen::present(desc, ev, ads::ShowOutcome::Complete());
+        ads::fullscreen::present(desc, {}, ads::ShowOutcome::Complete());   // a second one can't open
         seconds(std::min(c.closeAt, 6.0));
         if (c.closeAt < 6) {
             EXPECT_EQ(ads::fullscreen::requestClose(), c.closes);

@@ -1,6 +1,7 @@
 #include "engine/sdk/ads_common/ad_sim.h"
 
 #include "engine/core/object.h"
+#include "engine/sdk/ads_common/ad_overlay.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
@@ -62,7 +63,6 @@ struct SimState {
     std::map<std::string, AdView> views;
     // Host.
     Weak<Object> host;
-    ViewFactory viewFactory;
     bool hooked = false;
 };
 
@@ -190,7 +190,7 @@ void finishScreen(uint64_t id, bool completed) {
     if (!st.screen || st.screenId != id) return;
     FullScreenEvents ev = std::move(st.screenEvents);
     st.screenEvents = {};
-    bool rewarded = completed && st.screen->spec.format == AdFormat::Rewarded;
+    bool rewarded = completed && st.screen->desc.format == AdFormat::Rewarded;
     st.screen.reset();
     if (rewarded && ev.rewardEarned) deliverAfter(0, ev.rewardEarned);
     if (ev.closed) deliverAfter(0, ev.closed);
@@ -322,7 +322,7 @@ void deliverAfter(double seconds, std::function<void()> answer) {
 
 namespace fullscreen {
 
-void present(const FullScreenSpec& spec, FullScreenEvents events, const ShowOutcome& outcome) {
+void present(const FullScreenInfo& desc, FullScreenEvents events, const ShowOutcome& outcome) {
     ensureLoaded();
     SimState& st = S();
     if (st.screen) {
@@ -341,10 +341,10 @@ void present(const FullScreenSpec& spec, FullScreenEvents events, const ShowOutc
         return;
     }
     uint64_t id = ++st.screenId;
-    st.screen = FullScreenState{spec, 0, false};
+    st.screen = FullScreenState{desc, 0, false};
     st.screenOutcome = outcome;
     if (st.screenOutcome.kind == ShowKind::CloseEarly && st.screenOutcome.at < 0)
-        st.screenOutcome.at = spec.format == AdFormat::Rewarded ? spec.seconds * 0.5 : spec.closableAfter;
+        st.screenOutcome.at = desc.format == AdFormat::Rewarded ? desc.seconds * 0.5 : desc.closableAfter;
     st.screenEvents = std::move(events);
     if (st.screenEvents.opened) deliverAfter(0, st.screenEvents.opened);
     host();   // the overlay lives under it
@@ -353,12 +353,12 @@ void present(const FullScreenSpec& spec, FullScreenEvents events, const ShowOutc
         if (!s.screen || s.screenId != id) return false;
         s.screen->elapsed += Time::unscaledDeltaTime();
         if (s.screenOutcome.kind == ShowKind::CloseEarly && s.screen->elapsed >= s.screenOutcome.at &&
-            s.screen->elapsed < s.screen->spec.seconds) {
+            s.screen->elapsed < s.screen->desc.seconds) {
             finishScreen(id, false);
             return false;
         }
-        if (s.screen->elapsed >= s.screen->spec.seconds) {
-            s.screen->rewardEarned = s.screen->spec.format == AdFormat::Rewarded;
+        if (s.screen->elapsed >= s.screen->desc.seconds) {
+            s.screen->rewardEarned = s.screen->desc.format == AdFormat::Rewarded;
             finishScreen(id, true);
             return false;
         }
@@ -373,7 +373,7 @@ const FullScreenState* current() { return S().screen ? &*S().screen : nullptr; }
 bool requestClose() {
     SimState& st = S();
     if (!st.screen || !st.screen->canClose()) return false;
-    bool completed = st.screen->elapsed >= st.screen->spec.seconds;
+    bool completed = st.screen->elapsed >= st.screen->desc.seconds;
     finishScreen(st.screenId, completed);
     return true;
 }
@@ -445,8 +445,8 @@ Object* host() {
     Object::DontDestroyOnLoad(h);
     h->stretchToParent();
     h->AddComponent<AdHost>();
+    h->AddComponent<AdOverlayView>();
     st.host = Weak<Object>(h);
-    if (st.viewFactory) st.viewFactory(h);
     return h;
 }
 
@@ -455,10 +455,5 @@ Event<bool>& appPaused() {
     return e;
 }
 
-void setViewFactory(ViewFactory f) {
-    ensureHooked();
-    S().viewFactory = std::move(f);
-    if (Object* h = S().host.get(); h && S().viewFactory) S().viewFactory(h);
-}
 
 } // namespace engine::sdk::ads

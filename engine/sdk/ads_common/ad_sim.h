@@ -30,6 +30,26 @@ const char* toString(AdFormat f);           // "banner", "mrec", "interstitial",
 const char* displayName(AdFormat f);        // "Banner", "Medium rectangle", "Interstitial", ...
 
 // [SECTION] Settings
+// <data dir>/ads.json, every key optional (a missing file means all defaults):
+//   {
+//     "seed": 1,                          the dice of fill and failures (own generator)
+//     "load_delay": [0.4, 1.2],           seconds, or one number
+//     "fill_rate": 1.0,                   0..1
+//     "failure_rate": 0.0,                0..1, loads failing with "Network error"
+//     "show_fail_rate": 0.0,              0..1, shows failing to open
+//     "durations": {"interstitial": 5, "rewarded": 6, "app_open": 4},
+//     "interstitial_close_after": 2,      seconds before the close button appears
+//     "banner_refresh": 30,               seconds
+//     "screen_density": 2.75,             pixels per dp
+//     "revenue_usd": {"banner": 0.0004, "mrec": 0.0012, "interstitial": 0.011,
+//                     "rewarded": 0.021, "app_open": 0.006},
+//     "units": {"<unit id>": {"fill_rate": 0.5, "failure_rate": 0.1, "show_fail_rate": 0,
+//                             "load": ["ok", "fail:No fill", {"ok": true, "delay": 3}],
+//                             "show": ["complete", "close_early:1.5", "fail:Timeout"]}}
+//   }
+// Per-unit "load" and "show" lists are played in order before the dice take over. A value of
+// the wrong type is reported and its default kept; a file that is not a JSON object is
+// reported and ignored.
 struct Settings {
     uint32_t seed = 1;                      // = 1: the dice of fill and failures
     double loadDelayMin = 0.4;              // seconds from a load request to its answer
@@ -83,7 +103,7 @@ double revenueFor(AdFormat f);
 void deliverAfter(double seconds, std::function<void()> answer);
 
 // [SECTION] FullScreen
-struct FullScreenSpec {
+struct FullScreenInfo {
     AdFormat format = AdFormat::Interstitial;
     std::string network;                    // shown in the overlay's small print
     std::string unit;
@@ -97,17 +117,17 @@ struct FullScreenEvents {
     std::function<void()> closed;
 };
 struct FullScreenState {
-    FullScreenSpec spec;
+    FullScreenInfo desc;
     double elapsed = 0;
     bool rewardEarned = false;
-    double remaining() const { return spec.seconds > elapsed ? spec.seconds - elapsed : 0; }
-    float progress() const { return spec.seconds > 0 ? static_cast<float>(elapsed / spec.seconds) : 1.0f; }
-    bool canClose() const { return elapsed >= spec.closableAfter; }
+    double remaining() const { return desc.seconds > elapsed ? desc.seconds - elapsed : 0; }
+    float progress() const { return desc.seconds > 0 ? static_cast<float>(elapsed / desc.seconds) : 1.0f; }
+    bool canClose() const { return elapsed >= desc.closableAfter; }
 };
 namespace fullscreen {
 // Shows an ad unless one is already on screen (then it fails to open). The outcome says how
 // the show goes without a player; a player may also close it once it can be closed.
-void present(const FullScreenSpec& spec, FullScreenEvents events, const ShowOutcome& outcome);
+void present(const FullScreenInfo& desc, FullScreenEvents events, const ShowOutcome& outcome);
 bool active();
 const FullScreenState* current();           // null when nothing is shown
 bool requestClose();                        // the close button; false while it can't close yet
@@ -137,10 +157,8 @@ Rect canvasRect(const AdView& v);
 } // namespace views
 
 // [SECTION] Host
-Object* host();                             // created on the persistent root when missing
+// Created on the persistent root when missing, with the overlay view (ad_overlay.h) on it.
+Object* host();
 Event<bool>& appPaused();                   // true: to the background; false: back
-// Installs the visible part (overlays). Without one, ads run invisibly (headless tests).
-using ViewFactory = std::function<void(Object* host)>;
-void setViewFactory(ViewFactory f);
 
 } // namespace engine::sdk::ads

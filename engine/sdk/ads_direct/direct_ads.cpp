@@ -153,12 +153,12 @@ void FullScreenAd::showWith(std::function<void(const Reward&)> onReward) {
         return;
     }
     shown_ = true;
-    ads::FullScreenSpec spec;
-    spec.format = format;
-    spec.network = kNetworkName;
-    spec.unit = unit_;
-    spec.seconds = secondsOf(format);
-    spec.closableAfter = format == ads::AdFormat::Rewarded ? 0 : ads::settings().interstitialCloseAfter;
+    ads::FullScreenInfo desc;
+    desc.format = format;
+    desc.network = kNetworkName;
+    desc.unit = unit_;
+    desc.seconds = secondsOf(format);
+    desc.closableAfter = format == ads::AdFormat::Rewarded ? 0 : ads::settings().interstitialCloseAfter;
     ads::FullScreenEvents ev;
     ev.opened = [weak, format] {
         auto self = weak.lock();
@@ -186,7 +186,7 @@ void FullScreenAd::showWith(std::function<void(const Reward&)> onReward) {
     auto keep = shared_from_this();
     auto closed = ev.closed;
     ev.closed = [closed, keep] { closed(); };
-    ads::fullscreen::present(spec, std::move(ev), ads::nextShow(unit_));
+    ads::fullscreen::present(desc, std::move(ev), ads::nextShow(unit_));
 }
 
 } // namespace engine::sdk::direct

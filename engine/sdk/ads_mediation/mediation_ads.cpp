@@ -182,12 +182,12 @@ void showFullScreen(const std::string& id, const std::string& placement, ads::Ad
     AdInfo info = *u.stock;
     info.placement = placement;
     u.stock.reset();
-    ads::FullScreenSpec spec;
-    spec.format = f;
-    spec.network = std::string(kMediationName) + " / " + info.networkName;
-    spec.unit = id;
-    spec.seconds = secondsOf(f);
-    spec.closableAfter = f == ads::AdFormat::Rewarded ? 0 : ads::settings().interstitialCloseAfter;
+    ads::FullScreenInfo desc;
+    desc.format = f;
+    desc.network = std::string(kMediationName) + " / " + info.networkName;
+    desc.unit = id;
+    desc.seconds = secondsOf(f);
+    desc.closableAfter = f == ads::AdFormat::Rewarded ? 0 : ads::settings().interstitialCloseAfter;
     ads::FullScreenEvents fe;
     fe.opened = [ev, id, info] {
         ev->OnAdDisplayedEvent.Invoke(id, info);
@@ -197,7 +197,7 @@ void showFullScreen(const std::string& id, const std::string& placement, ads::Ad
     if (f == ads::AdFormat::Rewarded)
         fe.rewardEarned = [id, info] { rewardedEvents().OnAdReceivedRewardEvent.Invoke(id, Reward{}, info); };
     fe.closed = [ev, id, info] { ev->OnAdHiddenEvent.Invoke(id, info); };
-    ads::fullscreen::present(spec, std::move(fe), ads::nextShow(id));
+    ads::fullscreen::present(desc, std::move(fe), ads::nextShow(id));
 }
 
 // ---- banner-type views ----------------------------------------------------------------------
@@ -296,6 +296,10 @@ void Mediation::SetVerboseLogging(bool on) { S().verbose = on; }
 void Mediation::InitializeSdk() {
     ensureHooked();
     ads::host();
+    if (S().initialized) {   // a later caller (a new scene's adapter) hears it too
+        ads::deliverAfter(0, [] { OnSdkInitializedEvent().Invoke(SdkConfiguration{}); });
+        return;
+    }
     if (S().initStarted) return;
     S().initStarted = true;
     ads::deliverAfter(0.2, [] {

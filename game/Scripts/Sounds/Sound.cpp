@@ -1,5 +1,7 @@
 #include "Scripts/Sounds/Sound.h"
 
+#include "engine/audio/null_audio.h"
+
 #include "Scripts/Sounds/SoundSynthTable.h"
 #include "engine/log/log.h"
 #include "engine/time/scheduler.h"
@@ -24,9 +26,11 @@ void Sound::LoadSounds(const std::string& parentFolder) {
     std::string folder = parentFolder;
     if (folder == "sound" || folder == "sound/") folder.clear();
     else if (folder.rfind("sound/", 0) == 0) folder = folder.substr(6);
+    const bool silent = dynamic_cast<engine::audio::NullAudio*>(&engine::audio::device()) != nullptr;
     for (const std::string& name : engine::audio::soundNames()) {
         if (!folder.empty() && name.rfind(folder, 0) != 0) continue;
         std::string clipName = name.substr(name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1);
-        soundClips()[clipName] = engine::audio::pcm(name);
+        // A silent device only needs the names and lengths; rendering the samples is wasted time.
+        soundClips()[clipName] = silent ? nullptr : engine::audio::pcm(name);
     }
 }

@@ -1,7 +1,12 @@
 #include "ads_fixture.h"
 
 #include "Scripts/DataManager/GameModel.h"
+#include "Scripts/SDK/Ads/AdsDemo.h"
+#include "Scripts/SDK/Ads/AdsRules.h"
+#include "Scripts/Toast/Toast.h"
+#include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
+#include "harness/finger.h"
 
 using engine::Time;
 
@@ -92,7 +97,7 @@ TEST_F(AdsFacadeTest, RewardedOnlyTheSecondNetworkHasIsShownAfterTheFirstNetwork
     ASSERT_GT(shownAt, 0);
     EXPECT_GE(shownAt - asked, 2.0);         // the mediation video was ready at about 0.4 s
     EXPECT_LT(shownAt - asked, 2.1);
-    EXPECT_EQ(adsim::fullscreen::current()->spec.format, adsim::AdFormat::Rewarded);
+    EXPECT_EQ(adsim::fullscreen::current()->desc.format, adsim::AdFormat::Rewarded);
 
     seconds(4.5);   // the countdown runs out: rewarded
     EXPECT_EQ(results, std::vector<bool>{true});
@@ -130,7 +135,7 @@ TEST_F(AdsFacadeTest, InterstitialCompletionRunsTheCallerFirstAndIsRoutedToTheFi
     EXPECT_FALSE(mgr->IsInterstitialAvailable());   // the flag closes the gate
     frames(2);
     ASSERT_TRUE(adsim::fullscreen::active());
-    EXPECT_NE(adsim::fullscreen::current()->spec.network.find(engine::sdk::mediation::kMediationName), std::string::npos);
+    EXPECT_NE(adsim::fullscreen::current()->desc.network.find(engine::sdk::mediation::kMediationName), std::string::npos);
     seconds(3.2);
     EXPECT_EQ(order, std::vector<std::string>{"caller, flag up"});
     EXPECT_EQ(events("analytics", "inter_ads_success").size(), 1u);
@@ -214,7 +219,7 @@ TEST_F(AdsFacadeTest, TheDelayedResetOfOneShowLeavesTheNextShowsFlagAlone) {
     ASSERT_TRUE(rewardAsked);
     seconds(0.5);
     ASSERT_TRUE(adsim::fullscreen::active());
-    EXPECT_EQ(adsim::fullscreen::current()->spec.format, adsim::AdFormat::Rewarded);
+    EXPECT_EQ(adsim::fullscreen::current()->desc.format, adsim::AdFormat::Rewarded);
     seconds(1.0);   // the interstitial's reset is due now
     EXPECT_TRUE(AdsManager::isOnShowAd);
     EXPECT_FALSE(mgr->IsInterstitialAvailable());
@@ -277,4 +282,55 @@ TEST_F(AdsFacadeTest, BannerAndMediumRectangleComeFromTheMediationNetwork) {
     EXPECT_EQ(adsim::views::visible().size(), 1u);
     mgr->HideBanner();
     EXPECT_TRUE(adsim::views::visible().empty());
+}
+
+TEST_F(AdsFacadeTest, DestroyingTheAdsObjectMidFlightLeavesNothingDangling) {
+    failLoads(kDirectInter, 2);
+    build();
+    seconds(0.3);   // loads in flight, interstitial retries pending on the facade
+    engine::Object::Destroy(mgr->gameObject());
+    seconds(0.5);
+    engine::sdk::mediation::Mediation::Interstitial().OnAdHiddenEvent.Invoke(kMedInter, {});
+    engine::World::get().ApplicationPause(false);
+    seconds(10);
+    EXPECT_EQ(engine::sdk::mediation::Mediation::Interstitial().OnAdHiddenEvent.count(), 0u);
+    EXPECT_EQ(engine::sdk::direct::AppStateChanged().count(), 0u);
+    EXPECT_FALSE(adsim::fullscreen::active());
+}
+
+TEST_F(AdsFacadeTest, PacingGateShowsThroughTheFacade) {
+    build();
+    AdsRules* rules = AdsRules::Ins();
+    seconds(59);
+    EXPECT_FALSE(rules->IsCanShowAd());
+    seconds(1.5);
+    ASSERT_TRUE(rules->IsCanShowAd());
+    rules->ShowInterstitialWithoutAdBreak("pacing");
+    frames(2);
+    ASSERT_TRUE(adsim::fullscreen::active());
+    rules->ShowInterstitialWithoutAdBreak("pacing");   // the flag is up: nothing more
+    seconds(3.5);
+    EXPECT_FALSE(adsim::fullscreen::active());
+    EXPECT_FALSE(rules->IsCanShowAd());   // restarted from the capping time
+    EXPECT_EQ(events("analytics", "inter_ads_success").size(), 1u);
+}
+
+TEST_F(AdsFacadeTest, DebugPanelButtonsDriveTheFacade) {
+    build();
+    seconds(2);
+    engine::Object::Create("Debug")->AddComponent<AdsDemo>();
+    frames(1);
+    engine::LogCapture cap;
+    harness::Finger f;
+    f.tap("BtnShow Interstitial");
+    EXPECT_TRUE(cap.contains("AdsDemo: Show Interstitial")) << cap.all();
+    frames(2);
+    EXPECT_TRUE(adsim::fullscreen::active());
+}
+
+TEST_F(AdsFacadeTest, UnavailableNoticeUsesTheGameToastByDefault) {
+    AdsManager::ShowToast = nullptr;
+    build();
+    mgr->ShowRewardedVideo([](bool) {}, "ItemLevel");
+    EXPECT_EQ(Toast::lastMess(), "Ads are currently unavailable");
 }

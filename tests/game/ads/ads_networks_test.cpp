@@ -88,7 +88,7 @@ TEST_F(AdsNetworkTest, AppOpenCoolDownOnReturnsToTheForeground) {
     returnFromBackground();
     frames(3);
     ASSERT_TRUE(adsim::fullscreen::active());
-    EXPECT_EQ(adsim::fullscreen::current()->spec.format, adsim::AdFormat::AppOpen);
+    EXPECT_EQ(adsim::fullscreen::current()->desc.format, adsim::AdFormat::AppOpen);
     EXPECT_FLOAT_EQ(direct->TimeShowAd(), 45.0f);
     EXPECT_TRUE(events("attribution", "af_appopen_displayed ").empty());   // the foreground path sends none
 

@@ -11,3 +11,82 @@ TEST_F(ScooterPlay, Screens) {
     ASSERT_NE(lv, nullptr);
     Shot("Lv1Repair_start");
 }
+
+namespace {
+Rect CanvasBox(const RubfoilManager* l) {
+    Vec2 c = harness::Finger::CanvasCentre(l->gameObject());
+    Vec2 s = l->gameObject()->size();
+    return {c.x - s.x / 2, c.y - s.y / 2, s.x, s.y};
+}
+} // namespace
+
+TEST_F(ScooterPlay, PlaysFromShowViewToOneWin) {
+    auto* lv = Show<Lv1Repair>(Lv1RepairTemplate());
+    ASSERT_NE(lv, nullptr);
+    XeTruot* x = lv->xeTruot;
+
+    // 1. Pull the wheel off.
+    DropAt(x->banhXeTruot->gameObject(), Centre(x->banhXeTruot->gameObject()) + Vec2{-300, -260});
+    seconds(0.6);
+    EXPECT_TRUE(lv->reLauXe->gameObject()->activeSelf());
+    seconds(0.6);
+    // 2. Wipe the mud.
+    for (int i = 0; i < 4 && x->banXe->gameObject()->activeSelf(); ++i) Sweep(lv->reLauXe->gameObject(), lv->reLauXe->dauChui, CanvasBox(x->banXe));
+    ASSERT_FALSE(x->banXe->gameObject()->activeSelf()) << x->banXe->Progress->currentProgress();
+    seconds(1.2);
+    // 3. Foam.
+    std::vector<Vec2> spots;
+    for (Image* s : x->bot) spots.push_back(Centre(s->gameObject()));
+    Visit(lv->binhXit->gameObject(), lv->binhXit->botXit, spots, 0.02);
+    EXPECT_FALSE(x->foamStep().active());
+    seconds(1.2);
+    // 4. Scrub the smudges into swirls.
+    std::vector<Vec2> marks;
+    for (Image* m : x->xoayBotPos) marks.push_back(Centre(m->gameObject()));
+    Visit(lv->banChaiXe->gameObject(), nullptr, marks, 0.05);
+    ASSERT_FALSE(x->brushStep().active());
+    EXPECT_TRUE(x->frameProgress->activeSelf()) << "the bar is up for the rag";
+    seconds(1.2);
+    // 5. Wipe each swirl.
+    for (int pass = 0; pass < 3 && !x->_xoays.empty() && x->_xoays.front()->gameObject()->activeSelf(); ++pass)
+        for (RubfoilManager* s : x->_xoays) {
+            Vec2 c = Centre(s->gameObject());
+            Sweep(lv->reLauXe->gameObject(), lv->reLauXe->dauChui, {c.x - 55, c.y - 55, 110, 110}, 22, 0.12);
+        }
+    ASSERT_FALSE(x->_xoays.front()->gameObject()->activeSelf());
+    seconds(1.2);
+    // 6. and 7. The two coats of paint.
+    for (int i = 0; i < 4 && x->xitSonHong->gameObject()->activeSelf(); ++i) Sweep(lv->binhXit->gameObject(), lv->binhXit->sonXit, CanvasBox(x->xitSonHong));
+    ASSERT_FALSE(x->xitSonHong->gameObject()->activeSelf());
+    seconds(2.2);
+    for (int i = 0; i < 4 && x->xitSonXam->gameObject()->activeSelf(); ++i) Sweep(lv->binhXit->gameObject(), lv->binhXit->sonXit, CanvasBox(x->xitSonXam));
+    ASSERT_FALSE(x->xitSonXam->gameObject()->activeSelf());
+    seconds(1.2);
+    // 8. and 9. Tap the blinking wheel, hammer it straight.
+    finger.tap(x->banhXeTruot->btnSelect);
+    seconds(0.5);
+    ASSERT_TRUE(lv->bgRepair->gameObject()->activeSelf());
+    Shot("Lv1Repair_hammer");
+    Hammer* h = lv->bgRepair->dapBanhXe->hammer;
+    finger.press(h).moveTo(Centre(h->gameObject()) + Vec2{-150, 200}, 0.8).moveTo(Centre(h->gameObject()) + Vec2{-300, 100}, 0.8)
+        .moveTo(Centre(h->gameObject()) + Vec2{-100, 250}, 0.8).release();
+    seconds(0.4);
+    finger.tap(h);
+    seconds(0.5);
+    EXPECT_TRUE(lv->bgRepair->dapBanhXe->isDone);
+    EXPECT_FALSE(lv->bgRepair->gameObject()->activeSelf());
+    // 10. Fit the new wheel where the old one was.
+    ASSERT_TRUE(x->banhXeSin->gameObject()->activeSelf());
+    DropAt(x->banhXeSin->gameObject(), x->banhXeTruot->positionInit * kUnitsPerWorld);
+    seconds(0.6);
+    EXPECT_FALSE(x->banhXeSin->enableDrag);
+    // 11. Stickers.
+    finger.tap(lv->btnStickerDog);
+    finger.tap(lv->btnStickerStar);
+    EXPECT_EQ(wins(), 0);
+    finger.tap(lv->btnStickerToe);
+    Shot("Lv1Repair_end");
+    seconds(2.1);
+    EXPECT_EQ(rec->soundCount("sound_ui/hoan_thanh"), 1);
+    ExpectOneWinThatStays();
+}

@@ -64,6 +64,7 @@ RubfoilManager* AddLayer(Object& parent, const LayerSpec& spec) {
     Rubfoil* rf = card->AddComponent<Rubfoil>();
     Object* image = Object::Create("ImageCard", root);
     image->sizeDelta = spec.size;
+    image->AddComponent<RubfoilImage>();   // here already, so a template can set its colour
     Object* meter = Object::Create("Progress", root);
     EraseProgress* ep = meter->AddComponent<EraseProgress>();
     RubfoilManager* m = root->AddComponent<RubfoilManager>();

@@ -261,7 +261,7 @@ void AdsManager::IEWaitLoadAdToShow(std::function<void(bool)> completion) {
             return false;
         }
         return true;
-    });
+    }, engine::Lifetime::UntilDestroyed);   // switched off mid-wait, the flag must still come down
 }
 
 void AdsManager::ForceTryRequest() {

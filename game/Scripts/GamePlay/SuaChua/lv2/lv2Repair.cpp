@@ -1,0 +1,276 @@
+#include "Scripts/GamePlay/SuaChua/lv2/lv2Repair.h"
+
+#include "Scripts/Extension/GameExtension.h"
+#include "Scripts/Sounds/Sound.h"
+#include "Scripts/Sounds/SoundManager.h"
+#include "engine/render/sprite.h"
+
+using namespace engine;
+using namespace CleaningSteps;
+
+namespace {
+SoundManager* Sfx() { return SoundManager::Instance(); }
+Vec3 At(Object* o) { return o ? o->position() : Vec3{}; }
+void ClearEvents(DragItem* t) {
+    if (!t) return;
+    t->onDragItem.RemoveAllListeners();
+    t->onPointerDown.RemoveAllListeners();
+    t->onPointerUp.RemoveAllListeners();
+}
+} // namespace
+
+// ---- XeDap ----------------------------------------------------------------------------------
+
+void XeDap::OnEnable() {
+    if (_bound) return;
+    _bound = true;
+    _xoayBots.clear();
+    if (!selectYenXe) return;
+    Weak<XeDap> self(this);
+    selectYenXe->onClick.AddListener([self] {
+        XeDap* x = self.get();
+        if (!x) return;
+        x->selectYenXe->gameObject()->SetActive(false);
+        if (x->_done) x->_done();
+    });
+}
+
+void XeDap::Start() { Wire(); }
+
+void XeDap::Wire() {
+    if (_wired) return;
+    _wired = true;
+    _scratch.bar = bar();
+    _scratch.threshold = 0.9f;
+    _scratch.test = PassTest::AtLeast;
+    _scratch.fillOnRelease = false;
+    _scratch.showLayer = true;
+    _foam.spots = &bot;
+    _foam.releaseLimit = 23;
+    _brush.markers = &xoayBot;
+    _brush.foamSpots = &bot;
+    _brush.swirlTemplate = xoayBotTemplate;
+    _brush.swirlParent = parentXoayBot;
+    _brush.swirls = &_xoayBots;
+    _brush.dirtOverlay = imgBanXe;
+    _rag.layers = &_xoayBots;
+    _rag.bar = bar();
+    _rag.threshold = 0.7f;
+    _rag.test = PassTest::AtLeast;
+    _rag.nearRadius = 0.35f;
+}
+
+void XeDap::InitScratch() { SetInput(nhotXe, false); }
+
+void XeDap::InitNhotXe(std::function<void()> done, Object* tip, float scale) {
+    Wire();
+    _done = done;
+    _scratch.Begin(this, nhotXe, tip, {scale, scale}, std::move(done));
+}
+
+void XeDap::OnPauseQuet(const RubfoilManager* layer, float progress) { _scratch.OnPause(layer, progress); }
+void XeDap::OnProgress(float progress) { _scratch.OnProgress(_scratch.layer(), progress); }
+void XeDap::ShowBot(Object* nozzle) { _foam.Reveal(nozzle); }
+void XeDap::CheckShowBotDone(std::function<void()> done) { _foam.Release(std::move(done)); }
+void XeDap::ShowXoayBot(Object* brush) { _brush.Scrub(brush); }
+void XeDap::CheckDoneXoayBotShow(std::function<void()> done) { _brush.Release(std::move(done)); }
+
+void XeDap::InitXoayBotXe(Object* tip, float scale) {
+    bar().SetFill(0);
+    bar().Show();
+    _rag.Begin(tip, scale);
+}
+
+void XeDap::OnProgressXoay() { _rag.Fill(); }
+void XeDap::EnableXoay(Object* tip) { _rag.Near(tip); }
+void XeDap::OnPauseScratchXoay(std::function<void()> done) { _rag.Release(std::move(done)); }
+
+void XeDap::SetRepairYen(std::function<void()> showRepair) {
+    _done = std::move(showRepair);
+    if (selectYenXe) selectYenXe->gameObject()->SetActive(true);
+}
+
+void XeDap::ShowYenSin() { if (yenXeHong) yenXeHong->SetActive(false); }
+
+void XeDap::GetBotXe(Object* parent) {
+    bot.clear();
+    if (parent)
+        for (Image* im : parent->GetComponentsInChildren<Image>(true))
+            if (im->gameObject() != parent) bot.push_back(im);
+}
+
+void XeDap::GetXoayXe(Object* parent) {
+    xoayBot.clear();
+    if (parent)
+        for (Image* im : parent->GetComponentsInChildren<Image>(true))
+            if (im->gameObject() != parent) xoayBot.push_back(im);
+}
+
+// ---- lv2Repair ------------------------------------------------------------------------------
+
+LevelHint lv2Repair::Hint() const {
+    return {sprites::Emoji("🚲", 256), "Throw the litter away, clean the bicycle, then tap the saddle to mend it.",
+            "Bỏ rác vào thùng, lau sạch xe đạp, rồi chạm vào yên xe để sửa."};
+}
+
+void lv2Repair::Update() {
+    if (!xeDap) return;
+    if (_isBanChaiDrag && banChaiXe) xeDap->ShowXoayBot(banChaiXe->gameObject());
+    if (_isLauBotDrag && reLauXe) {
+        xeDap->OnProgressXoay();
+        xeDap->EnableXoay(reLauXe->dauChui);
+    }
+}
+
+// 1. The bin comes in; the lid opens on a tap.
+void lv2Repair::ShowView() {
+    Weak<lv2Repair> w(this);
+    GameExtension::MoveItemIn(trash, At(posThungRac), [w] {
+        if (lv2Repair* l = w.get()) l->trash->SetInit([w] { if (lv2Repair* x = w.get()) x->OpenTrashDone(); });
+    });
+    xeDap->InitScratch();
+}
+
+// 2. Litter into the bin.
+void lv2Repair::OpenTrashDone() {
+    Weak<lv2Repair> w(this);
+    for (size_t i = 0; i < rac.size(); ++i) {
+        ItemSort* piece = rac[i].itemSort();
+        if (!piece) continue;
+        piece->SetDrag(true);
+        piece->onPointerDown.AddListener([w, i] {
+            lv2Repair* l = w.get();
+            if (!l) return;
+            Object* o = l->rac[i].rectPosIncorrect;
+            o->SetParent(l->trash->gameObject(), /*worldPositionStays=*/true);
+            o->SetAsLastSibling();
+        });
+        piece->onPointerUp.AddListener([w, i] {
+            lv2Repair* l = w.get();
+            if (!l) return;
+            ItemSortInfo& r = l->rac[i];
+            if (!r.rectPosIncorrect->activeSelf() || !(r.DistanceToSlot() <= kLitterRadius)) return;
+            r.itemSort()->SetDrag(false);   // in the bin: one throw per piece
+            Sfx()->PlayGameSound(Sound::nem_rac, false);
+            r.SetItemSortDone([w] { if (lv2Repair* x = w.get()) x->CheckLitter(); });
+        });
+    }
+}
+
+void lv2Repair::CheckLitter() {
+    if (_litterDone) return;
+    for (const ItemSortInfo& r : rac)
+        if (r.rectPosCorrect && !r.rectPosCorrect->activeSelf()) return;
+    _litterDone = true;
+    Weak<lv2Repair> w(this);
+    GameExtension::MoveItemIn(reLauXe, At(posInit), [w] {
+        lv2Repair* l = w.get();
+        if (!l) return;
+        l->reLauXe->SetDrag(true);
+        // 3. Wipe the oil off.
+        l->xeDap->InitNhotXe([w] { if (lv2Repair* x = w.get()) x->CoNhotXeDone(); }, l->reLauXe->dauChui, 2);
+    });
+    GameExtension::MoveItemOut(trash);
+}
+
+// 4. Foam.
+void lv2Repair::CoNhotXeDone() {
+    GameExtension::MoveItemOut(reLauXe);
+    Weak<lv2Repair> w(this);
+    GameExtension::MoveItemIn(binhXit, At(posInit), [w] {
+        lv2Repair* l = w.get();
+        if (!l) return;
+        l->binhXit->SetDrag(true);
+        ClearEvents(l->binhXit);
+        l->binhXit->onDragItem.AddListener([w](bool) {
+            if (lv2Repair* x = w.get()) x->xeDap->ShowBot(x->binhXit->botXit);
+        });
+        l->binhXit->onPointerUp.AddListener([w] {
+            if (lv2Repair* x = w.get()) x->xeDap->CheckShowBotDone([w] { if (lv2Repair* y = w.get()) y->XitXeDone(); });
+        });
+    });
+}
+
+// 5. Scrub.
+void lv2Repair::XitXeDone() {
+    GameExtension::MoveItemOut(binhXit);
+    Weak<lv2Repair> w(this);
+    GameExtension::MoveItemIn(banChaiXe, At(posInit), [w] {
+        lv2Repair* l = w.get();
+        if (!l) return;
+        BanChaiXe* b = l->banChaiXe;
+        b->SetDrag(true);
+        ClearEvents(b);
+        b->onDragItem.AddListener([w](bool on) { if (lv2Repair* x = w.get()) x->_isBanChaiDrag = on; });
+        b->onPointerUp.AddListener([w] {
+            lv2Repair* x = w.get();
+            if (!x) return;
+            x->_isBanChaiDrag = false;
+            x->xeDap->CheckDoneXoayBotShow([w] { if (lv2Repair* y = w.get()) y->LauBot(); });
+        });
+        b->onPointerDown.AddListener([] { Sfx()->PlayGameSound(Sound::xoa, true); });
+    });
+}
+
+// 6. Wipe the swirls.
+void lv2Repair::LauBot() {
+    _isBanChaiDrag = false;
+    GameExtension::MoveItemOut(banChaiXe);
+    GameExtension::MoveItemIn(reLauXe, At(posInit));
+    xeDap->InitXoayBotXe(reLauXe->dauChui, 2);
+    ClearEvents(reLauXe);
+    Weak<lv2Repair> w(this);
+    reLauXe->onDragItem.AddListener([w](bool on) { if (lv2Repair* x = w.get()) x->_isLauBotDrag = on; });
+    reLauXe->onPointerUp.AddListener([w] {
+        lv2Repair* x = w.get();
+        if (!x) return;
+        x->_isLauBotDrag = false;
+        x->xeDap->OnPauseScratchXoay([w] { if (lv2Repair* y = w.get()) y->ChaXeDone(); });
+    });
+}
+
+// 7. Tap the saddle: the close-up opens behind a flash.
+void lv2Repair::ChaXeDone() {
+    _isLauBotDrag = false;
+    GameExtension::MoveItemOut(reLauXe);
+    Weak<lv2Repair> w(this);
+    xeDap->SetRepairYen([w] {
+        lv2Repair* l = w.get();
+        if (!l) return;
+        l->RemoveListenerTool();
+        GameExtension::ShowFlashWithCallBack(l, [w] { if (lv2Repair* x = w.get()) x->ShowBgRepairYen(); });
+    });
+}
+
+void lv2Repair::ShowBgRepairYen() {
+    Weak<lv2Repair> w(this);
+    repairYen->Repair([w] { if (lv2Repair* l = w.get()) l->RepairYenDone(); });
+}
+
+// 8. Back on the bicycle with the new saddle.
+void lv2Repair::RepairYenDone() {
+    Weak<lv2Repair> w(this);
+    GameExtension::ShowFlashWithCallBack(this, [w] {
+        lv2Repair* l = w.get();
+        if (!l) return;
+        l->xeDap->ShowYenSin();
+        Sfx()->PlayGameSound(Sound::hoan_thanh, false);
+        if (l->lapLanh) l->lapLanh->gameObject()->SetActive(true);
+        l->ReportWinAfter(2.0f);
+    });
+}
+
+void lv2Repair::RemoveListenerTool() {
+    ClearEvents(binhXit);
+    ClearEvents(reLauXe);
+    ClearEvents(banChaiXe);
+}
+
+void lv2Repair::SetData() {
+    for (size_t i = 0; i < rac.size(); ++i) {
+        ItemSortInfo& r = rac[i];
+        r.id = static_cast<int>(i);
+        if (r.rectPosCorrect) r.rectPosCorrect->SetActive(false);
+        if (r.rectPosIncorrect && !r.rectPosIncorrect->GetComponent<ItemSort>()) r.rectPosIncorrect->AddComponent<ItemSort>();
+    }
+}

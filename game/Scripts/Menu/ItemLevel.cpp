@@ -1,0 +1,69 @@
+#include "Scripts/Menu/ItemLevel.h"
+
+#include "Scripts/Extension/GameSignals.h"
+#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/GamePlay/GameServices.h"
+#include "Scripts/Toast/Toast.h"
+
+#include "engine/signal/signal.h"
+#include "engine/time/time.h"
+
+using namespace engine;
+
+ItemLevel::ItemLevel() : _gameModel(&Singleton<GameModel>::Instance()) {}
+
+void ItemLevel::Awake() {
+    if (txtKey) _txtKeyAuthored = txtKey->text;
+}
+
+void ItemLevel::Start() {
+    if (btn) btn->onClick.AddListener([this] { CheckShowLevel(); });
+}
+
+std::string ItemLevel::NotEnoughKeysText(int language) {
+    return language == static_cast<int>(TypeLanguage::VietNam) ? "Bạn không đủ khóa" : "You aren't enough keys";
+}
+
+void ItemLevel::ShowView(const ItemLevelData& entry) {
+    _data = entry;
+    const ::LeveDataSave* rec = _gameModel->LeveDataSave(entry.level);
+    const bool unlocked = rec && rec->isUnlock;
+    if (obFrameUnlock) obFrameUnlock->SetActive(!(unlocked && _gameModel->Key() >= entry.keyUnlock));
+    if (objHasKey) objHasKey->SetActive(rec && rec->isHasLock);
+    if (txtLevel) txtLevel->text = std::to_string(entry.level + 1);
+    if (imgLevel) imgLevel->sprite = entry.sprLevel;
+    // A recycled button shows its own level's price, never the one it showed before.
+    if (txtKey) txtKey->text = entry.keyUnlock > 0 ? "Unlock " + std::to_string(entry.keyUnlock) : _txtKeyAuthored;
+}
+
+void ItemLevel::CheckShowLevel() {
+    GameServices::LogEvent("click_item_level");
+    const int level = _data.level;
+    const int price = _data.keyUnlock;
+    const ::LeveDataSave* rec = _gameModel->LeveDataSave(level);
+    const bool unlocked = rec && rec->isUnlock;
+    const int key = _gameModel->Key();
+
+    if (unlocked && key >= price) {
+        Signals::Get<ShowLevelSignals>().Dispatch(level);
+        _gameModel->SetKey(_gameModel->Key() - price);
+        Signals::Get<ShowInterSignals>().Dispatch();
+    } else if (!unlocked && key >= price) {
+        // The video may take a while; further taps must not ask again (and pay twice). Should
+        // the network never answer, the button listens again after a while.
+        const double now = Time::unscaledTime();
+        if (_rewardAskedAt >= 0 && now - _rewardAskedAt < kRewardWaitSeconds) return;
+        _rewardAskedAt = now;
+        Weak<ItemLevel> self(this);
+        GameModel* model = _gameModel;
+        GameServices::ShowRewardedVideo(
+            [self, model, level, price](bool) {
+                if (ItemLevel* me = self.get()) me->_rewardAskedAt = -1;
+                Signals::Get<ShowLevelSignals>().Dispatch(level);
+                model->SetKey(model->Key() - price);
+            },
+            "ItemLevel");
+    } else if (!unlocked) {
+        Toast::Show(NotEnoughKeysText(_gameModel->Language()), 2);
+    }
+}
