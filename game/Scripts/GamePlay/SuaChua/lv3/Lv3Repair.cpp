@@ -41,6 +41,21 @@ void Lv3Repair::OnEnable() {
     _clickThayLop = btnThayLop->onClick.AddListener([self] { if (Lv3Repair* l = self.get()) l->ThayLop(); });
 }
 
+LevelHint Lv3Repair::Hint() const {
+    using engine::sprites::Emoji;
+    switch (_toolsLv4Repair) {
+    case ToolsLv4Repair::voixitcar:
+        if (car && car->scBanXe && car->scBanXe->gameObject()->activeSelf())
+            return {Emoji("💦"), "Rinse the mud off with the water jet", "Dùng vòi nước xịt sạch bùn"};
+        return {Emoji("💦"), "Rinse the foam off with the water jet", "Dùng vòi nước xịt sạch bọt"};
+    case ToolsLv4Repair::binhxitbot: return {Emoji("🧴"), "Spray foam all over the car", "Xịt bọt khắp xe"};
+    case ToolsLv4Repair::relau: return {Emoji("🧽"), "Wipe the car dry with the sponge", "Lau khô xe bằng miếng bọt biển"};
+    case ToolsLv4Repair::dayapxuat: return {Emoji("🪠"), "Pull each dent out with the suction puller", "Dùng dụng cụ hút kéo phẳng từng chỗ móp"};
+    case ToolsLv4Repair::binhxitson: return {Emoji("🖌️"), "Spray paint over each scratch", "Xịt sơn lên từng vết xước"};
+    default: return {Emoji("🛞"), "Tap the tyre button and fit the new tyre", "Chạm nút thay lốp rồi lắp lốp mới vào"};
+    }
+}
+
 void Lv3Repair::ShowView() {
     MoveIn();
     XitNuocCar();

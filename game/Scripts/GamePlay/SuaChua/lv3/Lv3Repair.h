@@ -7,6 +7,7 @@
 // After each step all five come back for the next one.
 #pragma once
 #include "Scripts/GamePlay/BaseLevel.h"
+#include "Scripts/Popup/LevelHint.h"
 #include "Scripts/GamePlay/SuaChua/RepairTools.h"
 #include "Scripts/GamePlay/SuaChua/lv3/Car.h"
 #include "Scripts/GamePlay/SuaChua/lv3/ToolsLv3Repair.h"
@@ -15,7 +16,7 @@
 
 #include <vector>
 
-class Lv3Repair : public BaseLevel {
+class Lv3Repair : public BaseLevel, public IHintProvider {
 public:
     static constexpr float kToolRadius = 0.5f;      // world units: puller to a marker, can to a scratch
     static constexpr float kTyreRadius = 1.0f;      // world units: spare tyre to its place
@@ -54,6 +55,7 @@ public:
     TypeLevel typeLevel() const override { return TypeLevel::Repair; }
     void ShowView() override;
     void OnEnable() override;
+    LevelHint Hint() const override;                // what to do with the tool the step expects
 
     void MoveIn();
     void MoveOut();

@@ -43,6 +43,23 @@ DragItem* lv4Repair::Tool(TypeToolLv4Repair t) const {
 
 void lv4Repair::ShowView() { UseNhip(); }
 
+LevelHint lv4Repair::Hint() const {
+    using engine::sprites::Emoji;
+    if (_refitStarted) return {Emoji("🪞"), "Put the powder pans back into the compact", "Đặt các ô phấn vào lại hộp"};
+    switch (_typeTool) {
+    case TypeToolLv4Repair::nhip: return {Emoji("💎"), "Pick the bits out with the tweezers", "Dùng nhíp gắp các mảnh vụn ra"};
+    case TypeToolLv4Repair::choi: return {Emoji("🧹"), "Brush the dust out of the compact", "Chải sạch bụi trong hộp phấn"};
+    case TypeToolLv4Repair::ngoay: return {Emoji("🪞"), "Clean the rim with the cotton swab", "Lau sạch viền hộp bằng tăm bông"};
+    case TypeToolLv4Repair::logel: return {Emoji("🧴"), "Pour the cleaning gel into the compact", "Đổ gel rửa vào hộp phấn"};
+    case TypeToolLv4Repair::banchai: return {Emoji("🪥"), "Scrub the gel into foam with the toothbrush", "Chà gel thành bọt bằng bàn chải"};
+    case TypeToolLv4Repair::binhnuocrua: return {Emoji("🫧"), "Spray the foam away", "Xịt sạch bọt"};
+    case TypeToolLv4Repair::bong: return {Emoji("💧"), "Dab the water drops dry with the cotton pad", "Thấm khô giọt nước bằng bông tẩy trang"};
+    case TypeToolLv4Repair::quenen: return {Emoji("💄"), "Smooth each powder pan with the spatula", "Miết phẳng từng ô phấn bằng que"};
+    case TypeToolLv4Repair::geonen: return {Emoji("💄"), "Press the crumbs flat on each pan", "Nén phẳng vụn phấn trên từng ô"};
+    }
+    return {Emoji("🪞"), "Clean and mend the powder compact", "Làm sạch và sửa hộp phấn"};
+}
+
 void lv4Repair::Set_typeToolLv4Repair(TypeToolLv4Repair t) {
     _typeTool = t;
     CheckTool();

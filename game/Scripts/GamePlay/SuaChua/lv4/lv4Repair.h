@@ -5,6 +5,7 @@
 // expects gets the red heart, any other the broken one and jumps home when let go.
 #pragma once
 #include "Scripts/GamePlay/BaseLevel.h"
+#include "Scripts/Popup/LevelHint.h"
 #include "Scripts/GamePlay/SuaChua/lv4/HopPhan.h"
 #include "Scripts/GamePlay/SuaChua/lv4/ItemFramePhan.h"
 #include "Scripts/GamePlay/SuaChua/lv4/ToolsLv4Repair.h"
@@ -12,7 +13,7 @@
 
 #include <vector>
 
-class lv4Repair : public BaseLevel {
+class lv4Repair : public BaseLevel, public IHintProvider {
 public:
     static constexpr float kPickRadius = 0.25f;     // world units: tweezers' tip to a piece, a piece to its place
     static constexpr float kPourRadius = 1.0f;      // world units, strictly closer pours
@@ -47,6 +48,7 @@ public:
 
     TypeLevel typeLevel() const override { return TypeLevel::Repair; }
     void ShowView() override;                       // step 1
+    LevelHint Hint() const override;                // what to do with the tool the step expects
 
     TypeToolLv4Repair _typeToolLv4Repair() const { return _typeTool; }
     void Set_typeToolLv4Repair(TypeToolLv4Repair t);   // also rebinds the tray
