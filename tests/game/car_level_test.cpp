@@ -237,3 +237,18 @@ TEST_F(CarLevel, TheTyreButtonWorksOnce) {
     finger.press(lv->lopXeTren).moveTo(harness::Target::At(At(lv->lopXeSin)), 0.3).release();
     EXPECT_TRUE(lv->_isThayLopDone);
 }
+
+TEST_F(CarCompactTest, CatalogueEntriesBuildTheirLevels) {
+    std::vector<ItemLevelData> entries = CarCompactLevelCatalogue();
+    ASSERT_EQ(entries.size(), 2u);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].level, static_cast<int>(i));
+        EXPECT_GT(entries[i].keyUnlock, 0);
+        EXPECT_TRUE(entries[i].sprLevel);
+    }
+    Object* car = Instantiate(entries[0].baseLevel);
+    Object* compact = Instantiate(entries[1].baseLevel);
+    EXPECT_NE(car->GetComponent<Lv3Repair>(), nullptr);
+    EXPECT_NE(compact->GetComponent<BaseLevel>(), nullptr);
+    EXPECT_EQ(compact->GetComponent<BaseLevel>()->typeLevel(), TypeLevel::Repair);
+}
