@@ -228,3 +228,24 @@ TEST_F(CompactLevel, TheCompactComesBackForTheRefitOnlyOnce) {
     }
     EXPECT_LT((At(lv->hopPhan->gameObject()) - At(lv->posSua)).length(), 1.0f);
 }
+
+TEST_F(CompactLevel, TheGelPoursOnlyStrictlyWithinOneUnitAndOnce) {
+    lv->UseGel();
+    seconds(1.1);
+    Vec3 target = lv->posThaGel->position();
+    auto tapPotAt = [&](float d) {
+        lv->gel->gameObject()->setPosition({target.x - d, target.y, 0});
+        frames(1);
+        finger.tap(lv->gel);
+    };
+    tapPotAt(1.0f);
+    seconds(1.6);
+    EXPECT_FALSE(lv->hopPhan->IsShowGel());
+    EXPECT_EQ(lv->_typeTool, TypeToolLv4Repair::logel);
+    tapPotAt(0.99f);
+    seconds(1.6);
+    EXPECT_TRUE(lv->hopPhan->IsShowGel());
+    EXPECT_EQ(lv->_typeTool, TypeToolLv4Repair::banchai);
+    EXPECT_EQ(rec->soundCount("bopgel"), 1);
+    EXPECT_LT((At(lv->gel->gameObject()) - At(lv->posGelInit)).length(), 1.0f) << "back on its rest point";
+}
