@@ -243,7 +243,7 @@ SequencePtr Sequence::Insert(float at, TweenPtr t) {
         t->loops_ = 1;
     }
     t->nested_ = true;
-    entries_.push_back({at, t, nullptr, false});
+    entries_.push_back({at, t, nullptr, false, false});
     recomputeDuration();
     return self;
 }
@@ -271,7 +271,7 @@ SequencePtr Sequence::Join(TweenPtr t) {
 SequencePtr Sequence::Prepend(TweenPtr t) {
     auto self = std::static_pointer_cast<Sequence>(shared_from_this());
     if (!t || !checkOpen("Prepend")) return self;
-    Entry probe{0, t, nullptr, false};
+    Entry probe{0, t, nullptr, false, false};
     float len = entryLength(probe);
     for (auto& e : entries_) e.at += len;
     cursor_ += len;
@@ -306,7 +306,7 @@ SequencePtr Sequence::AppendCallback(std::function<void()> f) { return InsertCal
 SequencePtr Sequence::InsertCallback(float at, std::function<void()> f) {
     auto self = std::static_pointer_cast<Sequence>(shared_from_this());
     if (!checkOpen("InsertCallback")) return self;
-    entries_.push_back({at, nullptr, std::move(f), false});
+    entries_.push_back({at, nullptr, std::move(f), false, false});
     recomputeDuration();
     return self;
 }
@@ -314,6 +314,7 @@ SequencePtr Sequence::InsertCallback(float at, std::function<void()> f) {
 void Sequence::rewind() {
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
         it->fired = false;
+        it->settled = false;
         if (it->tween) it->tween->rewind();
     }
     complete_ = false;
@@ -349,7 +350,11 @@ bool Sequence::gotoTime(double t) {
         for (size_t i = 0; i < entries_.size(); ++i) {
             Entry& e = entries_[i];
             if (e.tween) {
+                // A child that has reached its end stays put: it doesn't pin its value every frame
+                // while the rest of the sequence plays, so the player can take the object again.
+                if (forward && e.settled) continue;
                 if (!e.tween->killed_) e.tween->gotoTime(lt - e.at - e.tween->delay_);
+                e.settled = forward && e.tween->complete_;
             } else if (forward && !e.fired && lt >= e.at - kEps) {
                 e.fired = true;
                 if (e.callback) e.callback();
@@ -368,7 +373,7 @@ bool Sequence::gotoTime(double t) {
             if (killed_) return false;
         }
         if (loopType_ == LoopType::Restart) rewind();
-        else for (auto& e : entries_) e.fired = false;
+        else for (auto& e : entries_) { e.fired = false; e.settled = false; }
         if (d <= 0) break;
     }
     bool backwards = loopType_ == LoopType::Yoyo && (loopIdx % 2 == 1);

@@ -112,6 +112,7 @@ private:
         TweenPtr tween;                   // or
         std::function<void()> callback;
         bool fired = false;
+        bool settled = false;             // the tween reached its end going forward
     };
     bool checkOpen(const char* what);
     float entryLength(const Entry& e) const;

@@ -126,3 +126,16 @@ TEST_F(TweenTest, LoopingDelayedCallFiresEveryPeriod) {
     seconds(3.5);
     EXPECT_EQ(n, 3);
 }
+
+TEST_F(TweenTest, FinishedStepLetsGoWhileTheSequencePlaysOn) {
+    Object* o = Object::Create("o");
+    auto seq = tw::Seq(o);
+    seq->Append(tw::AnchorPosX(o, 100, 0.1f));
+    seq->AppendInterval(1.0f);
+    frames(10);
+    EXPECT_FLOAT_EQ(o->anchoredPosition.x, 100);
+    o->anchoredPosition.x = -40;   // the player picks the object up again
+    frames(10);
+    EXPECT_FLOAT_EQ(o->anchoredPosition.x, -40) << "a finished step must not pin its end value";
+    EXPECT_TRUE(seq->IsActive());
+}

@@ -100,13 +100,7 @@ void MaxAds::OnApplicationPause(bool paused) {
 
 void MaxAds::InitRewarded() {
     auto& ev = Mediation::Rewarded();
-    engine::Weak<MaxAds> self(this);
-    auto on = [this, self](auto& event, auto fn) {
-        int id = event.AddListener([self, fn](auto... args) {
-            if (MaxAds* me = self.get()) fn(me, args...);
-        });
-        _unsubscribe.push_back([&event, id] { event.RemoveListener(id); });
-    };
+    auto on = [this](auto& event, auto fn) { Subscribe(event, fn); };
     on(ev.OnAdLoadedEvent, [](MaxAds* me, std::string, AdInfo) {
         me->rewardAdUnit.reloadCount = 0;
         me->Log("ads_reward_offer");
@@ -161,13 +155,7 @@ void MaxAds::ShowRewardedVideo(std::function<void(bool)> onComplete) {
 
 void MaxAds::InitInterstitial() {
     auto& ev = Mediation::Interstitial();
-    engine::Weak<MaxAds> self(this);
-    auto on = [this, self](auto& event, auto fn) {
-        int id = event.AddListener([self, fn](auto... args) {
-            if (MaxAds* me = self.get()) fn(me, args...);
-        });
-        _unsubscribe.push_back([&event, id] { event.RemoveListener(id); });
-    };
+    auto on = [this](auto& event, auto fn) { Subscribe(event, fn); };
     on(ev.OnAdLoadedEvent, [](MaxAds* me, std::string, AdInfo) {
         me->intersAdUnit.reloadCount = 0;
         me->Log("ad_inter_load");
@@ -222,13 +210,7 @@ void MaxAds::InitBanner() {
     Mediation::CreateBanner(id, AdViewPosition::BottomCenter);
     Mediation::SetBannerBackgroundColor(id, engine::Color::white());
     auto& ev = Mediation::Banner();
-    engine::Weak<MaxAds> self(this);
-    auto on = [this, self](auto& event, auto fn) {
-        int lid = event.AddListener([self, fn](auto... args) {
-            if (MaxAds* me = self.get()) fn(me, args...);
-        });
-        _unsubscribe.push_back([&event, lid] { event.RemoveListener(lid); });
-    };
+    auto on = [this](auto& event, auto fn) { Subscribe(event, fn); };
     on(ev.OnAdLoadedEvent, [](MaxAds* me, std::string, AdInfo) {
         Mediation::StartBannerAutoRefresh(me->bannerAdUnit.AdUnitId());
         if (me->isLoadBannerAfterStart) {
@@ -263,13 +245,7 @@ void MaxAds::InitMRec() {
                                           Mediation::ScreenDensity(), mRectSizeWidth, mRectBottomOffset);
     Mediation::CreateMRec(id, pos.x, pos.y);
     auto& ev = Mediation::MRec();
-    engine::Weak<MaxAds> self(this);
-    auto on = [this, self](auto& event, auto fn) {
-        int lid = event.AddListener([self, fn](auto... args) {
-            if (MaxAds* me = self.get()) fn(me, args...);
-        });
-        _unsubscribe.push_back([&event, lid] { event.RemoveListener(lid); });
-    };
+    auto on = [this](auto& event, auto fn) { Subscribe(event, fn); };
     on(ev.OnAdLoadedEvent, [](MaxAds* me, std::string, AdInfo) {
         me->mRecBannerAdUnit.isLoaded = true;
         Mediation::StartMRecAutoRefresh(me->mRecBannerAdUnit.AdUnitId());

@@ -85,4 +85,13 @@ private:
     std::function<void()> _onCompleteInters;
     bool _invokedInterComplete = false;
     std::vector<std::function<void()>> _unsubscribe;   // our listeners on the network's event lists
+    // Listens to a network event for as long as this adapter lives; fn gets the adapter first.
+    template <class Ev, class Fn>
+    void Subscribe(Ev& event, Fn fn) {
+        engine::Weak<MaxAds> self(this);
+        int id = event.AddListener([self, fn](auto... args) {
+            if (MaxAds* me = self.get()) fn(me, args...);
+        });
+        _unsubscribe.push_back([&event, id] { event.RemoveListener(id); });
+    }
 };

@@ -1,0 +1,117 @@
+// Shared by the car and powder compact level tests: a level built from its template and shown,
+// a finger that can steer a tool by its tip, the results reported, and pictures.
+#pragma once
+#include "Scripts/Extension/GameSignals.h"
+#include "Scripts/GamePlay/BaseLevel.h"
+#include "Scripts/GamePlay/Drag/DragItem.h"
+#include "engine/input/input.h"
+#include "Scripts/Sounds/SoundManager.h"
+#include "engine/platform/offscreen.h"
+#include "harness/finger.h"
+#include "harness/fixture.h"
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CarCompactTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        rec.emplace();
+        SoundManager::Instance();
+        frames(1);
+        engine::Signals::Get<ResultGameSignals>().AddListener(this, [this](ResultPlay r) { results.push_back(r); });
+    }
+    void TearDown() override {
+        rec.reset();
+        EngineTest::TearDown();
+    }
+
+    template <class L>
+    L* Show(const engine::Template& t) {
+        engine::Object* root = engine::Instantiate(t);
+        L* lv = root ? root->GetComponent<L>() : nullptr;
+        if (!lv) {
+            ADD_FAILURE() << "template " << t.name << " has no level on its root";
+            return nullptr;
+        }
+        lv->ShowView();
+        frames(2);
+        return lv;
+    }
+
+    static engine::Vec2 At(const engine::Object* o) { return o->canvasPosition(); }
+
+    // Picks the tool up, waits for its tilt to settle, then steers it so that `tip` passes
+    // through every point in turn (canvas units). Stays pressed: the caller releases.
+    void PressAndSettle(engine::Object* tool, double settle = 0.8) {
+        finger.press(tool);
+        finger.wait(settle);
+    }
+    void TipThrough(engine::Object* tip, const std::vector<engine::Vec2>& points, double perPoint = 0.06) {
+        for (engine::Vec2 p : points) {
+            engine::Vec2 offset = tip->canvasPosition() - finger.canvasPosition();
+            finger.moveTo(harness::Target::At(p - offset), perPoint, 2);
+        }
+    }
+    // Back and forth over a disc, rows `spacing` apart.
+    static std::vector<engine::Vec2> Raster(engine::Vec2 c, float r, float spacing) {
+        std::vector<engine::Vec2> out;
+        bool right = true;
+        for (float y = r; y >= -r - 0.1f; y -= spacing) {
+            float half = std::sqrt(std::max(0.0f, r * r - y * y)) + spacing * 0.5f;
+            for (int i = 0; i <= 6; ++i) {
+                float t = static_cast<float>(i) / 6;
+                float x = right ? -half + 2 * half * t : half - 2 * half * t;
+                out.push_back(c + engine::Vec2{x, y});
+            }
+            right = !right;
+        }
+        return out;
+    }
+    static std::vector<engine::Vec2> Circle(engine::Vec2 c, float r, int n = 48) {
+        std::vector<engine::Vec2> out;
+        for (int i = 0; i <= n; ++i) {
+            float a = 6.2831853f * i / n;
+            out.push_back(c + engine::Vec2{std::cos(a) * r, std::sin(a) * r});
+        }
+        return out;
+    }
+
+    // Every object the finger can take now (draggables with dragging on, and `extra`) lies on
+    // screen clear of the game's top and bottom bars, and a press at its centre takes it.
+    static void ExpectTouchablesOnScreen(engine::Object* level, std::vector<engine::Object*> extra = {}) {
+        constexpr float kTopBar = 200, kBottomBar = 250;
+        for (DragItem* d : level->GetComponentsInChildren<DragItem>())
+            if (d->enableDrag) extra.push_back(d->gameObject());
+        ASSERT_FALSE(extra.empty());
+        for (engine::Object* o : extra) {
+            engine::Rect b = o->canvasBounds();
+            EXPECT_GE(b.x, -engine::kCanvasWidth / 2) << o->name;
+            EXPECT_LE(b.x + b.w, engine::kCanvasWidth / 2) << o->name;
+            EXPECT_LE(b.y + b.h, engine::kCanvasHeight / 2 - kTopBar) << o->name;
+            EXPECT_GE(b.y, -engine::kCanvasHeight / 2 + kBottomBar) << o->name;
+            engine::Vec2 c = harness::Finger::CanvasCentre(o);
+            EXPECT_EQ(engine::input::RaycastTop(engine::Screen::CanvasToScreen(c)), o) << o->name << " is covered";
+        }
+    }
+
+    int wins() const {
+        int n = 0;
+        for (ResultPlay r : results) n += r == ResultPlay::Win;
+        return n;
+    }
+
+    static std::string Shot(const std::string& name) {
+        auto dir = std::filesystem::temp_directory_path() / "tidyhands-shots";
+        std::filesystem::create_directories(dir);
+        return (dir / (name + ".png")).string();
+    }
+
+    harness::Finger finger;
+    std::optional<harness::Recorder> rec;
+    std::vector<ResultPlay> results;
+};
