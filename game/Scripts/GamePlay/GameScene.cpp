@@ -10,6 +10,7 @@
 #include "Scripts/GamePlay/MucBang/MucBangLevels.h"
 #include "Scripts/GamePlay/MucBang/Lv4/Lv4MucLevels.h"
 #include "Scripts/GamePlay/MucBang/lv3/Lv3MucLevels.h"
+#include "Scripts/GamePlay/Clean/CleanLevels.h"
 #include "Scripts/GamePlay/SuaChua/CarCompactLevels.h"
 #include "Scripts/GamePlay/SuaChua/RepairLevels.h"
 #include "Scripts/GamePlay/XapXep/SortLevels.h"
@@ -49,6 +50,7 @@ std::vector<Shipped> ShippedLevels() {
     for (ItemLevelData& e : RepairLevelCatalogue()) out.push_back({std::move(e), {}});   // scooter, bicycle
     for (ItemLevelData& e : Lv4MucCatalogue()) out.push_back({std::move(e), Lv4MucDish<FoodMuc>()});
     for (ItemLevelData& e : CarCompactLevelCatalogue()) out.push_back({std::move(e), {}});   // car, powder compact
+    for (ItemLevelData& e : CleanLevelCatalogue()) out.push_back({std::move(e), {}});        // room, table, pet bath
     for (size_t i = 0; i < out.size(); ++i) {
         out[i].entry.level = static_cast<int>(i);   // place in the flat catalogue
         // Each first finish earns one key, so one key a level keeps the whole list playable in order.
