@@ -10,6 +10,7 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 4)
 BUILD ?= build
 TYPE  ?= RelWithDebInfo
 ARGS  ?=
+TIMEOUT ?= 120
 
 .PHONY: deps configure build play test bench asan clean
 
@@ -35,14 +36,14 @@ play: build
 	./$(BUILD)/tidyhands $(ARGS)
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 120
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout $(TIMEOUT)
 
 bench: build
 	./$(BUILD)/tidyhands_bench
 
 asan:
 	LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:print_suppressions=0 \
-	  $(MAKE) test BUILD=build-asan TYPE=Debug CMAKE_ARGS=-DSANITIZE=ON
+	  $(MAKE) test BUILD=build-asan TYPE=Debug CMAKE_ARGS=-DSANITIZE=ON TIMEOUT=600
 
 clean:
 	rm -rf build build-asan

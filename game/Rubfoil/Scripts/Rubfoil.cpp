@@ -30,7 +30,7 @@ void Rubfoil::ClearInstantly() { layer_.ClearInstantly(); compose(); }
 void Rubfoil::Clear() { layer_.Clear(); }
 void Rubfoil::ResetRenderTexture() {
     layer_.ResetRenderTexture();
-    fullUpload_ = true;
+    fullCompose_ = true;
     compose();
 }
 bool Rubfoil::ScratchHole(Vec2 p) {
@@ -46,7 +46,7 @@ bool Rubfoil::ScratchLine(Vec2 a, Vec2 b) {
 void Rubfoil::SetScratchTexture(const AlphaImage& image) {
     setupGeometry();
     layer_.SetScratchTexture(image);
-    fullUpload_ = true;
+    fullCompose_ = true;
     compose();
 }
 
@@ -75,7 +75,7 @@ void Rubfoil::setupGeometry() {
     } else {
         layer_.SetCutOff(nullptr);
     }
-    fullUpload_ = true;
+    fullCompose_ = true;
     visible_ = RgbaImage();
     compose();
 }
@@ -131,9 +131,10 @@ void Rubfoil::Step() {
 void Rubfoil::compose() {
     if (!surface_ || !surface_->Valid()) return;
     PixelRect dirty = layer_.TakeDirtyRect();
-    if (!visible_.Valid() || fullUpload_) {
+    if (!visible_.Valid() || fullCompose_) {
         dirty = {0, 0, layer_.Mask().Width(), layer_.Mask().Height()};
-        fullUpload_ = true;
+        fullCompose_ = false;
+        fullUpload_ = true;   // the display uploads it whole at its next draw
     }
     if (dirty.Empty()) return;
     PixelRect written = layer_.ComposeVisible(*surface_, dirty, visible_);

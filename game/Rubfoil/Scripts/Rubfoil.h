@@ -75,7 +75,8 @@ private:
     std::shared_ptr<const EraseBrush> brush_;
     RgbaImage visible_;
     PixelRect upload_;
-    bool fullUpload_ = true;
+    bool fullUpload_ = true;       // the display's next draw sends the whole image
+    bool fullCompose_ = true;      // the next compose redoes the whole image
     bool started_ = false;
     int64_t lastFrameId_ = -1;
     ScratchMode mode_ = ScratchMode::Erase;
