@@ -19,7 +19,7 @@ TEST_F(RepairSteps, ScratchStepThresholdsAndOneCompletion) {
         root->sizeDelta = {kCanvasWidth, kCanvasHeight};
         auto* host = root->AddComponent<DragItem>();
         ProgressBar bar = RepairArt::AddProgressBar(*root);
-        CleaningSteps::LayerSpec entry;
+        CleaningSteps::LayerDef entry;
         entry.surface = SurfaceArt::Solid(100, 100, Color::black());
         RubfoilManager* layer = CleaningSteps::AddLayer(*root, entry);
         ScratchSurfaceStep step;

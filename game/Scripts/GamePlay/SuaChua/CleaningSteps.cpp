@@ -53,7 +53,7 @@ Object* SurfaceObject(const RubfoilManager* layer) {
     return layer && layer->Card ? layer->Card->gameObject() : nullptr;
 }
 
-RubfoilManager* AddLayer(Object& parent, const LayerSpec& entry) {
+RubfoilManager* AddLayer(Object& parent, const LayerDef& entry) {
     BuildScope scope;   // the manager must see its fields when it wakes
     Object* root = Object::Create(entry.name, &parent);
     root->anchoredPosition = entry.pos;
@@ -80,7 +80,7 @@ RubfoilManager* AddLayer(Object& parent, const LayerSpec& entry) {
 
 RubfoilManager* CloneLayer(const RubfoilManager* tpl, Object* parent, Vec3 worldPos) {
     if (!tpl || !parent) return nullptr;
-    LayerSpec s;
+    LayerDef s;
     s.name = tpl->gameObject()->name + "(Clone)";
     s.size = tpl->ImageCard ? tpl->ImageCard->size() : tpl->gameObject()->size();
     s.surface = tpl->ScratchSurfaceSprite;

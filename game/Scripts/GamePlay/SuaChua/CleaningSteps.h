@@ -53,7 +53,7 @@ engine::Object* SurfaceObject(const RubfoilManager* layer);   // the Card's own 
 // An erasable layer under parent: the manager on its own object, with children "Card" (the
 // surface logic), "ImageCard" (its picture, `size` canvas units) and "Progress" (the meter).
 // Inside a template build its fields are set before it wakes; elsewhere it wakes at once.
-struct LayerSpec {
+struct LayerDef {
     std::string name = "Layer";
     engine::Vec2 pos;                                       // anchored in parent
     engine::Vec2 size{200, 200};
@@ -63,7 +63,7 @@ struct LayerSpec {
     engine::Vec2 brushScale{1, 1};
     float rotation = 0;
 };
-RubfoilManager* AddLayer(engine::Object& parent, const LayerSpec& entry);
+RubfoilManager* AddLayer(engine::Object& parent, const LayerDef& entry);
 // A copy of a layer (art, brush, size) at a world point under parent, unrotated, shown.
 RubfoilManager* CloneLayer(const RubfoilManager* tpl, engine::Object* parent, engine::Vec3 worldPos);
 } // namespace CleaningSteps

@@ -217,7 +217,7 @@ SurfaceArt::ImageRef Patch(int w, int h, Color c, Color grain, uint32_t seed) {
 }
 
 RubfoilManager* CoatLayer(Object& parent, const std::string& name, const Rect& box, SurfaceArt::ImageRef art, float brushPx) {
-    CleaningSteps::LayerSpec s;
+    CleaningSteps::LayerDef s;
     s.name = name;
     s.pos = box.center();
     s.size = {box.w, box.h};

@@ -1,4 +1,5 @@
 #include "Scripts/GamePlay/SuaChua/Trash.h"
+#include "Scripts/GamePlay/XapXep/ItemSortInfo.h"
 
 #include "Scripts/Sounds/Sound.h"
 #include "Scripts/Sounds/SoundManager.h"
@@ -31,4 +32,38 @@ void Trash::OpenNapThung() {
         Trash* t = self.get();
         if (t && t->_done) t->_done();
     });
+}
+
+void BindLitterToBin(engine::Component* owner, std::vector<ItemSortInfo>& litter, Trash* bin, float radius,
+                     std::function<void()> landed) {
+    engine::Weak<engine::Component> w(owner);
+    engine::Weak<Trash> binRef(bin);
+    auto done = std::make_shared<std::function<void()>>(std::move(landed));
+    for (size_t i = 0; i < litter.size(); ++i) {
+        ItemSort* piece = litter[i].itemSort();
+        if (!piece) continue;
+        ItemSortInfo* info = &litter[i];
+        piece->SetDrag(true);
+        piece->onPointerDown.AddListener([w, binRef, info] {
+            Trash* t = binRef.get();
+            if (!w.get() || !t) return;
+            info->rectPosIncorrect->SetParent(t->gameObject(), /*worldPositionStays=*/true);
+            info->rectPosIncorrect->SetAsLastSibling();
+        });
+        piece->onPointerUp.AddListener([w, info, radius, done] {
+            if (!w.get()) return;
+            if (!info->rectPosIncorrect->activeSelf() || !(info->DistanceToSlot() <= radius)) return;
+            info->itemSort()->SetDrag(false);   // on its way in: one throw per piece
+            SoundManager::Instance()->PlayGameSound(Sound::nem_rac, false);
+            info->SetItemSortDone([w, done] {
+                if (w.get() && *done) (*done)();
+            });
+        });
+    }
+}
+
+bool AllLitterLanded(const std::vector<ItemSortInfo>& litter) {
+    for (const ItemSortInfo& r : litter)
+        if (r.rectPosCorrect && !r.rectPosCorrect->activeSelf()) return false;
+    return true;
 }

@@ -9,6 +9,9 @@
 #include "engine/ui/ui.h"
 
 #include <functional>
+#include <vector>
+
+struct ItemSortInfo;
 
 class Trash : public engine::Component {
 public:
@@ -30,3 +33,12 @@ private:
     bool _opened = false;
     int _clickId = 0;
 };
+
+// Litter into the bin, the step several levels share: while pressed, a piece draws above the
+// bin; released within `radius` (world units) of its place in the bin it is thrown once, with
+// "nem_rac", and `landed` runs when it has settled. The list belongs to `owner` and must keep its
+// size from here on; nothing runs once the owner is gone.
+void BindLitterToBin(engine::Component* owner, std::vector<ItemSortInfo>& litter, Trash* bin, float radius,
+                     std::function<void()> landed);
+// Every piece of the list has reached its place.
+bool AllLitterLanded(const std::vector<ItemSortInfo>& litter);

@@ -94,35 +94,13 @@ void CleanRoom::NhatRac() {
 
 void CleanRoom::OpenTrashDone() {
     Weak<CleanRoom> w(this);
-    for (size_t i = 0; i < rac.size(); ++i) {
-        ItemSort* piece = rac[i].itemSort();
-        if (!piece) continue;
-        piece->SetDrag(true);
-        piece->onPointerDown.AddListener([w, i] {
-            CleanRoom* l = w.get();
-            if (!l) return;
-            Object* o = l->rac[i].rectPosIncorrect;
-            o->SetParent(l->trash->gameObject(), /*worldPositionStays=*/true);
-            o->SetAsLastSibling();
-        });
-        piece->onPointerUp.AddListener([w, i] {
-            CleanRoom* l = w.get();
-            if (!l) return;
-            ItemSortInfo& r = l->rac[i];
-            if (!r.rectPosIncorrect->activeSelf() || !(r.DistanceToSlot() <= kRubbishRadius)) return;
-            r.itemSort()->SetDrag(false);
-            Sfx()->PlayGameSound(Sound::nem_rac, false);
-            r.SetItemSortDone([w] {
-                CleanRoom* x = w.get();
-                if (!x || x->_step != 3) return;
-                for (const ItemSortInfo& q : x->rac)
-                    if (q.rectPosCorrect && !q.rectPosCorrect->activeSelf()) return;
-                x->_step = 4;
-                x->UseMayHutBui();
-                GameExtension::MoveItemOut(x->trash);
-            });
-        });
-    }
+    BindLitterToBin(this, rac, trash, kRubbishRadius, [w] {
+        CleanRoom* x = w.get();
+        if (!x || x->_step != 3 || !AllLitterLanded(x->rac)) return;
+        x->_step = 4;
+        x->UseMayHutBui();
+        GameExtension::MoveItemOut(x->trash);
+    });
 }
 
 // 4. Vacuum the floor.

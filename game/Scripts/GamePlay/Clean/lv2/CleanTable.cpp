@@ -95,35 +95,13 @@ void CleanTable::NhatRac() {
 // 3. Litter into the bin.
 void CleanTable::OpenTrashDone() {
     Weak<CleanTable> w(this);
-    for (size_t i = 0; i < rac.size(); ++i) {
-        ItemSort* piece = rac[i].itemSort();
-        if (!piece) continue;
-        piece->SetDrag(true);
-        piece->onPointerDown.AddListener([w, i] {
-            CleanTable* l = w.get();
-            if (!l) return;
-            Object* o = l->rac[i].rectPosIncorrect;
-            o->SetParent(l->trash->gameObject(), /*worldPositionStays=*/true);
-            o->SetAsLastSibling();
-        });
-        piece->onPointerUp.AddListener([w, i] {
-            CleanTable* l = w.get();
-            if (!l) return;
-            ItemSortInfo& r = l->rac[i];
-            if (!r.rectPosIncorrect->activeSelf() || !(r.DistanceToSlot() <= kLitterRadius)) return;
-            r.itemSort()->SetDrag(false);   // on its way in: one throw per piece
-            Sfx()->PlayGameSound(Sound::nem_rac, false);
-            r.SetItemSortDone([w] {
-                CleanTable* x = w.get();
-                if (!x || x->_litterDone) return;
-                for (const ItemSortInfo& q : x->rac)
-                    if (q.rectPosCorrect && !q.rectPosCorrect->activeSelf()) return;
-                x->_litterDone = true;
-                x->DayNapMuc();
-                GameExtension::MoveItemOut(x->trash);
-            });
-        });
-    }
+    BindLitterToBin(this, rac, trash, kLitterRadius, [w] {
+        CleanTable* x = w.get();
+        if (!x || x->_litterDone || !AllLitterLanded(x->rac)) return;
+        x->_litterDone = true;
+        x->DayNapMuc();
+        GameExtension::MoveItemOut(x->trash);
+    });
 }
 
 void CleanTable::ItemDown(ItemSortInfo& info) {

@@ -82,33 +82,11 @@ void Cambipara::ShowView() {
 
 void Cambipara::OpenTrashDone() {
     Weak<Cambipara> w(this);
-    for (size_t i = 0; i < rac.size(); ++i) {
-        ItemSort* piece = rac[i].itemSort();
-        if (!piece) continue;
-        piece->SetDrag(true);
-        piece->onPointerDown.AddListener([w, i] {
-            Cambipara* l = w.get();
-            if (!l) return;
-            Object* o = l->rac[i].rectPosIncorrect;
-            o->SetParent(l->trash->gameObject(), /*worldPositionStays=*/true);
-            o->SetAsLastSibling();
-        });
-        piece->onPointerUp.AddListener([w, i] {
-            Cambipara* l = w.get();
-            if (!l) return;
-            ItemSortInfo& r = l->rac[i];
-            if (!r.rectPosIncorrect->activeSelf() || !(r.DistanceToSlot() <= kLitterRadius)) return;
-            r.itemSort()->SetDrag(false);
-            Sfx()->PlayGameSound(Sound::nem_rac, false);
-            r.SetItemSortDone([w] {
-                Cambipara* x = w.get();
-                if (!x || x->_step != 1) return;
-                for (const ItemSortInfo& q : x->rac)
-                    if (q.rectPosCorrect && !q.rectPosCorrect->activeSelf()) return;
-                x->Wet();
-            });
-        });
-    }
+    BindLitterToBin(this, rac, trash, kLitterRadius, [w] {
+        Cambipara* x = w.get();
+        if (!x || x->_step != 1 || !AllLitterLanded(x->rac)) return;
+        x->Wet();
+    });
 }
 
 // 2. Wet the capybara: five passes of the shower near it.

@@ -134,33 +134,13 @@ void lv2Repair::ShowView() {
 // 2. Litter into the bin.
 void lv2Repair::OpenTrashDone() {
     Weak<lv2Repair> w(this);
-    for (size_t i = 0; i < rac.size(); ++i) {
-        ItemSort* piece = rac[i].itemSort();
-        if (!piece) continue;
-        piece->SetDrag(true);
-        piece->onPointerDown.AddListener([w, i] {
-            lv2Repair* l = w.get();
-            if (!l) return;
-            Object* o = l->rac[i].rectPosIncorrect;
-            o->SetParent(l->trash->gameObject(), /*worldPositionStays=*/true);
-            o->SetAsLastSibling();
-        });
-        piece->onPointerUp.AddListener([w, i] {
-            lv2Repair* l = w.get();
-            if (!l) return;
-            ItemSortInfo& r = l->rac[i];
-            if (!r.rectPosIncorrect->activeSelf() || !(r.DistanceToSlot() <= kLitterRadius)) return;
-            r.itemSort()->SetDrag(false);   // in the bin: one throw per piece
-            Sfx()->PlayGameSound(Sound::nem_rac, false);
-            r.SetItemSortDone([w] { if (lv2Repair* x = w.get()) x->CheckLitter(); });
-        });
-    }
+    BindLitterToBin(this, rac, trash, kLitterRadius, [w] {
+        if (lv2Repair* x = w.get()) x->CheckLitter();
+    });
 }
 
 void lv2Repair::CheckLitter() {
-    if (_litterDone) return;
-    for (const ItemSortInfo& r : rac)
-        if (r.rectPosCorrect && !r.rectPosCorrect->activeSelf()) return;
+    if (_litterDone || !AllLitterLanded(rac)) return;
     _litterDone = true;
     Weak<lv2Repair> w(this);
     GameExtension::MoveItemIn(reLauXe, At(posInit), [w] {

@@ -15,13 +15,13 @@ using namespace engine;
 using namespace sortkit;
 using namespace repairpaint;
 using CleaningSteps::AddLayer;
-using CleaningSteps::LayerSpec;
+using CleaningSteps::LayerDef;
 
 
 namespace {
 
-LayerSpec Spec(const std::string& name, Vec2 pos, Vec2 size, SurfaceArt::ImageRef art, int brushPx) {
-    LayerSpec s;
+LayerDef LayerAt(const std::string& name, Vec2 pos, Vec2 size, SurfaceArt::ImageRef art, int brushPx) {
+    LayerDef s;
     s.name = name;
     s.pos = pos;
     s.size = size;
@@ -148,9 +148,9 @@ HopPhan* BuildCompact(Object& root, lv4Repair& lv, Object*& bits, std::vector<Ob
     Decor(*khay->gameObject(), "Bow", sprites::Emoji("🎀", 96), {0, 4}, {70, 70});
     hp->imgKhay = khay;
 
-    LayerSpec rim = Spec("scBuiVien", kBase, {2 * kBaseR, 2 * kBaseR}, CutRing(Dust(400, 400, 41), kWellR - 4, kBaseR - 2), 64);
+    LayerDef rim = LayerAt("scBuiVien", kBase, {2 * kBaseR, 2 * kBaseR}, CutRing(Dust(400, 400, 41), kWellR - 4, kBaseR - 2), 64);
     hp->scBuiVien = AddLayer(*c, rim);
-    LayerSpec dust = Spec("scBui", kBase, {2 * kWellR, 2 * kWellR}, CutRing(Dust(340, 340, 17), 0, kWellR - 1), 110);
+    LayerDef dust = LayerAt("scBui", kBase, {2 * kWellR, 2 * kWellR}, CutRing(Dust(340, 340, 17), 0, kWellR - 1), 110);
     hp->scBui = AddLayer(*c, dust);
 
     bits = Layer(*c, "Bits");
@@ -160,9 +160,9 @@ HopPhan* BuildCompact(Object& root, lv4Repair& lv, Object*& bits, std::vector<Ob
     Decor(*hp->imgGel->gameObject(), "GelShine", Oval(Color::white().withAlpha(0.7f), {50, 18}), {-22, 20}, {50, 18}, 15);
     hp->imgGel->gameObject()->SetActive(false);
 
-    LayerSpec mirrorDrops = Spec("GiotNuocGuong", kLid, {2 * kMirrorR, 2 * kMirrorR}, CutRing(Drops(304, 304, 16, 3, 9, 20), 0, kMirrorR - 2), 130);
-    LayerSpec wellDrops = Spec("GiotNuocDay", kBase, {2 * kWellR, 2 * kWellR}, CutRing(Drops(340, 340, 18, 9, 9, 20), 0, kWellR - 2), 130);
-    for (const LayerSpec& s : {mirrorDrops, wellDrops}) {
+    LayerDef mirrorDrops = LayerAt("GiotNuocGuong", kLid, {2 * kMirrorR, 2 * kMirrorR}, CutRing(Drops(304, 304, 16, 3, 9, 20), 0, kMirrorR - 2), 130);
+    LayerDef wellDrops = LayerAt("GiotNuocDay", kBase, {2 * kWellR, 2 * kWellR}, CutRing(Drops(340, 340, 18, 9, 9, 20), 0, kWellR - 2), 130);
+    for (const LayerDef& s : {mirrorDrops, wellDrops}) {
         RubfoilManager* m = AddLayer(*c, s);
         m->gameObject()->SetActive(false);
         hp->scGiotNuoc.push_back(m);
