@@ -89,23 +89,24 @@ constexpr Color kBarEdge = Color::rgb(0xE8A85C);
 constexpr Color kInk = Color::rgb(0x5A3A22);
 
 Button* roundButton(Object* parent, const std::string& name, const std::string& emoji, Vec2 pos, Color fill) {
-    Image* img = popup_ui::Panel(parent, name, pos, {130, 130}, fill, Color::white(), 65);
-    popup_ui::Icon(img->gameObject(), "Icon", emoji, {}, 84);
+    Image* img = popup_ui::Panel(parent, name, pos, {112, 112}, fill, Color::white(), 56);
+    popup_ui::Icon(img->gameObject(), "Icon", emoji, {}, 72);
     return img->gameObject()->AddComponent<Button>();
 }
 
-// Countdown at the top, the level's buttons around it.
+// One row at the very top, so the level below keeps all of its space: home and replay, the
+// countdown, then hint, pause and skip.
 Object* buildGamePlayUi(Object* canvas, GameManager* gm) {
     Object* ui = popup_ui::Node(canvas, "UIGamePlay", {}, {});
     ui->stretchToParent();
 
-    Image* timer = popup_ui::Panel(ui, "Timer", {0, 860}, {320, 120}, kBar, kBarEdge, 56);
+    Image* timer = popup_ui::Panel(ui, "Timer", {-55, 870}, {290, 112}, kBar, kBarEdge, 56);
     timer->raycastTarget = false;
-    popup_ui::Icon(timer->gameObject(), "Clock", "⏰", {-100, 0}, 80);
-    Object* txt = popup_ui::Node(timer->gameObject(), "TxtTimeLeft", {40, 0}, {220, 100});
+    popup_ui::Icon(timer->gameObject(), "Clock", "⏰", {-95, 0}, 72);
+    Object* txt = popup_ui::Node(timer->gameObject(), "TxtTimeLeft", {35, 0}, {200, 100});
     gm->txtTimeLeft = txt->AddComponent<Text>();
     gm->txtTimeLeft->text = "02:15";
-    gm->txtTimeLeft->fontSize = 60;
+    gm->txtTimeLeft->fontSize = 56;
     gm->txtTimeLeft->bold = true;
     gm->txtTimeLeft->color = kInk;
 
@@ -115,13 +116,13 @@ Object* buildGamePlayUi(Object* canvas, GameManager* gm) {
             if (GameManager* g = w.get()) (g->*fn)();
         });
     };
-    bind(roundButton(ui, "BtnBack", "🏠", {-450, 860}, Color::rgb(0x4AA8F0)), &GameManager::BackMenu);
-    bind(roundButton(ui, "BtnReplay", "🔄", {-300, 860}, Color::rgb(0x5CC44E)), &GameManager::Replay);
-    Button* hint = roundButton(ui, "BtnHint", "💡", {300, 860}, Color::rgb(0xFFA928));
+    bind(roundButton(ui, "BtnBack", "🏠", {-475, 870}, Color::rgb(0x4AA8F0)), &GameManager::BackMenu);
+    bind(roundButton(ui, "BtnReplay", "🔄", {-345, 870}, Color::rgb(0x5CC44E)), &GameManager::Replay);
+    Button* hint = roundButton(ui, "BtnHint", "💡", {195, 870}, Color::rgb(0xFFA928));
     bind(hint, &GameManager::ShowHint);
     gm->btnHint = hint;
-    bind(roundButton(ui, "BtnPause", "⏸️", {450, 860}, Color::rgb(0xFF8A5B)), &GameManager::PauseGame);
-    bind(roundButton(ui, "BtnSkip", "⏭️", {450, 710}, Color::rgb(0xB58BE8)), &GameManager::NextLevelPopup);
+    bind(roundButton(ui, "BtnPause", "⏸️", {335, 870}, Color::rgb(0xFF8A5B)), &GameManager::PauseGame);
+    bind(roundButton(ui, "BtnSkip", "⏭️", {475, 870}, Color::rgb(0xB58BE8)), &GameManager::NextLevelPopup);
     return ui;
 }
 
