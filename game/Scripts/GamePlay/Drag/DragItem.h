@@ -86,3 +86,12 @@ T* AddDragItem(engine::Object& parent, const std::string& name, engine::SpriteRe
     item->img = im;
     return item;
 }
+
+// Clears a tool's drag, pointer-down and pointer-up listeners before a level step binds its own;
+// a missing tool is fine.
+inline void ClearEvents(DragItem* item) {
+    if (!item) return;
+    item->onDragItem.RemoveAllListeners();
+    item->onPointerDown.RemoveAllListeners();
+    item->onPointerUp.RemoveAllListeners();
+}

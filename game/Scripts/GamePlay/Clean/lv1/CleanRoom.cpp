@@ -23,12 +23,6 @@ bool AnyShown(const std::vector<ItemSortInfo>& list) {
         if (r.rectPosIncorrect && r.rectPosIncorrect->activeSelf()) return true;
     return false;
 }
-void ClearEvents(DragItem* t) {
-    if (!t) return;
-    t->onDragItem.RemoveAllListeners();
-    t->onPointerDown.RemoveAllListeners();
-    t->onPointerUp.RemoveAllListeners();
-}
 } // namespace
 
 LevelHint CleanRoom::Hint() const {

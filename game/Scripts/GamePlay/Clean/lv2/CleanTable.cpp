@@ -10,12 +10,6 @@ using namespace engine;
 namespace {
 SoundManager* Sfx() { return SoundManager::Instance(); }
 Vec3 At(Object* o) { return o ? o->position() : Vec3{}; }
-void ClearEvents(DragItem* t) {
-    if (!t) return;
-    t->onDragItem.RemoveAllListeners();
-    t->onPointerDown.RemoveAllListeners();
-    t->onPointerUp.RemoveAllListeners();
-}
 bool AnyShown(const std::vector<ItemSortInfo>& list) {
     for (const ItemSortInfo& r : list)
         if (r.rectPosIncorrect && r.rectPosIncorrect->activeSelf()) return true;

@@ -23,12 +23,9 @@ float AnchoredDistance(const Object* a, Vec2 place) {
     return Vec2::Distance(a->anchoredPosition, place);
 }
 
-void ClearEvents(DragItem* item) {
-    if (!item) return;
-    item->onDragItem.RemoveAllListeners();
-    item->onPointerUp.RemoveAllListeners();
-    item->onPointerDown.RemoveAllListeners();
-    item->onBeGinDrag.RemoveAllListeners();
+void ClearAllEvents(DragItem* item) {
+    ::ClearEvents(item);
+    if (item) item->onBeGinDrag.RemoveAllListeners();
 }
 
 SequencePtr Restart(SequencePtr& field, Trackable* owner) {

@@ -21,8 +21,8 @@ void PlayFlyInSound();
 float WorldDistance(const engine::Object* a, const engine::Object* b);
 float AnchoredDistance(const engine::Object* a, engine::Vec2 place);
 
-// A step that rebinds a tool starts from a clean slate.
-void ClearEvents(DragItem* item);
+// A step that rebinds a tool starts from a clean slate, begin-drag listeners included.
+void ClearAllEvents(DragItem* item);
 
 // Kills what the field holds and leaves a fresh sequence owned by `owner` in its place.
 engine::SequencePtr Restart(engine::SequencePtr& field, engine::Trackable* owner);

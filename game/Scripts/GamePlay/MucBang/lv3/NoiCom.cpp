@@ -51,7 +51,7 @@ void TuiGao::SetData(std::function<void()> done, std::function<void()> startDoGa
         TuiGao* t = self.get();
         if (!t || !t->knife) return;
         GameExtension::Show(t->line);
-        ClearEvents(t->knife);
+        ClearAllEvents(t->knife);
         t->knife->SetDrag(true);
         t->knife->onPointerUp.AddListener([self] { if (TuiGao* b = self.get()) b->XeTui(); });
     });
@@ -60,7 +60,7 @@ void TuiGao::SetData(std::function<void()> done, std::function<void()> startDoGa
 void TuiGao::XeTui() {
     if (!knife || AnchoredDistance(knife->gameObject(), posDaoEnd.xy()) > kCutRadius) return;
     // The knife has done its work: a second release while it leaves must not cut again.
-    ClearEvents(knife);
+    ClearAllEvents(knife);
     knife->SetDrag(false);
     GameExtension::Hide(line);
     SequencePtr sq = Restart(_sqTui, this);
@@ -72,7 +72,7 @@ void TuiGao::XeTui() {
     sq->InsertCallback(kSlideTime + kStripFade, [self] {
         TuiGao* t = self.get();
         if (!t) return;
-        ClearEvents(t);
+        ClearAllEvents(t);
         t->SetDrag(true);
         t->onPointerUp.AddListener([self] { if (TuiGao* b = self.get()) b->DoGao(); });
         t->onPointerDown.AddListener([self] { if (TuiGao* b = self.get()) b->RotateOnDrag({0, 0, kTilt}); });
@@ -84,7 +84,7 @@ void TuiGao::DoGao() {
         RotateOnDrag({0, 0, 0});
         return;
     }
-    ClearEvents(this);
+    ClearAllEvents(this);
     SetDrag(false);
     SequencePtr sq = Restart(_sqTui, this);
     Vec3 over = posMoveDoGao ? posMoveDoGao->position() : gameObject()->position();
@@ -122,7 +122,7 @@ void BinhNuoc::ShowView(std::function<void()> done, std::function<void()> startD
     sq->AppendCallback([self] {
         BinhNuoc* b = self.get();
         if (!b) return;
-        ClearEvents(b);
+        ClearAllEvents(b);
         b->SetDrag(true);
         b->onPointerUp.AddListener([self] { if (BinhNuoc* x = self.get()) x->DoNuoc(); });
         b->onPointerDown.AddListener([self] { if (BinhNuoc* x = self.get()) x->RotateOnDrag({0, 0, TuiGao::kTilt}); });
@@ -134,7 +134,7 @@ void BinhNuoc::DoNuoc() {
         RotateOnDrag({0, 0, 0});
         return;
     }
-    ClearEvents(this);
+    ClearAllEvents(this);
     SetDrag(false);
     SequencePtr sq = Restart(_sqBinh, this);
     Vec3 over = posBinhMoveDo ? posBinhMoveDo->position() : gameObject()->position();
@@ -191,7 +191,7 @@ void BatCowm::SetDrag(Vec2 pos, Object* p, std::function<void()> done) {
         if (!c) continue;
         c->SetPosInit();
         c->SetDrag(true);
-        ClearEvents(c);
+        ClearAllEvents(c);
         Weak<ComKimBap> wc(c);
         c->onPointerDown.AddListener([self, wc] {
             BatCowm* b = self.get();
@@ -215,7 +215,7 @@ void BatCowm::DropCom(ComKimBap* c, Vec2 pos) {
         c->ResetPos();
         return;
     }
-    ClearEvents(c);
+    ClearAllEvents(c);
     c->SetDrag(false);
     tw::Move(c->gameObject(), {pos.x, pos.y, 0}, 0.5f)->SetOwner(c);
     ++_com;
@@ -322,7 +322,7 @@ void NoiCom::ShowThia() {
     sq->AppendCallback([self] {
         NoiCom* n = self.get();
         if (!n) return;
-        ClearEvents(n->thiaCom);
+        ClearAllEvents(n->thiaCom);
         n->thiaCom->SetDrag(true);
         n->thiaCom->onPointerUp.AddListener([self] { if (NoiCom* x = self.get()) x->XucCom(); });
     });

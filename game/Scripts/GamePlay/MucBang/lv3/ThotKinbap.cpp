@@ -132,7 +132,7 @@ bool DiaCuQua::Accept(PiecesNaoCat* heap) {
 }
 
 void DiaCuQua::LayOnSheet(PiecesNaoCat* heap) {
-    ClearEvents(heap);
+    ClearAllEvents(heap);
     heap->ShowAllPiece();
     heap->SetActiveImgItem(false);
     heap->SetDrag(false);
@@ -147,7 +147,7 @@ void DiaCuQua::SetDrag(Vec2 pos, Object* p, std::function<void()> done) {
         if (!heap) continue;
         heap->SetPosInit();
         heap->SetDrag(true);
-        ClearEvents(heap);
+        ClearAllEvents(heap);
         Weak<PiecesNaoCat> wh(heap);
         heap->onPointerDown.AddListener([self, wh] {
             DiaCuQua* d = self.get();
@@ -199,7 +199,7 @@ void DiaXucXic::SetDrag(Vec2 pos, Object* p, std::function<void()> done) {
     if (!heap) return;
     heap->SetPosInit();
     heap->SetDrag(true);
-    ClearEvents(heap);
+    ClearAllEvents(heap);
     Weak<DiaXucXic> self(this);
     Weak<Object> wp(p);
     heap->onPointerDown.AddListener([self, wp] {
@@ -219,7 +219,7 @@ void DiaXucXic::SetDrag(Vec2 pos, Object* p, std::function<void()> done) {
             h->ResetPos();
             return;
         }
-        ClearEvents(h);
+        ClearAllEvents(h);
         h->ShowAllPiece();
         h->SetActiveImgItem(false);
         h->SetDrag(false);
@@ -277,7 +277,7 @@ void XucXicKimBap::CatGiua(std::function<void()> done) {
     if (!voXucXic) return;
     voXucXic->SetDrag(true);
     voXucXic->Init();
-    ClearEvents(voXucXic);
+    ClearAllEvents(voXucXic);
     voXucXic->onPointerUp.AddListener([self = Weak<XucXicKimBap>(this)] {
         if (XucXicKimBap* x = self.get()) x->KeoVoDone();
     });
@@ -286,7 +286,7 @@ void XucXicKimBap::CatGiua(std::function<void()> done) {
 void XucXicKimBap::KeoVoDone() {
     if (!voXucXic || WorldDistance(voXucXic->gameObject(), nuaTen) < kPeelDistance) return;
     // Peeled once: a second release while it fades must not bring the knife back twice.
-    ClearEvents(voXucXic);
+    ClearAllEvents(voXucXic);
     voXucXic->SetDrag(false);
     voXucXic->FadeVo();
     if (_done) _done();
@@ -350,7 +350,7 @@ void ThotKinbap::ShowView(std::function<void()> done) {
         t->peiceNaos->ShowView(t->sprMiengCarot, t->sprCumCarot);
         t->itenNao->SetDrag(true);
         t->_isNao = false;
-        ClearEvents(t->itenNao);
+        ClearAllEvents(t->itenNao);
         t->itenNao->onDragItem.AddListener([self](bool b) { if (ThotKinbap* x = self.get()) x->ItemCarotDrag(b); });
         t->itenNao->onPointerUp.AddListener([self] { if (ThotKinbap* x = self.get()) x->CheckNaoDone(); });
     });
@@ -390,7 +390,7 @@ void ThotKinbap::CheckNaoDone() {
         ThotKinbap* t = self.get();
         if (!t) return;
         t->peiceNaos->SetDrag(true);
-        ClearEvents(t->peiceNaos);
+        ClearAllEvents(t->peiceNaos);
         t->peiceNaos->onPointerUp.AddListener([self] { if (ThotKinbap* x = self.get()) x->ShowDuaChuot(); });
     });
 }
@@ -398,7 +398,7 @@ void ThotKinbap::CheckNaoDone() {
 void ThotKinbap::ShowDuaChuot() {
     _isNao = false;
     if (!peiceNaos || !diaCuQua || WorldDistance(peiceNaos->gameObject(), diaCuQua->gameObject()) > kHeapRadius) return;
-    ClearEvents(peiceNaos);
+    ClearAllEvents(peiceNaos);
     peiceNaos->SetActiveImgItem(false);
     diaCuQua->ShowCaroptInDia(peiceNaos->posItem());
     peiceNaos->ShowView(sprMiengDua, sprCumDua);
@@ -420,7 +420,7 @@ void ThotKinbap::ShowDuaChuot() {
     sq->AppendCallback([self] {
         ThotKinbap* t = self.get();
         if (!t) return;
-        ClearEvents(t->itenNao);
+        ClearAllEvents(t->itenNao);
         t->itenNao->onDragItem.AddListener([self](bool b) { if (ThotKinbap* x = self.get()) x->ItemDuaDrag(b); });
         t->itenNao->onPointerUp.AddListener([self] { if (ThotKinbap* x = self.get()) x->CheckShowXucXic(); });
     });
@@ -429,7 +429,7 @@ void ThotKinbap::ShowDuaChuot() {
 void ThotKinbap::CheckShowXucXic() {
     if (!peiceNaos || !peiceNaos->IsDone()) return;
     // The cucumber is finished with: further rubs or releases must not restart the board.
-    ClearEvents(itenNao);
+    ClearAllEvents(itenNao);
     itenNao->SetDrag(false);
     SequencePtr sq = Restart(_sqThot, this);
     if (nao) sq->Append(tw::AnchorPos(nao, Out(), kSlideTime));
@@ -438,7 +438,7 @@ void ThotKinbap::CheckShowXucXic() {
         ThotKinbap* t = self.get();
         if (!t) return;
         t->peiceNaos->SetDrag(true);
-        ClearEvents(t->peiceNaos);
+        ClearAllEvents(t->peiceNaos);
         t->peiceNaos->onPointerUp.AddListener([self] { if (ThotKinbap* x = self.get()) x->ShowXucXic(); });
     });
 }
@@ -447,7 +447,7 @@ void ThotKinbap::ShowXucXic() {
     if (!peiceNaos || !diaCuQua || WorldDistance(peiceNaos->gameObject(), diaCuQua->gameObject()) > kHeapRadius) return;
     // Carried once: the heap is done, and a later release would restart the board's sequence,
     // which by then drives the sausage half.
-    ClearEvents(peiceNaos);
+    ClearAllEvents(peiceNaos);
     peiceNaos->SetDrag(false);
     peiceNaos->SetActiveImgItem(false);
     diaCuQua->ShowDuaChuottInDia(peiceNaos->posItem());
@@ -603,7 +603,7 @@ void ThotKinbap::CatMieng3Done() {
     if (!KnifeAt(posDaoCatMieng3Done, kSliceRadius)) return;
     miengXucXic->CatMieng3();
     miengXucXic->SetDrag(true);
-    ClearEvents(miengXucXic);
+    ClearAllEvents(miengXucXic);
     Weak<ThotKinbap> self(this);
     miengXucXic->onPointerUp.AddListener([self] { if (ThotKinbap* t = self.get()) t->DragXucXicOnDia(); });
     GlideKnife(Out(), {});
@@ -617,7 +617,7 @@ void ThotKinbap::CatMieng3Done() {
 
 void ThotKinbap::DragXucXicOnDia() {
     if (!diaXucXic || WorldDistance(miengXucXic->gameObject(), diaXucXic->gameObject()) > kHeapRadius) return;
-    ClearEvents(miengXucXic);
+    ClearAllEvents(miengXucXic);
     Vec2 at = miengXucXic->gameObject()->position().xy();
     GameExtension::Hide(miengXucXic);
     diaXucXic->SetActiveXucXic(true, at);

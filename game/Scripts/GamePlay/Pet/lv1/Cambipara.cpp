@@ -16,12 +16,6 @@ using CleaningSteps::Within;
 namespace {
 SoundManager* Sfx() { return SoundManager::Instance(); }
 Vec3 At(Object* o) { return o ? o->position() : Vec3{}; }
-void ClearEvents(DragItem* t) {
-    if (!t) return;
-    t->onDragItem.RemoveAllListeners();
-    t->onPointerDown.RemoveAllListeners();
-    t->onPointerUp.RemoveAllListeners();
-}
 bool Shown(const Image* i) { return i && i->gameObject()->activeSelf(); }
 } // namespace
 

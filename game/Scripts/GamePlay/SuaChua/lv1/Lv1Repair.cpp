@@ -10,11 +10,6 @@ using namespace engine;
 namespace {
 SoundManager* Sfx() { return SoundManager::Instance(); }
 Vec3 At(Object* o) { return o ? o->position() : Vec3{}; }
-void ClearEvents(DragItem* t) {
-    t->onDragItem.RemoveAllListeners();
-    t->onPointerDown.RemoveAllListeners();
-    t->onPointerUp.RemoveAllListeners();
-}
 } // namespace
 
 // Wraps a member call so it runs only while this level is alive.

@@ -11,12 +11,6 @@ using namespace CleaningSteps;
 namespace {
 SoundManager* Sfx() { return SoundManager::Instance(); }
 Vec3 At(Object* o) { return o ? o->position() : Vec3{}; }
-void ClearEvents(DragItem* t) {
-    if (!t) return;
-    t->onDragItem.RemoveAllListeners();
-    t->onPointerDown.RemoveAllListeners();
-    t->onPointerUp.RemoveAllListeners();
-}
 } // namespace
 
 // ---- XeDap ----------------------------------------------------------------------------------

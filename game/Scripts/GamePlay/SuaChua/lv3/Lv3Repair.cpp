@@ -8,14 +8,6 @@
 using namespace engine;
 using CleaningSteps::Within;
 
-namespace {
-void ClearEvents(DragItem* t) {
-    t->onDragItem.RemoveAllListeners();
-    t->onPointerUp.RemoveAllListeners();
-    t->onPointerDown.RemoveAllListeners();
-}
-} // namespace
-
 std::vector<DragItem*> Lv3Repair::Tools() const { return {voiXitCar, binhXitBot, reLauXe, dayApSuat, xitSon}; }
 
 Object* Lv3Repair::PosTools(ToolsLv4Repair tool) const {

@@ -29,11 +29,6 @@ void FlyOut(Object* what, std::function<void()> done = {}) {
     if (Component* c = Handle(what)) GameExtension::MoveItemOut(c, std::move(done));
 }
 
-void ClearEvents(DragItem* t) {
-    t->onPointerDown.RemoveAllListeners();
-    t->onPointerUp.RemoveAllListeners();
-    t->onDragItem.RemoveAllListeners();
-}
 } // namespace
 
 DragItem* lv4Repair::Tool(TypeToolLv4Repair t) const {
