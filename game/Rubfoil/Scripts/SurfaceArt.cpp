@@ -17,23 +17,6 @@ struct Rng {
     }
 };
 
-uint8_t to8(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-// Over-blends a colour with coverage a onto pixel i (straight alpha).
-void blend(RgbaImage& img, int x, int y, engine::Color c, float a) {
-    if (a <= 0 || x < 0 || y < 0 || x >= img.width || y >= img.height) return;
-    uint8_t* p = &img.pixels[(static_cast<size_t>(y) * img.width + x) * 4];
-    float da = p[3] / 255.0f;
-    float sa = std::clamp(a * c.a, 0.0f, 1.0f);
-    float oa = sa + da * (1 - sa);
-    if (oa <= 0) return;
-    auto mix = [&](uint8_t d, float s) { return to8((s * sa + d / 255.0f * da * (1 - sa)) / oa); };
-    p[0] = mix(p[0], c.r);
-    p[1] = mix(p[1], c.g);
-    p[2] = mix(p[2], c.b);
-    p[3] = to8(oa);
-}
-
 void disc(RgbaImage& img, float cx, float cy, float r, engine::Color c, float soft) {
     int x0 = static_cast<int>(cx - r - 1), x1 = static_cast<int>(cx + r + 1);
     int y0 = static_cast<int>(cy - r - 1), y1 = static_cast<int>(cy + r + 1);
@@ -41,26 +24,43 @@ void disc(RgbaImage& img, float cx, float cy, float r, engine::Color c, float so
         for (int x = std::max(0, x0); x <= std::min(img.width - 1, x1); ++x) {
             float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
             float a = std::clamp((r - d) / std::max(1.0f, soft), 0.0f, 1.0f);
-            blend(img, x, y, c, a);
+            BlendPixel(img, x, y, c, a);
         }
 }
 
-std::shared_ptr<RgbaImage> blank(int w, int h) { return std::make_shared<RgbaImage>(std::max(1, w), std::max(1, h)); }
 } // namespace
 
+uint8_t To8(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+std::shared_ptr<RgbaImage> Blank(int w, int h) { return std::make_shared<RgbaImage>(std::max(1, w), std::max(1, h)); }
+
+void BlendPixel(RgbaImage& img, int x, int y, engine::Color c, float a) {
+    if (a <= 0 || x < 0 || y < 0 || x >= img.width || y >= img.height) return;
+    uint8_t* p = &img.pixels[(static_cast<size_t>(y) * img.width + x) * 4];
+    float da = p[3] / 255.0f;
+    float sa = std::clamp(a * c.a, 0.0f, 1.0f);
+    float oa = sa + da * (1 - sa);
+    if (oa <= 0) return;
+    auto mix = [&](uint8_t d, float s) { return To8((s * sa + d / 255.0f * da * (1 - sa)) / oa); };
+    p[0] = mix(p[0], c.r);
+    p[1] = mix(p[1], c.g);
+    p[2] = mix(p[2], c.b);
+    p[3] = To8(oa);
+}
+
 ImageRef Solid(int w, int h, engine::Color c) {
-    auto img = blank(w, h);
+    auto img = Blank(w, h);
     for (size_t i = 0; i < img->pixels.size(); i += 4) {
-        img->pixels[i] = to8(c.r);
-        img->pixels[i + 1] = to8(c.g);
-        img->pixels[i + 2] = to8(c.b);
-        img->pixels[i + 3] = to8(c.a);
+        img->pixels[i] = To8(c.r);
+        img->pixels[i + 1] = To8(c.g);
+        img->pixels[i + 2] = To8(c.b);
+        img->pixels[i + 3] = To8(c.a);
     }
     return img;
 }
 
 ImageRef RoundedPanel(int w, int h, engine::Color c, float radius) {
-    auto img = blank(w, h);
+    auto img = Blank(w, h);
     float r = std::min(radius, std::min(img->width, img->height) / 2.0f);
     for (int y = 0; y < img->height; ++y)
         for (int x = 0; x < img->width; ++x) {
@@ -68,13 +68,13 @@ ImageRef RoundedPanel(int w, int h, engine::Color c, float radius) {
             float qx = std::max({r - px, px - (img->width - r), 0.0f});
             float qy = std::max({r - py, py - (img->height - r), 0.0f});
             float d = std::hypot(qx, qy);
-            blend(*img, x, y, c, std::clamp(r - d + 0.5f, 0.0f, 1.0f));
+            BlendPixel(*img, x, y, c, std::clamp(r - d + 0.5f, 0.0f, 1.0f));
         }
     return img;
 }
 
 ImageRef Blobs(int w, int h, engine::Color c, int count, uint32_t seed, float minR, float maxR) {
-    auto img = blank(w, h);
+    auto img = Blank(w, h);
     Rng rng(seed);
     float span = static_cast<float>(std::min(img->width, img->height));
     for (int i = 0; i < count; ++i) {
@@ -92,7 +92,7 @@ ImageRef Blobs(int w, int h, engine::Color c, int count, uint32_t seed, float mi
 }
 
 ImageRef Foam(int w, int h, int count, uint32_t seed) {
-    auto img = blank(w, h);
+    auto img = Blank(w, h);
     Rng rng(seed);
     float span = static_cast<float>(std::min(img->width, img->height));
     for (int i = 0; i < count; ++i) {
@@ -106,7 +106,7 @@ ImageRef Foam(int w, int h, int count, uint32_t seed) {
 }
 
 ImageRef Stain(int w, int h, engine::Color c, uint32_t seed) {
-    auto img = blank(w, h);
+    auto img = Blank(w, h);
     Rng rng(seed);
     float cx = img->width / 2.0f, cy = img->height / 2.0f;
     float rx = img->width * 0.45f, ry = img->height * 0.45f;
@@ -122,13 +122,13 @@ ImageRef Stain(int w, int h, engine::Color c, uint32_t seed) {
             float d = std::sqrt(dx * dx + dy * dy) / edge;
             if (d >= 1) continue;
             float rim = 0.75f + 0.25f * d;   // darker towards the rim
-            blend(*img, x, y, engine::Color(c.r * rim, c.g * rim, c.b * rim, c.a), std::clamp((1 - d) * 12, 0.0f, 1.0f));
+            BlendPixel(*img, x, y, engine::Color(c.r * rim, c.g * rim, c.b * rim, c.a), std::clamp((1 - d) * 12, 0.0f, 1.0f));
         }
     return img;
 }
 
 ImageRef Coat(int w, int h, engine::Color c, uint32_t seed) {
-    auto img = blank(w, h);
+    auto img = Blank(w, h);
     Rng rng(seed);
     std::vector<float> shade(static_cast<size_t>(img->width));
     float s = 1;
@@ -137,10 +137,10 @@ ImageRef Coat(int w, int h, engine::Color c, uint32_t seed) {
         for (int x = 0; x < img->width; ++x) {
             uint8_t* p = &img->pixels[(static_cast<size_t>(y) * img->width + x) * 4];
             float k = shade[static_cast<size_t>(x)];
-            p[0] = to8(c.r * k);
-            p[1] = to8(c.g * k);
-            p[2] = to8(c.b * k);
-            p[3] = to8(c.a);
+            p[0] = To8(c.r * k);
+            p[1] = To8(c.g * k);
+            p[2] = To8(c.b * k);
+            p[3] = To8(c.a);
         }
     return img;
 }

@@ -1,5 +1,7 @@
 #include "Scripts/GamePlay/SuaChua/RepairArt.h"
 
+#include "Rubfoil/Scripts/SurfaceArt.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,8 +22,6 @@ struct Rng {
     }
     float range(float a, float b) { return a + (b - a) * next(); }
 };
-
-uint8_t to8(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // Cheap value noise in [0, 1) from a lattice hash.
 float hashf(int x, int y, uint32_t seed) {
@@ -50,10 +50,10 @@ bool inside(const Poly& p, Vec2 q) {
 void put(RgbaImage& img, int x, int row, Color c) {
     if (x < 0 || row < 0 || x >= img.width || row >= img.height) return;
     uint8_t* p = &img.pixels[(static_cast<size_t>(row) * img.width + x) * 4];
-    p[0] = to8(c.r);
-    p[1] = to8(c.g);
-    p[2] = to8(c.b);
-    p[3] = to8(c.a);
+    p[0] = SurfaceArt::To8(c.r);
+    p[1] = SurfaceArt::To8(c.g);
+    p[2] = SurfaceArt::To8(c.b);
+    p[3] = SurfaceArt::To8(c.a);
 }
 
 Color mixc(Color a, Color b, float t) { return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)}; }

@@ -1,5 +1,7 @@
 #include "Scripts/GamePlay/SuaChua/RepairPaint.h"
 
+#include "Rubfoil/Scripts/SurfaceArt.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -20,40 +22,22 @@ struct Rng {
     float range(float a, float b) { return a + (b - a) * next(); }
 };
 
-uint8_t to8(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-std::shared_ptr<RgbaImage> blank(int w, int h) { return std::make_shared<RgbaImage>(std::max(1, w), std::max(1, h)); }
-
-void blend(RgbaImage& img, int x, int y, Color c, float a) {
-    if (a <= 0 || x < 0 || y < 0 || x >= img.width || y >= img.height) return;
-    uint8_t* p = &img.pixels[(static_cast<size_t>(y) * img.width + x) * 4];
-    float da = p[3] / 255.0f;
-    float sa = std::clamp(a * c.a, 0.0f, 1.0f);
-    float oa = sa + da * (1 - sa);
-    if (oa <= 0) return;
-    auto mix = [&](uint8_t d, float s) { return to8((s * sa + d / 255.0f * da * (1 - sa)) / oa); };
-    p[0] = mix(p[0], c.r);
-    p[1] = mix(p[1], c.g);
-    p[2] = mix(p[2], c.b);
-    p[3] = to8(oa);
-}
-
 void disc(RgbaImage& img, float cx, float cy, float r, Color c, float soft = 1.5f) {
     int x0 = static_cast<int>(cx - r - 2), x1 = static_cast<int>(cx + r + 2);
     int y0 = static_cast<int>(cy - r - 2), y1 = static_cast<int>(cy + r + 2);
     for (int y = std::max(0, y0); y <= std::min(img.height - 1, y1); ++y)
         for (int x = std::max(0, x0); x <= std::min(img.width - 1, x1); ++x) {
             float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-            blend(img, x, y, c, std::clamp((r - d) / soft, 0.0f, 1.0f));
+            SurfaceArt::BlendPixel(img, x, y, c, std::clamp((r - d) / soft, 0.0f, 1.0f));
         }
 }
 
 void fill(RgbaImage& img, Color c) {
     for (size_t i = 0; i < img.pixels.size(); i += 4) {
-        img.pixels[i] = to8(c.r);
-        img.pixels[i + 1] = to8(c.g);
-        img.pixels[i + 2] = to8(c.b);
-        img.pixels[i + 3] = to8(c.a);
+        img.pixels[i] = SurfaceArt::To8(c.r);
+        img.pixels[i + 1] = SurfaceArt::To8(c.g);
+        img.pixels[i + 2] = SurfaceArt::To8(c.b);
+        img.pixels[i + 3] = SurfaceArt::To8(c.a);
     }
 }
 
@@ -135,7 +119,7 @@ ImageRef ClipToPolygons(const ImageRef& src, const Rect& box, const std::vector<
 }
 
 ImageRef Dust(int w, int h, uint32_t seed) {
-    auto img = blank(w, h);
+    auto img = SurfaceArt::Blank(w, h);
     Noise n(w, h, 36, seed);
     Rng r(seed ^ 0x5151u);
     for (int y = 0; y < img->height; ++y)
@@ -144,10 +128,10 @@ ImageRef Dust(int w, int h, uint32_t seed) {
             float grain = r.next() * 0.12f;
             Color c{0.55f + 0.12f * k + grain, 0.50f + 0.10f * k + grain, 0.45f + 0.08f * k + grain, 0.86f + 0.1f * k};
             uint8_t* p = &img->pixels[(static_cast<size_t>(y) * img->width + x) * 4];
-            p[0] = to8(c.r);
-            p[1] = to8(c.g);
-            p[2] = to8(c.b);
-            p[3] = to8(c.a);
+            p[0] = SurfaceArt::To8(c.r);
+            p[1] = SurfaceArt::To8(c.g);
+            p[2] = SurfaceArt::To8(c.b);
+            p[3] = SurfaceArt::To8(c.a);
         }
     // Fluff and specks.
     int specks = w * h / 900;
@@ -157,7 +141,7 @@ ImageRef Dust(int w, int h, uint32_t seed) {
 }
 
 ImageRef Drops(int w, int h, int count, uint32_t seed, float minR, float maxR) {
-    auto img = blank(w, h);
+    auto img = SurfaceArt::Blank(w, h);
     Rng r(seed);
     for (int i = 0; i < count; ++i) {
         float rad = r.range(minR, maxR);
@@ -170,7 +154,7 @@ ImageRef Drops(int w, int h, int count, uint32_t seed, float minR, float maxR) {
 }
 
 ImageRef Mud(int w, int h, uint32_t seed) {
-    auto img = blank(w, h);
+    auto img = SurfaceArt::Blank(w, h);
     Noise n(w, h, 60, seed);
     Noise fine(w, h, 14, seed + 7);
     for (int y = 0; y < img->height; ++y)
@@ -179,10 +163,10 @@ ImageRef Mud(int w, int h, uint32_t seed) {
             float f = fine.at(static_cast<float>(x), static_cast<float>(y));
             Color c{0.36f + 0.16f * k + 0.05f * f, 0.26f + 0.11f * k + 0.04f * f, 0.16f + 0.07f * k, 0.80f + 0.18f * k};
             uint8_t* p = &img->pixels[(static_cast<size_t>(y) * img->width + x) * 4];
-            p[0] = to8(c.r);
-            p[1] = to8(c.g);
-            p[2] = to8(c.b);
-            p[3] = to8(c.a);
+            p[0] = SurfaceArt::To8(c.r);
+            p[1] = SurfaceArt::To8(c.g);
+            p[2] = SurfaceArt::To8(c.b);
+            p[3] = SurfaceArt::To8(c.a);
         }
     Rng r(seed ^ 0xA5A5u);
     for (int i = 0; i < w * h / 2500; ++i)
@@ -191,7 +175,7 @@ ImageRef Mud(int w, int h, uint32_t seed) {
 }
 
 ImageRef WaterFilm(int w, int h, uint32_t seed) {
-    auto img = blank(w, h);
+    auto img = SurfaceArt::Blank(w, h);
     fill(*img, Color::rgb(0x9FD4F0, 0.42f));
     Rng r(seed);
     // Run-off streaks down the panel and a scatter of beads.
