@@ -8,7 +8,7 @@
 #include "Scripts/Sounds/SoundManager.h"
 #include "engine/platform/offscreen.h"
 #include "harness/finger.h"
-#include "harness/fixture.h"
+#include "harness/level_fixture.h"
 
 #include <cmath>
 #include <filesystem>
@@ -16,33 +16,8 @@
 #include <string>
 #include <vector>
 
-class CarCompactTest : public EngineTest {
+class CarCompactTest : public LevelTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        rec.emplace();
-        SoundManager::Instance();
-        frames(1);
-        engine::Signals::Get<ResultGameSignals>().AddListener(this, [this](ResultPlay r) { results.push_back(r); });
-    }
-    void TearDown() override {
-        rec.reset();
-        EngineTest::TearDown();
-    }
-
-    template <class L>
-    L* Show(const engine::Template& t) {
-        engine::Object* root = engine::Instantiate(t);
-        L* lv = root ? root->GetComponent<L>() : nullptr;
-        if (!lv) {
-            ADD_FAILURE() << "template " << t.name << " has no level on its root";
-            return nullptr;
-        }
-        lv->ShowView();
-        frames(2);
-        return lv;
-    }
-
     static engine::Vec2 At(const engine::Object* o) { return o->canvasPosition(); }
 
     // Picks the tool up, waits for its tilt to settle, then steers it so that `tip` passes
@@ -99,19 +74,10 @@ protected:
         }
     }
 
-    int wins() const {
-        int n = 0;
-        for (ResultPlay r : results) n += r == ResultPlay::Win;
-        return n;
-    }
-
     static std::string Shot(const std::string& name) {
         auto dir = std::filesystem::temp_directory_path() / "tidyhands-shots";
         std::filesystem::create_directories(dir);
         return (dir / (name + ".png")).string();
     }
 
-    harness::Finger finger;
-    std::optional<harness::Recorder> rec;
-    std::vector<ResultPlay> results;
 };

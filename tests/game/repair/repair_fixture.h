@@ -6,42 +6,15 @@
 #include "Scripts/Sounds/SoundManager.h"
 #include "engine/platform/offscreen.h"
 #include "harness/finger.h"
-#include "harness/fixture.h"
+#include "harness/level_fixture.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-class RepairTest : public EngineTest {
+class RepairTest : public LevelTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        rec.emplace();
-        SoundManager::Instance();
-        frames(1);
-        engine::Signals::Get<ResultGameSignals>().AddListener(this, [this](ResultPlay r) { results.push_back(r); });
-    }
-    void TearDown() override {
-        rec.reset();
-        EngineTest::TearDown();
-    }
-
-    template <class L>
-    L* Show(const engine::Template& t) {
-        engine::Object* root = engine::Instantiate(t);
-        L* lv = root ? root->GetComponent<L>() : nullptr;
-        if (!lv) {
-            ADD_FAILURE() << "template " << t.name << " has no level on its root";
-            return nullptr;
-        }
-        lv->ShowView();
-        frames(2);
-        return lv;
-    }
-
-    static engine::Vec2 Centre(const engine::Object* o) { return harness::Finger::CanvasCentre(o); }
-
     // Holds `tool` and sweeps it so that the point `tip` (a child of the tool, or the tool itself)
     // passes back and forth over `area` (canvas rectangle), rows `step` apart, then lets go.
     void Sweep(engine::Object* tool, engine::Object* tip, engine::Rect area, float step = 40, double rowTime = 0.25) {
@@ -69,15 +42,7 @@ protected:
         }
         finger.release();
     }
-    void DropAt(engine::Object* obj, engine::Vec2 canvas) {
-        finger.press(obj).moveTo(harness::Target::At(canvas), 0.3).release();
-    }
 
-    int wins() const {
-        int n = 0;
-        for (ResultPlay r : results) n += r == ResultPlay::Win;
-        return n;
-    }
     void ExpectOneWinThatStays() {
         EXPECT_EQ(results, std::vector<ResultPlay>{ResultPlay::Win});
         seconds(5);
@@ -89,7 +54,4 @@ protected:
         EXPECT_TRUE(engine::RenderSceneToPng((dir / (name + ".png")).string()));
     }
 
-    harness::Finger finger;
-    std::optional<harness::Recorder> rec;
-    std::vector<ResultPlay> results;
 };
