@@ -178,6 +178,10 @@ Pic blender() { return Box(0xCFE8F2, {60, 92}, 0x7FA8C0); }
 Pic juice() { return Box(0xF0564A, {44, 66}, 0xB83A30); }
 Pic mould() { return Box(0xBFD7EA, {96, 56}, 0x7FA8C0, "▮▮▮", 0x7FA8C0); }
 
+Pic waterJet() { return Box(0xFFC21A, {44, 84}, 0xC08A00); }
+Pic paintCan() { return Box(0xE0141E, {56, 92}, 0x9A0E14, "PAINT"); }
+Pic tyreButton() { return {sprites::Shape(engine::ShapeKind::Circle, Color::rgb(0xFF8A00), {70, 70}, Color::rgb(0xE65100), 8), {70, 70}}; }
+Pic tyre() { return {sprites::Shape(engine::ShapeKind::Circle, Color::rgb(0x263238), {80, 80}, Color::rgb(0xB0BEC5), 12), {80, 80}}; }
 Pic dent() { return {sprites::Shape(engine::ShapeKind::Circle, Color::rgb(0xB03A3A), {60, 60}, Color::rgb(0x6E1F1F), 6), {60, 60}}; }
 Pic scratch() { return Box(0xD04848, {90, 54}, 0x8E2B2B, "///", 0xFFFFFF); }
 
@@ -191,15 +195,17 @@ Pic pressBlock() { return {sprites::Shape(engine::ShapeKind::Circle, Color::rgb(
 Pic powderPan() { return {sprites::Shape(engine::ShapeKind::Circle, Color::rgb(0xF2D4B7), {66, 66}, Color::rgb(0xC9A27E), 6), {66, 66}}; }
 Pic compact() { return {sprites::Shape(engine::ShapeKind::Circle, Color::rgb(0xF7A8C4), {84, 84}, Color::rgb(0xE58FB0), 8), {84, 84}}; }
 
-Pic vacuum() { return Box(0x4AA8F0, {60, 90}, 0x2D7CC0); }
-Pic dust() { return Oval(0xB8A890, {90, 50}, 0x8E7F68); }
+Pic vacuum() { return Box(0xE53935, {64, 60}, 0x9A1F1F); }
+Pic dust() { return Oval(0x6E6E6E, {90, 50}, 0x4A4A4A); }
+Pic blanket() { return Box(0x64B5F6, {96, 50}, 0x1E88E5); }
+Pic bed() { return Box(0x8D6E63, {110, 44}, 0x3E2723); }
 
-Pic inkCap() { return Box(0x23252B, {50, 28}, 0x000000); }
-Pic inkBottle() { return Box(0x1E3A8A, {60, 76}, 0x12245A); }
+Pic inkCap() { return Box(0x1A2250, {50, 28}, 0x0D1440); }
+Pic inkBottle() { return Box(0x1A2250, {60, 76}, 0x0D1440); }
 Pic thingsBox() { return Box(0xC69C6D, {100, 70}, 0x8E6A42); }
-Pic table() { return Box(0xC8955F, {100, 60}, 0xA8743F); }
+Pic table() { return Box(0x9C7A54, {120, 56}, 0x5E4630); }
 
-Pic capybara() { return Oval(0xA8744F, {100, 70}, 0x7A5236); }
+Pic capybara() { return Oval(0x8B7D70, {100, 76}, 0x5D4A3C); }
 
 std::vector<Board> boards() {
     return {
@@ -279,12 +285,12 @@ std::vector<Board> boards() {
          "Đặt từng loại quả lên thớt, vuốt để thái và băm, kéo miếng vào bát rồi vào máy xay, "
          "rót nước ép vào khuôn và làm đông: vuốt đóng cửa tủ, nhấn nút."},
         {11,
-         {{{E("💦")}, {E("🚗")}},
+         {{{waterJet(), E("💦")}, {E("🚗")}},
           {{E("🧴")}, {E("🚗")}},
-          {{E("💦"), E("🧽")}, {E("🫧")}},
+          {{waterJet(), E("🧽")}, {E("🫧")}},
           {{E("🪠")}, {dent()}},
-          {{E("🖌️")}, {scratch()}},
-          {{E("👆")}, {E("🛞")}}},
+          {{paintCan()}, {scratch()}},
+          {{E("👆"), tyreButton()}, {tyre()}}},
          "Rinse the mud off with the water jet, spray foam, rinse it off and wipe the car dry. Pull out "
          "the dents and paint over the scratches. Tap the tyre button at any time to change the tyre.",
          "Xịt sạch bùn bằng vòi nước, xịt bọt, xả sạch bọt rồi lau khô xe. Kéo phẳng chỗ móp và sơn "
@@ -301,11 +307,11 @@ std::vector<Board> boards() {
          "Dùng dụng cụ khay yêu cầu (trái tim đỏ là đúng): gắp mảnh vụn, chải bụi, lau viền, đổ gel, "
          "chà, xịt sạch và thấm khô. Sau đó miết, nén các ô phấn rồi đặt lại vào hộp."},
         {13,
-         {{{E("🧸")}, {Place("🧸")}},
+         {{{E("🧸"), blanket()}, {Place("🧸")}},
           {{E("🥤"), E("🍌")}, {E("🗑️")}},
           {{vacuum()}, {dust()}},
           {{E("🧹")}, {dust()}},
-          {{E("🧸")}, {E("🛏️")}}},
+          {{blanket(), E("🧸")}, {bed()}}},
          "Clear the bed, throw the rubbish into the bin, vacuum the floor and mop under the bed, then "
          "put the bed back together and its things back on it.",
          "Dọn đồ trên giường, bỏ rác vào thùng, hút bụi sàn và lau gầm giường, "
