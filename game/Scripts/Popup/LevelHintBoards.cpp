@@ -205,6 +205,8 @@ Pic inkBottle() { return Box(0x1A2250, {60, 76}, 0x0D1440); }
 Pic thingsBox() { return Box(0xC69C6D, {100, 70}, 0x8E6A42); }
 Pic table() { return Box(0x9C7A54, {120, 56}, 0x5E4630); }
 
+Pic furBrush() { return Box(0xF8BBD0, {90, 56}, 0xAD1457); }
+Pic dryer() { return {sprites::Shape(engine::ShapeKind::Circle, Color::rgb(0x9575CD), {70, 70}, Color::rgb(0x4527A0), 6), {70, 70}}; }
 Pic capybara() { return Oval(0x8B7D70, {100, 76}, 0x5D4A3C); }
 
 std::vector<Board> boards() {
@@ -269,10 +271,10 @@ std::vector<Board> boards() {
           {{E("🪥")}, {E("🫧")}},
           {{E("🧽")}, {E("🫧")}},
           {{E("👆")}, {saddle()}}},
-         "Throw the litter into the bin, wipe off the oil, spray foam, scrub it and wipe it away. Then "
-         "tap the saddle and mend it with the tool the tray asks for: a red heart means the right one.",
-         "Bỏ rác vào thùng, lau vết dầu, xịt bọt, chà rồi lau sạch bọt. Sau đó chạm vào yên xe và "
-         "sửa bằng dụng cụ khay yêu cầu: trái tim đỏ là dụng cụ đúng."},
+         "Tap the bin's lid, throw the litter in, wipe off the oil, spray foam, scrub it and wipe it away. "
+         "Then tap the saddle and use the tool the tray asks for: a red heart means the right one.",
+         "Chạm nắp thùng, bỏ rác vào, lau vết dầu, xịt bọt, chà rồi lau sạch bọt. Sau đó chạm vào yên xe "
+         "và dùng dụng cụ khay yêu cầu: trái tim đỏ là dụng cụ đúng."},
         {10,
          {{{E("🍓")}, {board()}},
           {{E("🔪")}, {E("🍓")}},
@@ -312,9 +314,9 @@ std::vector<Board> boards() {
           {{vacuum()}, {dust()}},
           {{E("🧹")}, {dust()}},
           {{blanket(), E("🧸")}, {bed()}}},
-         "Clear the bed, throw the rubbish into the bin, vacuum the floor and mop under the bed, then "
-         "put the bed back together and its things back on it.",
-         "Dọn đồ trên giường, bỏ rác vào thùng, hút bụi sàn và lau gầm giường, "
+         "Drag the things off the bed, tap the bin's lid and throw the rubbish in, vacuum the floor and "
+         "mop under the bed, then put the bed back together and its things back on it.",
+         "Kéo đồ ra khỏi giường, chạm nắp thùng rồi bỏ rác vào, hút bụi sàn và lau gầm giường, "
          "rồi lắp lại giường và đặt đồ về chỗ cũ."},
         {14,
          {{{E("👆")}, {E("🐈")}},
@@ -323,21 +325,21 @@ std::vector<Board> boards() {
           {{E("🎨"), E("🖍️")}, {thingsBox()}},
           {{E("🧴")}, {table()}},
           {{E("🪥"), E("🧽")}, {E("🫧")}}},
-         "Tap the cat to shoo it, throw the litter into the bin, cap the ink, put the paints and then "
-         "the other things into the box. Spray foam, scrub it into swirls and wipe them off.",
-         "Chạm vào mèo để đuổi đi, bỏ rác vào thùng, đậy nắp lọ mực, cất màu vẽ rồi các đồ khác vào "
-         "hộp. Xịt bọt, chà thành vòng xoáy rồi lau sạch."},
+         "Tap the cat to shoo it, tap the bin's lid and throw the litter in, cap the ink, put the paints "
+         "and then the other things into the box. Spray foam, scrub it into swirls and wipe them off.",
+         "Chạm vào mèo để đuổi đi, chạm nắp thùng rồi bỏ rác vào, đậy nắp lọ mực, cất màu vẽ rồi các "
+         "đồ khác vào hộp. Xịt bọt, chà thành vòng xoáy rồi lau sạch."},
         {15,
          {{{E("🧃"), E("🍌")}, {E("🗑️")}},
           {{E("🚿")}, {capybara()}},
           {{E("🧴")}, {capybara()}},
-          {{E("🧽")}, {E("🫧")}},
+          {{furBrush()}, {E("🫧")}},
           {{E("🚿")}, {E("🫧")}},
-          {{E("💨")}, {capybara()}}},
-         "Throw the litter into the bin, wet the capybara with the shower, soap it, scrub the soap into "
-         "bubbles, rinse them off and dry it with the hair dryer.",
-         "Bỏ rác vào thùng, dùng vòi sen làm ướt chuột lang nước, xoa xà phòng, chà thành bọt, "
-         "xả sạch bọt rồi sấy khô bằng máy sấy."},
+          {{dryer(), E("💨")}, {capybara()}}},
+         "Tap the bin's lid and throw the litter in. Then use the tool the tray asks for: wet the "
+         "capybara with the shower, soap it, brush the soap into bubbles, rinse them off and dry it.",
+         "Chạm nắp thùng rồi bỏ rác vào. Sau đó dùng dụng cụ khay yêu cầu: tắm ướt chuột lang nước "
+         "bằng vòi sen, xoa xà phòng, chải thành bọt, xả sạch bọt rồi sấy khô."},
     };
 }
 
