@@ -146,6 +146,7 @@ Pic earbudCase() { return Box(0xFAFAFA, {96, 74}, 0xB5BAC1, "L R", 0xB5BAC1); }
 Pic closedCase() { return Box(0xFAFAFA, {96, 74}, 0x8A9099, "✓", 0x5CC44E); }
 Pic caseDrop() { return {sprites::RoundedRect(Color::rgb(0xFAFAFA), {96, 74}, 22), {96, 74}, kSilhouette}; }
 Pic wallet() { return Box(0x8B4A2B, {104, 74}, 0x6B3620, "$", 0xC07A50); }
+Pic closedWallet() { return Box(0x8B4A2B, {104, 74}, 0x6B3620, "✓", 0xFFE27A); }
 Pic card() { return Box(0x2E9E5B, {80, 52}, 0x1F6E40, "BANK"); }
 Pic note() { return Box(0x9BD18B, {80, 44}, 0x5E9E50, "5", 0x2E5E28); }
 
@@ -215,7 +216,7 @@ std::vector<Board> boards() {
          {{{E("✏️")}, {Place("✏️")}},
           {{earbud("L"), earbud("R")}, {earbudCase()}},
           {{card(), note()}, {wallet()}},
-          {{closedCase()}, {caseDrop()}}},
+          {{closedCase(), closedWallet()}, {caseDrop()}}},
          "Drag each thing onto its outline. Earbuds go into the case, cards and notes into the wallet; "
          "once full, the case and the wallet close and fit their own places.",
          "Kéo từng món vào đúng hình mờ của nó. Tai nghe bỏ vào hộp, thẻ và tiền bỏ vào ví; "
