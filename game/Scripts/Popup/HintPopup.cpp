@@ -23,6 +23,7 @@ void HintPopup::ShowView() {
     }
     LevelHint hint = DefaultHint();
     if (auto* provider = engine::World::get().FindFirst<IHintProvider>()) hint = provider->Hint();
+    if (objTip) objTip->SetActive(!authored);
     if (imgHint) {
         imgHint->gameObject()->SetActive(!authored && hint.sprite != nullptr);
         imgHint->sprite = hint.sprite;

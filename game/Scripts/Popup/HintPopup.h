@@ -11,6 +11,7 @@ class LanguageTxt;
 class HintPopup : public BaseUIPopup {
 public:
     std::vector<engine::Object*> objHint;   // indexed by level number; entries may be null
+    engine::Object* objTip = nullptr;       // holds imgHint and txtHint; hidden under an authored hint
     engine::Image* imgHint = nullptr;       // the level's own hint picture
     LanguageTxt* txtHint = nullptr;         // the level's own hint line
 

@@ -3,6 +3,7 @@
 #include "Scripts/Popup/BtnToggle.h"
 #include "Scripts/Popup/HintPopup.h"
 #include "Scripts/Popup/LanguageTxt.h"
+#include "Scripts/Popup/LevelHintBoards.h"
 #include "Scripts/Popup/Pause.h"
 #include "Scripts/Popup/PauseGame.h"
 #include "Scripts/Popup/ResultGame.h"
@@ -161,8 +162,11 @@ void buildSkipLevel(Object& layer) {
 void buildHint(Object& layer) {
     auto [p, s] = beginPopup<HintPopup>(layer, {900, 1100}, "💡", "HINT", "GỢI Ý", true);
     Object* panel = s.panel;
-    p->imgHint = thumbnail(panel, {0, 170}, 340);
-    engine::Text* line = popup_ui::Label(panel, "TxtHint", HintPopup::DefaultHint().txtEnglish,
+    p->objHint = BuildLevelHintBoards(panel, {0, 90});
+    // For a level without its own board: the running level's hint, or a general tip.
+    p->objTip = popup_ui::Node(panel, "Tip", {0, 0}, {840, 900});
+    p->imgHint = thumbnail(p->objTip, {0, 170}, 340);
+    engine::Text* line = popup_ui::Label(p->objTip, "TxtHint", HintPopup::DefaultHint().txtEnglish,
                                          HintPopup::DefaultHint().txtVietNam, 46, {0, -130}, {780, 200}, kInk);
     p->txtHint = line->GetComponent<LanguageTxt>();
     p->btnClose = popup_ui::ActionButton(panel, "BtnOk", {0, -370}, {520, 150}, kGreen, "👍", "GOT IT", "ĐÃ HIỂU");
