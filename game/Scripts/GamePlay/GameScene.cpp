@@ -19,7 +19,10 @@
 #include "Scripts/Menu/Menu.h"
 #include "Scripts/Popup/StoreData.h"
 #include "Scripts/PopupManager/PopupLayer.h"
+#include "Scripts/FirebaseConfig/FirebaseRemoteConfig.h"
 #include "Scripts/SDK/Ads/AdsManager.h"
+#include "Scripts/SDK/Ads/AdsRules.h"
+#include "Scripts/SDK/Firebase/AppsFlyerUtils.h"
 #include "Scripts/SDK/Firebase/FirebaseUtils.h"
 #include "Scripts/Sounds/SoundManager.h"
 
@@ -129,12 +132,37 @@ Object* buildGamePlayUi(Object* canvas, GameManager* gm) {
 // The service singletons live on objects of their own at the top of the scene (they are kept
 // across scene loads, which takes their whole top object along), made when the scene wakes
 // unless an earlier scene already made them.
+//
+// Remote configuration wakes first so its fetch is under way before anything reads it. The
+// pacing gate reads its capping time once, when it starts, so it is made only when the remote
+// values are in (or certainly won't come): otherwise it would always start from the built-in 60.
 class SceneServices : public Component {
 public:
     void Awake() override {
         FirebaseUtils::Ins();
+        FirebaseRemoteConfig* remote = FirebaseRemoteConfig::Ins();
+        AppsFlyerUtils::Ins();
         if (!World::get().FindFirst<AdsManager>(true)) Instantiate(AdsManager::DefaultTemplate(), nullptr);
+        if (!remote || remote->IsLoaded()) {
+            AdsRules::Ins();
+            return;
+        }
+        _remote = Weak<FirebaseRemoteConfig>(remote);
+        remote->OnLoaded.AddListener(this, [this] { OnRemoteLoaded(); }, this);
     }
+    void OnDestroy() override { StopListening(); }
+
+private:
+    void OnRemoteLoaded() {
+        StopListening();
+        AdsRules::Ins();
+    }
+    void StopListening() {
+        if (FirebaseRemoteConfig* remote = _remote.get()) remote->OnLoaded.RemoveListener(this);
+        _remote.reset();
+    }
+
+    Weak<FirebaseRemoteConfig> _remote;
 };
 
 } // namespace
