@@ -133,36 +133,18 @@ Object* buildGamePlayUi(Object* canvas, GameManager* gm) {
 // across scene loads, which takes their whole top object along), made when the scene wakes
 // unless an earlier scene already made them.
 //
-// Remote configuration wakes first so its fetch is under way before anything reads it. The
-// pacing gate reads its capping time once, when it starts, so it is made only when the remote
-// values are in (or certainly won't come): otherwise it would always start from the built-in 60.
+// Remote configuration wakes before the pacing gate, which reads its capping time once, when it
+// starts: the analytics check and the fetch both answer through the main-thread queue, drained
+// at the start of the next frame, before anything made in this one starts.
 class SceneServices : public Component {
 public:
     void Awake() override {
         FirebaseUtils::Ins();
-        FirebaseRemoteConfig* remote = FirebaseRemoteConfig::Ins();
+        FirebaseRemoteConfig::Ins();
         AppsFlyerUtils::Ins();
         if (!World::get().FindFirst<AdsManager>(true)) Instantiate(AdsManager::DefaultTemplate(), nullptr);
-        if (!remote || remote->IsLoaded()) {
-            AdsRules::Ins();
-            return;
-        }
-        _remote = Weak<FirebaseRemoteConfig>(remote);
-        remote->OnLoaded.AddListener(this, [this] { OnRemoteLoaded(); }, this);
-    }
-    void OnDestroy() override { StopListening(); }
-
-private:
-    void OnRemoteLoaded() {
-        StopListening();
         AdsRules::Ins();
     }
-    void StopListening() {
-        if (FirebaseRemoteConfig* remote = _remote.get()) remote->OnLoaded.RemoveListener(this);
-        _remote.reset();
-    }
-
-    Weak<FirebaseRemoteConfig> _remote;
 };
 
 } // namespace

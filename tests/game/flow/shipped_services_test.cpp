@@ -2,6 +2,7 @@
 // log, and what the ad networks are told. Nothing here installs a service by hand.
 #include "game/shipped_game_fixture.h"
 
+#include "Scripts/LoadingScene/SceneList.h"
 #include "Scripts/Popup/HintPopup.h"
 #include "Scripts/SDK/Ads/AdsRules.h"
 #include "engine/sdk/ads_mediation/mediation_ads.h"
@@ -26,6 +27,16 @@ bool fullScreenShows(adsim::AdFormat f) {
 
 class ShippedServicesTest : public ShippedGameTest {
 protected:
+    // As the program starts: the loading screen first, then the game scene it activates.
+    void startLikeTheProgram() {
+        scene = engine::World::get().LoadScene(SceneList::Scene(SceneList::kLoading));
+        for (int i = 0; i < 600 && !gm; ++i) {
+            frames(1);
+            gm = engine::World::get().FindFirst<GameManager>();
+        }
+        ASSERT_NE(gm, nullptr);
+        seconds(1);
+    }
     static void returnFromBackground() {
         engine::World::get().ApplicationPause(true);
         engine::World::get().ApplicationPause(false);
@@ -81,14 +92,15 @@ struct RemoteCase {
     bool appOpenShows;     // on the first return from the background
 };
 
+void PrintTo(const RemoteCase& c, std::ostream* os) { *os << c.name; }
+
 class ShippedRemoteConfigTest : public ShippedServicesTest, public ::testing::WithParamInterface<RemoteCase> {};
 
 TEST_P(ShippedRemoteConfigTest, ValuesReachTheirReadersBeforeTheyAreRead) {
     const RemoteCase& c = GetParam();
     if (c.file) writeData("remote-config.json", c.file);
     writeAds(R"({"load_delay": 0.2})");
-    load();
-    seconds(1);
+    startLikeTheProgram();
 
     EXPECT_TRUE(rec->logs().contains("Remote data loaded and ready (last fetch time ")) << rec->logs().all();
     // The pacing gate starts from the fetched capping time, not from the built-in one.
@@ -113,6 +125,8 @@ struct ConsentCase {
     const char* record;   // consent.json as the consent service left it on the device; null: never asked
     bool personalised;
 };
+
+void PrintTo(const ConsentCase& c, std::ostream* os) { *os << c.name; }
 
 class ShippedConsentTest : public ShippedGameTest, public ::testing::WithParamInterface<ConsentCase> {};
 
