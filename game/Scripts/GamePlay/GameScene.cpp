@@ -1,6 +1,7 @@
 #include "Scripts/GamePlay/GameScene.h"
 
 #include "Scripts/DataManager/GlobalDataManager.h"
+#include "Scripts/FirebaseConfig/FirebaseRemoteConfig.h"
 #include "Scripts/GamePlay/GameManager.h"
 #include "Scripts/GamePlay/PopupAdSpace.h"
 #include "Scripts/GamePlay/MucBang/Lv1/LevelOneData.h"
@@ -19,7 +20,6 @@
 #include "Scripts/Menu/Menu.h"
 #include "Scripts/Popup/StoreData.h"
 #include "Scripts/PopupManager/PopupLayer.h"
-#include "Scripts/FirebaseConfig/FirebaseRemoteConfig.h"
 #include "Scripts/SDK/Ads/AdsManager.h"
 #include "Scripts/SDK/Ads/AdsRules.h"
 #include "Scripts/SDK/Firebase/AppsFlyerUtils.h"
