@@ -1,6 +1,7 @@
 #include "Scripts/GamePlay/GameScene.h"
 
 #include "Scripts/DataManager/GlobalDataManager.h"
+#include "Scripts/FirebaseConfig/FirebaseRemoteConfig.h"
 #include "Scripts/GamePlay/GameManager.h"
 #include "Scripts/GamePlay/PopupAdSpace.h"
 #include "Scripts/GamePlay/MucBang/Lv1/LevelOneData.h"
@@ -20,6 +21,8 @@
 #include "Scripts/Popup/StoreData.h"
 #include "Scripts/PopupManager/PopupLayer.h"
 #include "Scripts/SDK/Ads/AdsManager.h"
+#include "Scripts/SDK/Ads/AdsRules.h"
+#include "Scripts/SDK/Firebase/AppsFlyerUtils.h"
 #include "Scripts/SDK/Firebase/FirebaseUtils.h"
 #include "Scripts/Sounds/SoundManager.h"
 
@@ -129,11 +132,18 @@ Object* buildGamePlayUi(Object* canvas, GameManager* gm) {
 // The service singletons live on objects of their own at the top of the scene (they are kept
 // across scene loads, which takes their whole top object along), made when the scene wakes
 // unless an earlier scene already made them.
+//
+// Remote configuration wakes before the pacing gate, which reads its capping time once, when it
+// starts: the analytics check and the fetch both answer through the main-thread queue, drained
+// at the start of the next frame, before anything made in this one starts.
 class SceneServices : public Component {
 public:
     void Awake() override {
         FirebaseUtils::Ins();
+        FirebaseRemoteConfig::Ins();
+        AppsFlyerUtils::Ins();
         if (!World::get().FindFirst<AdsManager>(true)) Instantiate(AdsManager::DefaultTemplate(), nullptr);
+        AdsRules::Ins();
     }
 };
 

@@ -25,7 +25,8 @@ TEST_F(AdsFacadeTest, NetworksAreOrderedByPriorityThenByPlaceInTheTree) {
     max->SetOrderExecute(9);
     mgr->SetConsentPass();
     EXPECT_EQ(mgr->Networks()[0], static_cast<IAds*>(max));
-    EXPECT_TRUE(engine::sdk::mediation::Mediation::HasUserConsent());
+    // Nobody has answered the consent form on this device: that is a no.
+    EXPECT_FALSE(engine::sdk::mediation::Mediation::HasUserConsent());
 }
 
 TEST_F(AdsFacadeTest, RequestsBeforeInitializationAreDroppedAndOnlyTheRewardedOneTellsThePlayer) {

@@ -99,7 +99,8 @@ TEST_F(AdsOverlayTest, BannerStripAndMediumRectangleBoxes) {
     ASSERT_TRUE(banner && mrec);
     EXPECT_NEAR(banner->size().x, 1080, 0.5);
     EXPECT_NEAR(banner->canvasPosition().y, -960 + banner->size().y / 2, 0.5);
-    EXPECT_EQ(banner->FindDeep("Label")->GetComponent<engine::Text>()->text, "Advertisement \xC2\xB7 Banner");
+    // No consent answer on this device, so the network serves non-personalised ads.
+    EXPECT_EQ(banner->FindDeep("Label")->GetComponent<engine::Text>()->text, "Advertisement \xC2\xB7 Banner (non-personalised)");
     EXPECT_NEAR(mrec->size().x, 825, 0.5);
     EXPECT_NEAR(mrec->size().y, 687.5, 0.5);
     mgr->HideMRecBanner();

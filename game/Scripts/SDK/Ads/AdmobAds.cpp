@@ -5,6 +5,7 @@
 #include "Scripts/FirebaseConfig/FirebaseRemoteConfig.h"
 #include "Scripts/SDK/Ads/AdsManager.h"
 #include "Scripts/SDK/Firebase/AppsFlyerUtils.h"
+#include "Scripts/SDK/Firebase/FirebaseEvent.h"
 #include "engine/log/log.h"
 #include "engine/sdk/analytics.h"
 #include "engine/time/time.h"
@@ -259,7 +260,7 @@ void AdmobAds::ShowAppOpenAds(std::function<void()> onComplete) {
     _onCompleteAppOpenAd = onComplete;
     if (IsAppOpenAdsAvailable()) {
         _appOpenAd->Show();
-        AppsFlyerUtils::LogEvents("af_appopen_displayed ");
+        AppsFlyerUtils::LogEvents(AppsflyerEventName::AF_APPOPEN_DISPLAYED);
         return;
     }
     if (onComplete) onComplete();
@@ -284,7 +285,7 @@ void AdmobAds::ShowAppOpenOnForeground() {
 
 void AdmobAds::OnAppOpenAddRevenue(const direct::AdValue& value) {
     double revenue = static_cast<double>(value.valueMicros) * 1e-6;
-    AnalyticsService::instance().logEvent("ad_impression", {
+    AnalyticsService::instance().logEvent(FirebaseEvent::Ads::AD_IMPRESSION, {
         {"ad_platform", networkDisplayName},
         {"ad_source", networkDisplayName},
         {"ad_unit_name", std::string("app_open_ad")},

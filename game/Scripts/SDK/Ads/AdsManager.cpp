@@ -4,6 +4,7 @@
 #include "Scripts/FirebaseConfig/FRemote.h"
 #include "Scripts/SDK/Ads/AdsRules.h"
 #include "Scripts/SDK/Firebase/AppsFlyerUtils.h"
+#include "Scripts/SDK/Firebase/FirebaseEvent.h"
 #include "Scripts/SDK/Firebase/FirebaseUtils.h"
 #include "Scripts/Toast/Toast.h"
 #include "Scripts/Utils/RvUtils.h"
@@ -187,7 +188,7 @@ void AdsManager::Toast(const std::string& text, float seconds) {
 // ---- interstitial ---------------------------------------------------------------------------
 
 void AdsManager::ShowInterstitial(const std::string& where, std::function<void()> onComplete) {
-    AppsFlyerUtils::LogEvents("af_inters_logicgame");
+    AppsFlyerUtils::LogEvents(AppsflyerEventName::AF_INTERS_LOGICGAME);
     if (!CheckInitialized()) return;
     SetAdsStatus();
     uint64_t serial = _showSerial;
@@ -195,7 +196,7 @@ void AdsManager::ShowInterstitial(const std::string& where, std::function<void()
     auto completion = [self, serial, where, onComplete] {
         if (onComplete) onComplete();
         if (AdsManager* me = self.get()) me->ScheduleResetAdsStatus(serial);
-        FirebaseUtils::LogEventsAPI("inter_ads_success", EventParams{{"where", where}});
+        FirebaseUtils::LogEventsAPI(FirebaseEvent::Ads::INTER_ADS_SUCCESS, EventParams{{FirebaseEvent::Param::WHERE, where}});
     };
     if (isAutoSkipOnEditor && IsEditor()) {
         completion();
@@ -214,14 +215,14 @@ void AdsManager::ShowRewardedVideo(std::function<void(bool)> onComplete, const s
         Toast(vietnamese ? "Quảng cáo hiện không khả dụng" : "Ads are currently unavailable", 2);
         return;
     }
-    AppsFlyerUtils::LogEvents("af_rewarded_logicgame ");
+    AppsFlyerUtils::LogEvents(AppsflyerEventName::AF_REWARDED_LOGICGAME);
     SetAdsStatus();
     uint64_t serial = _showSerial;
     engine::Weak<AdsManager> self(this);
     auto completion = [self, serial, where, onComplete](bool rewarded) {
         if (onComplete) onComplete(rewarded);
         if (AdsManager* me = self.get()) me->ScheduleResetAdsStatus(serial);
-        if (rewarded) FirebaseUtils::LogEventsAPI("reward_ads_success", EventParams{{"where", where}});
+        if (rewarded) FirebaseUtils::LogEventsAPI(FirebaseEvent::Ads::REWARD_ADS_SUCCESS, EventParams{{FirebaseEvent::Param::WHERE, where}});
     };
     if (isAutoSkipOnEditor && IsEditor()) {
         completion(true);

@@ -5,7 +5,8 @@
 // Unit identifiers are the simulated networks' own; a store build would set real ones here.
 engine::Template AdsManager::DefaultTemplate() {
     return {"AdsManager", [](engine::Object& root) {
-        root.AddComponent<AdsManager>();
+        // The networks' ad events go to analytics, where the dashboards (and testers) read them.
+        root.AddComponent<AdsManager>()->loggerType = LoggerType::Firebase;
         auto* direct = engine::Object::Create("AdmobAds", &root)->AddComponent<AdmobAds>();
         direct->intersAdUnit = AdsUnitInfo(true, "direct-interstitial", "direct-interstitial-ios");
         direct->rewardAdUnit = AdsUnitInfo(true, "direct-rewarded", "direct-rewarded-ios");

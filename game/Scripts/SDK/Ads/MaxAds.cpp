@@ -1,7 +1,9 @@
 #include "Scripts/SDK/Ads/MaxAds.h"
 
 #include "Scripts/SDK/Ads/AdsManager.h"
+#include "Scripts/SDK/Ads/Cmp/CmpWrapper.h"
 #include "Scripts/SDK/Firebase/AppsFlyerUtils.h"
+#include "Scripts/SDK/Firebase/FirebaseEvent.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/sdk/analytics.h"
@@ -16,6 +18,8 @@ using engine::sdk::mediation::AdViewPosition;
 using engine::sdk::mediation::ErrorInfo;
 using engine::sdk::mediation::Mediation;
 using engine::sdk::mediation::Reward;
+using Ads = FirebaseEvent::Ads;
+using Param = FirebaseEvent::Param;
 
 namespace {
 std::string lower(std::string s) {
@@ -61,7 +65,8 @@ void MaxAds::RetryLater(AdsUnitInfo& unit, std::function<void()> request) {
 
 // ---- start ----------------------------------------------------------------------------------
 
-void MaxAds::SetAfterCheckGDPR() { Mediation::SetHasUserConsent(true); }
+// The network hears the player's own answer; no answer yet counts as no (non-personalised ads).
+void MaxAds::SetAfterCheckGDPR() { Mediation::SetHasUserConsent(CmpWrapper::Instance().HasUserConsent()); }
 
 void MaxAds::Initialize() {
     Mediation::SetVerboseLogging(false);
@@ -103,8 +108,8 @@ void MaxAds::InitRewarded() {
     auto on = [this](auto& event, auto fn) { Subscribe(event, fn); };
     on(ev.OnAdLoadedEvent, [](MaxAds* me, std::string, AdInfo) {
         me->rewardAdUnit.reloadCount = 0;
-        me->Log("ads_reward_offer");
-        AppsFlyerUtils::LogEvents("af_rewarded_successfullyloaded ");
+        me->Log(Ads::ADS_REWARD_OFFER);
+        AppsFlyerUtils::LogEvents(AppsflyerEventName::AF_REWARDED_SUCCESS_LOADED);
     });
     on(ev.OnAdLoadFailedEvent, [](MaxAds* me, std::string, ErrorInfo e) {
         engine::Weak<MaxAds> w(me);
@@ -112,17 +117,17 @@ void MaxAds::InitRewarded() {
             if (MaxAds* m = w.get()) m->RequestRewardedVideo();
         });
         // The same event name as a display: that is what the dashboards already count.
-        me->Log("ads_reward_show", EventParams{{"errormsg", e.message}});
+        me->Log(Ads::ADS_REWARD_SHOW, EventParams{{Param::ERRORMSG, e.message}});
         engine::log::error("Rewarded Loaded Fail: " + e.message);
     });
     on(ev.OnAdDisplayedEvent, [](MaxAds* me, std::string, AdInfo) {
-        me->Log("ads_reward_show");
-        AppsFlyerUtils::LogEvents("af_rewarded_displayed ");
+        me->Log(Ads::ADS_REWARD_SHOW);
+        AppsFlyerUtils::LogEvents(AppsflyerEventName::AF_REWARDED_DISPLAYED);
     });
-    on(ev.OnAdClickedEvent, [](MaxAds* me, std::string, AdInfo) { me->Log("ads_reward_click"); });
+    on(ev.OnAdClickedEvent, [](MaxAds* me, std::string, AdInfo) { me->Log(Ads::ADS_REWARD_CLICK); });
     on(ev.OnAdReceivedRewardEvent, [](MaxAds* me, std::string, Reward, AdInfo) {
         if (auto done = me->_onRewardedAdComplete) done(true);
-        me->Log("ads_reward_complete");
+        me->Log(Ads::ADS_REWARD_COMPLETE);
     });
     on(ev.OnAdHiddenEvent, [](MaxAds* me, std::string, AdInfo) {
         AdsManager::OnFullScreenAdEnded();
@@ -158,22 +163,22 @@ void MaxAds::InitInterstitial() {
     auto on = [this](auto& event, auto fn) { Subscribe(event, fn); };
     on(ev.OnAdLoadedEvent, [](MaxAds* me, std::string, AdInfo) {
         me->intersAdUnit.reloadCount = 0;
-        me->Log("ad_inter_load");
-        AppsFlyerUtils::LogEvents("af_inters_successfullyloaded");
+        me->Log(Ads::AD_INTER_LOAD);
+        AppsFlyerUtils::LogEvents(AppsflyerEventName::AF_INTERS_SUCCESS_LOADED);
     });
     on(ev.OnAdLoadFailedEvent, [](MaxAds* me, std::string, ErrorInfo e) {
         engine::Weak<MaxAds> w(me);
         me->RetryLater(me->intersAdUnit, [w] {
             if (MaxAds* m = w.get()) m->RequestInterstitial();
         });
-        me->Log("ad_inter_fail", EventParams{{"errormsg", e.message}});
+        me->Log(Ads::AD_INTER_FAIL, EventParams{{Param::ERRORMSG, e.message}});
         engine::log::error("Inters Loaded Fail: " + e.message);
     });
     on(ev.OnAdDisplayedEvent, [](MaxAds* me, std::string, AdInfo) {
-        me->Log("ad_inter_show");
-        AppsFlyerUtils::LogEvents("af_inters_displayed ");
+        me->Log(Ads::AD_INTER_SHOW);
+        AppsFlyerUtils::LogEvents(AppsflyerEventName::AF_INTERS_DISPLAYED);
     });
-    on(ev.OnAdClickedEvent, [](MaxAds* me, std::string, AdInfo) { me->Log("ad_inter_click"); });
+    on(ev.OnAdClickedEvent, [](MaxAds* me, std::string, AdInfo) { me->Log(Ads::AD_INTER_CLICK); });
     on(ev.OnAdHiddenEvent, [](MaxAds* me, std::string, AdInfo) { me->InterstitialEnded(); });
     on(ev.OnAdDisplayFailedEvent, [](MaxAds* me, std::string, ErrorInfo, AdInfo) { me->InterstitialEnded(); });
     on(ev.OnAdRevenuePaidEvent, [](MaxAds* me, std::string, AdInfo info) { me->OnAdPaidRevenue(info); });
@@ -226,7 +231,7 @@ void MaxAds::RequestBanner() { Mediation::CreateBanner(bannerAdUnit.AdUnitId(), 
 
 void MaxAds::ShowBanner() {
     Mediation::ShowBanner(bannerAdUnit.AdUnitId());
-    AppsFlyerUtils::LogEvents("af_banner_displayed ");
+    AppsFlyerUtils::LogEvents(AppsflyerEventName::AF_BANNER_DISPLAYED);
 }
 
 void MaxAds::HideBanner() { Mediation::HideBanner(bannerAdUnit.AdUnitId()); }
@@ -271,7 +276,7 @@ void MaxAds::ShowMRECBanner(AdPosition position) {
         Mediation::UpdateMRecPosition(id, pos.x, pos.y);
     }
     Mediation::ShowMRec(id);
-    AppsFlyerUtils::LogEvents("af_mrec_displayed ");
+    AppsFlyerUtils::LogEvents(AppsflyerEventName::AF_MREC_DISPLAYED);
 }
 
 void MaxAds::HideMRECBanner() {
@@ -289,21 +294,21 @@ void MaxAds::ShowAppOpenAds(std::function<void()>) { appOpenApp.ShowAdIfReady();
 
 void MaxAds::OnAdPaidRevenue(const AdInfo& info) {
     double revenue = info.revenue;
-    engine::sdk::AnalyticsService::instance().logEvent("ad_impression", {
-        {"ad_platform", networkDisplayName},
-        {"ad_source", info.networkName},
-        {"ad_unit_name", info.adUnitIdentifier},
-        {"ad_format", info.adFormat},
-        {"value", revenue},
-        {"currency", std::string("USD")},
+    engine::sdk::AnalyticsService::instance().logEvent(Ads::AD_IMPRESSION, {
+        {Param::AD_PLATFORM, networkDisplayName},
+        {Param::AD_SOURCE, info.networkName},
+        {Param::AD_UNIT_NAME, info.adUnitIdentifier},
+        {Param::AD_FORMAT, info.adFormat},
+        {Param::VALUE, revenue},
+        {Param::CURRENCY, std::string("USD")},
     });
     AppsFlyerUtils::LogAdRevenue(info.networkName, engine::sdk::MediationNetwork::MediationPlatform, revenue, "USD", {
-        {"ad_platform", lower(networkDisplayName)},
-        {"ad_source", info.networkName},
-        {"ad_unit_name", info.adUnitIdentifier},
-        {"ad_format", info.adFormat},
+        {Param::AD_PLATFORM, lower(networkDisplayName)},
+        {Param::AD_SOURCE, info.networkName},
+        {Param::AD_UNIT_NAME, info.adUnitIdentifier},
+        {Param::AD_FORMAT, info.adFormat},
         {"placement", info.placement},
-        {"value", invariant(revenue)},
-        {"currency", "USD"},
+        {Param::VALUE, invariant(revenue)},
+        {Param::CURRENCY, "USD"},
     });
 }
