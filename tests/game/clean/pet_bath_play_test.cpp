@@ -16,7 +16,7 @@ float DrawnAlpha(const std::vector<Image*>& images) {
             if (q.sprite && q.sprite == im->sprite) most = std::max(most, q.color.a);
     return most;
 }
-std::vector<Image*> MudSpots(const Cambipara* lv) { return lv->banDen->gameObject()->GetComponentsInChildren<Image>(true); }
+std::vector<Image*> DirtAndItsSpots(const Cambipara* lv) { return lv->banDen->gameObject()->GetComponentsInChildren<Image>(true); }
 } // namespace
 
 class PetBath : public RepairTest {
@@ -84,7 +84,7 @@ TEST_F(PetBath, PlaysFromShowViewToOneWin) {
     ASSERT_NE(lv, nullptr);
     seconds(1.1);
     Shot("Cambipara_start");
-    ASSERT_GT(DrawnAlpha(MudSpots(lv)), 0.3f) << "the capybara comes in muddy";
+    ASSERT_GT(DrawnAlpha(DirtAndItsSpots(lv)), 0.3f) << "the capybara comes in muddy";
     EXPECT_FALSE(lv->voiSen->gameObject()->activeSelf()) << "no tray before the litter is gone";
     // 1. Litter.
     finger.tap(lv->trash->napThung);
@@ -137,7 +137,7 @@ TEST_F(PetBath, PlaysFromShowViewToOneWin) {
     seconds(2.1);
     ExpectOneWinThatStays();
     // The dirt went with the shower, the spots on it too: nothing of it is left on the fur.
-    EXPECT_EQ(DrawnAlpha(MudSpots(lv)), 0);
+    EXPECT_EQ(DrawnAlpha(DirtAndItsSpots(lv)), 0);
     Shot("Cambipara_win");
 }
 
