@@ -1,8 +1,23 @@
 // The capybara bath, played to its win with the finger, and the rules that matter.
 #include "Scripts/GamePlay/Pet/lv1/Cambipara.h"
 #include "../repair/repair_fixture.h"
+#include "engine/render/draw.h"
 
 using namespace engine;
+
+namespace {
+// The strongest alpha at which any of these images' sprites is drawn this frame (0: not drawn).
+float DrawnAlpha(const std::vector<Image*>& images) {
+    DrawList list;
+    BuildDrawList(list);
+    float most = 0;
+    for (const DrawQuad& q : list.quads())
+        for (const Image* im : images)
+            if (q.sprite && q.sprite == im->sprite) most = std::max(most, q.color.a);
+    return most;
+}
+std::vector<Image*> DirtAndItsSpots(const Cambipara* lv) { return lv->banDen->gameObject()->GetComponentsInChildren<Image>(true); }
+} // namespace
 
 class PetBath : public RepairTest {
 protected:
@@ -69,6 +84,7 @@ TEST_F(PetBath, PlaysFromShowViewToOneWin) {
     ASSERT_NE(lv, nullptr);
     seconds(1.1);
     Shot("Cambipara_start");
+    ASSERT_GT(DrawnAlpha(DirtAndItsSpots(lv)), 0.3f) << "the capybara comes in muddy";
     EXPECT_FALSE(lv->voiSen->gameObject()->activeSelf()) << "no tray before the litter is gone";
     // 1. Litter.
     finger.tap(lv->trash->napThung);
@@ -120,6 +136,9 @@ TEST_F(PetBath, PlaysFromShowViewToOneWin) {
     EXPECT_EQ(rec->soundCount("sound_ui/hoan_thanh"), 1);
     seconds(2.1);
     ExpectOneWinThatStays();
+    // The dirt went with the shower, the spots on it too: nothing of it is left on the fur.
+    EXPECT_EQ(DrawnAlpha(DirtAndItsSpots(lv)), 0);
+    Shot("Cambipara_win");
 }
 
 #include "Scripts/GamePlay/Clean/CleanLevels.h"

@@ -46,7 +46,8 @@ protected:
         finger.release();
     }
 
-    void PlayCooker() {
+    // From the closed cooker to the two cooked heaps, the spoon ready.
+    void CookRice() {
         NoiCom* noi = lv->noiCom;
         finger.tap(noi->napDong);
         seconds(1.1);
@@ -60,6 +61,10 @@ protected:
         finger.tap(noi->napMo);
         finger.tap(noi->congTac);
         seconds(3.5);
+    }
+    void PlayCooker() {
+        NoiCom* noi = lv->noiCom;
+        CookRice();
         for (engine::Object* heap : {noi->com1, noi->com2}) {
             DragTo(noi->thiaCom, C(heap));
             seconds(0.6);

@@ -26,6 +26,26 @@ TEST_F(KimbapTest, BagKnifeCutsWithinItsRadiusOnly) {
     EXPECT_FALSE(k->enableDrag);   // gone with its work done: no second cut
 }
 
+TEST_F(KimbapTest, SpoonDroppedOnAHeapTakesThatHeap) {
+    NoiCom* noi = lv->noiCom;
+    CookRice();
+    ASSERT_TRUE(noi->thiaCom->enableDrag);
+    struct Case { engine::Object* heap; engine::Object* other; };
+    for (Case c : {Case{noi->com1, noi->com2}, Case{noi->com2, nullptr}}) {
+        ASSERT_TRUE(c.heap->activeSelf());
+        DragTo(noi->thiaCom, C(c.heap));
+        seconds(0.6);
+        EXPECT_TRUE(noi->thiaCom->IsComInThia());
+        EXPECT_FALSE(c.heap->activeSelf()) << c.heap->name;
+        if (c.other) {
+            EXPECT_TRUE(c.other->activeSelf()) << c.heap->name << " took its neighbour";
+        }
+        DragTo(noi->thiaCom, C(noi->batCom));
+        seconds(0.6);
+    }
+    EXPECT_TRUE(noi->batCom->IsDonMucCom());
+}
+
 TEST_F(KimbapTest, LoadedSpoonPassesOverTheOtherHeapSoTheBowlStillFills) {
     NoiCom* noi = lv->noiCom;
     finger.tap(noi->napDong);
@@ -43,10 +63,10 @@ TEST_F(KimbapTest, LoadedSpoonPassesOverTheOtherHeapSoTheBowlStillFills) {
     EXPECT_EQ(rec->soundCount("sound_ui/ticking"), 1);
     ASSERT_TRUE(noi->thiaCom->enableDrag) << noi->thiaCom->AnchorPos().x;
     ASSERT_TRUE(noi->com1->activeSelf());
-    DragTo(noi->thiaCom, C(noi->com1));
+    // Between the heaps both lie within reach: the second test wins and takes the other heap.
+    DragTo(noi->thiaCom, (C(noi->com1) + C(noi->com2)) * 0.5f);
     seconds(0.6);
     ASSERT_TRUE(noi->thiaCom->IsComInThia());
-    // Both heaps lie within reach of the first: the second test wins and takes the other heap.
     ASSERT_TRUE(noi->com1->activeSelf());
     EXPECT_FALSE(noi->com2->activeSelf());
     DragTo(noi->thiaCom, C(noi->com1));   // loaded: passes over it

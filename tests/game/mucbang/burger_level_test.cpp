@@ -5,6 +5,7 @@
 #include "Scripts/GamePlay/MucBang/lv5/Lv5Muc.h"
 
 #include "engine/platform/offscreen.h"
+#include "engine/render/draw.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -48,6 +49,15 @@ protected:
         Vec2 c = Finger::CanvasCentre(r.itemCorrect);
         Finger().drag(r.itemIncorrect, Target::At(c + off), 0.4);
     }
+    // Where an image is drawn in this frame's draw list: the last quad of its sprite (-1: not drawn).
+    static int DrawnAt(const Image* im) {
+        DrawList list;
+        BuildDrawList(list);
+        int at = -1;
+        for (size_t i = 0; i < list.quads().size(); ++i)
+            if (list.quads()[i].sprite == im->sprite && list.quads()[i].color.a > 0) at = static_cast<int>(i);
+        return at;
+    }
     Lv5Muc* lv = nullptr;
     int dishes = 0;
 };
@@ -66,6 +76,11 @@ TEST_F(BurgerLevelTest, StacksInOrderAndHandsOverToTheMealOnce) {
         if (sauce) seconds(r.itemIncorrect->TimeAnim() + 0.4);   // the bottle squirts and goes home
     }
     EXPECT_EQ(lv->indexNguyenLieu(), 8);
+    // The top bun flies in over everything on the counter, the sauce bottles included.
+    shot("burger_finale.png");
+    const int bun = DrawnAt(lv->matTrenHamburger->GetComponent<Image>());
+    ASSERT_GE(bun, 0);
+    for (Kind k : {Kind::mayonnaise, Kind::tuongOt}) EXPECT_LT(DrawnAt(record(k).itemIncorrect->img), bun) << static_cast<int>(k);
     EXPECT_EQ(rec->soundCount("Squish"), 2);
     EXPECT_EQ(rec->soundCount("sound_ui/TurnSound"), static_cast<int>(lv->itemHamburgerInfos.size()));
     EXPECT_TRUE(lv->matTrenHamburger->activeSelf());

@@ -169,3 +169,32 @@ TEST_F(ShrimpLevelTest, PlaysFromTheBasinToTheEatingSceneOnce) {
     EXPECT_EQ(dishes, 1);
     EXPECT_EQ(results, 0) << "a cooking level never reports its own result";
 }
+
+TEST_F(ShrimpLevelTest, MudLiesOnTheShrimpAndOnEveryPartOfIt) {
+    start();
+    Tom* tom = lv->tom;
+    RubfoilManager* mud = tom->bunTom;
+    ASSERT_NE(mud, nullptr);
+    const RgbaImage* art = mud->ScratchSurfaceSprite.get();
+    ASSERT_TRUE(art && art->Valid());
+    const Object* layer = mud->gameObject();
+    const Vec2 c = Finger::CanvasCentre(layer), size = layer->size();
+    struct Part { const char* name; const Image* img; int mud = 0; };
+    Part parts[] = {{"head", tom->head}, {"tail", tom->duoi}, {"left claw", tom->cangTrai}, {"right claw", tom->cangPhai}};
+    int off = 0;
+    for (int row = 0; row < art->height; ++row)
+        for (int x = 0; x < art->width; ++x) {
+            if (art->pixels[(static_cast<size_t>(row) * art->width + x) * 4 + 3] == 0) continue;
+            const Vec2 p{c.x - size.x / 2 + (x + 0.5f) * size.x / art->width, c.y + size.y / 2 - (row + 0.5f) * size.y / art->height};
+            bool on = false;
+            for (Part& part : parts) {
+                const Object* o = part.img->gameObject();
+                bool hit = false;   // on the part, or on its edge to within a unit
+                for (Vec2 d : {Vec2{0, 0}, Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) hit = hit || o->containsCanvasPoint(p + d);
+                if (hit) on = true, ++part.mud;
+            }
+            off += !on;
+        }
+    EXPECT_EQ(off, 0) << "mud beside the shrimp, not on it";
+    for (const Part& part : parts) EXPECT_GT(part.mud, 200) << part.name;
+}

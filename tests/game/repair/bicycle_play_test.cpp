@@ -26,6 +26,25 @@ Rect CanvasBox(const RubfoilManager* l) {
 bool Shown(const RubfoilManager* l) { return l->gameObject()->activeSelf(); }
 } // namespace
 
+TEST_F(BicyclePlay, SaddleTearNewSaddleAndTapTargetSitOnTheSeatPost) {
+    auto* lv = Show<lv2Repair>(lv2RepairTemplate());
+    ASSERT_NE(lv, nullptr);
+    XeDap* x = lv->xeDap;
+    const Object* bike = x->gameObject()->Find("Bike");
+    ASSERT_NE(bike, nullptr);
+    const Object* newSaddle = x->gameObject()->Find("yenSin");
+    ASSERT_NE(newSaddle, nullptr);
+    const Vec2 torn = Centre(x->yenXeHong);
+    EXPECT_NEAR(Vec2::Distance(Centre(newSaddle), torn), 0, 1);
+    EXPECT_NEAR(Vec2::Distance(Centre(x->selectYenXe->gameObject()), torn), 0, 1);
+    // The picture faces left: the handlebars are over the front wheel on the left, the seat post
+    // rises from the pedals towards the back wheel on the right.
+    const Vec2 c = Centre(bike);
+    EXPECT_GT(torn.x, c.x + 80) << "over the handlebars, not the seat post";
+    EXPECT_LT(torn.x, c.x + 260);
+    EXPECT_GT(torn.y, c.y);
+}
+
 TEST_F(BicyclePlay, PlaysFromShowViewThroughTheSaddleToOneWin) {
     auto* lv = Show<lv2Repair>(lv2RepairTemplate());
     ASSERT_NE(lv, nullptr);

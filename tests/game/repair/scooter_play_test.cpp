@@ -20,6 +20,38 @@ Rect CanvasBox(const RubfoilManager* l) {
 }
 } // namespace
 
+TEST_F(ScooterPlay, WheelTakesItsMudWithItWhenPulledOff) {
+    auto* lv = Show<Lv1Repair>(Lv1RepairTemplate());
+    ASSERT_NE(lv, nullptr);
+    XeTruot* x = lv->xeTruot;
+    Object* wheel = x->banhXeTruot->gameObject();
+    const Vec2 was = Centre(wheel);
+    const float radius = wheel->size().x / 2;
+    std::vector<Object*> blots;
+    for (Image* im : wheel->GetComponentsInChildren<Image>(true))
+        if (im->gameObject()->name.rfind("BunBanh", 0) == 0) blots.push_back(im->gameObject());
+    ASSERT_FALSE(blots.empty()) << "the broken wheel comes in muddy";
+
+    DropAt(wheel, was + Vec2{-300, -260});
+    seconds(0.6);
+    ASSERT_GT(Vec2::Distance(Centre(wheel), was), radius * 2) << "laid down away from the scooter";
+    for (Object* b : blots) EXPECT_LE(Vec2::Distance(Centre(b), Centre(wheel)), radius) << b->name << " stayed behind";
+
+    // Nothing of the body's mud hangs in the air where the wheel was.
+    const RgbaImage* coat = x->banXe->ScratchSurfaceSprite.get();
+    ASSERT_NE(coat, nullptr);
+    const Vec2 c = Centre(x->banXe->gameObject()), size = x->banXe->gameObject()->size();
+    int muddy = 0;
+    for (int row = 0; row < coat->height; ++row)
+        for (int col = 0; col < coat->width; ++col) {
+            Vec2 p{c.x - size.x / 2 + (col + 0.5f) * size.x / coat->width, c.y + size.y / 2 - (row + 0.5f) * size.y / coat->height};
+            // Below the body, inside the wheel's old disc.
+            if (Vec2::Distance(p, was) > radius * 0.9f || p.y > was.y - 20) continue;
+            muddy += coat->pixels[(static_cast<size_t>(row) * coat->width + col) * 4 + 3] > 0;
+        }
+    EXPECT_EQ(muddy, 0);
+}
+
 TEST_F(ScooterPlay, PlaysFromShowViewToOneWin) {
     auto* lv = Show<Lv1Repair>(Lv1RepairTemplate());
     ASSERT_NE(lv, nullptr);
@@ -28,6 +60,7 @@ TEST_F(ScooterPlay, PlaysFromShowViewToOneWin) {
     // 1. Pull the wheel off.
     DropAt(x->banhXeTruot->gameObject(), Centre(x->banhXeTruot->gameObject()) + Vec2{-300, -260});
     seconds(0.6);
+    Shot("Lv1Repair_wheel_off");
     EXPECT_TRUE(lv->reLauXe->gameObject()->activeSelf());
     seconds(0.6);
     // 2. Wipe the mud.

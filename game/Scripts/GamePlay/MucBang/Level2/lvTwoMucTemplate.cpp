@@ -85,6 +85,32 @@ SkeletonDataRef WaterStream() {
     return d;
 }
 
+// A part's polygon as its image draws it, in the space of one of its ancestors.
+std::vector<Vec2> OutlineIn(const Image& part, const Object& space) {
+    std::vector<Vec2> out;
+    const Sprite* s = part.sprite.get();
+    if (!s || s->points.empty() || s->nativeSize.x <= 0 || s->nativeSize.y <= 0) return out;
+    const Object* o = part.gameObject();
+    const Vec2 size = o->size();
+    const Affine toCanvas = o->worldMatrix();
+    for (Vec2 v : s->points) {
+        Vec2 local{v.x / s->nativeSize.x * size.x - size.x / 2, v.y / s->nativeSize.y * size.y - size.y / 2};
+        out.push_back(space.canvasToLocal(toCanvas.apply(local)));
+    }
+    return out;
+}
+
+Rect BoundsOf(const std::vector<std::vector<Vec2>>& polys, float margin) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const auto& p : polys)
+        for (Vec2 v : p) {
+            x0 = std::min(x0, v.x), y0 = std::min(y0, v.y);
+            x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
+        }
+    if (x0 > x1) return {-220, -130, 440, 260};
+    return {std::floor(x0 - margin), std::floor(y0 - margin), std::ceil(x1 - x0 + 2 * margin), std::ceil(y1 - y0 + 2 * margin)};
+}
+
 Tom* BuildShrimp(Object& parent, const LevelTwoData& data, ConTomDrag*& carrier) {
     Object* o = Node(parent, "Tom", {0, 0}, {420, 260});
     Image* hit = o->AddComponent<Image>();   // the carrier's grip: the whole shrimp
@@ -131,19 +157,23 @@ Tom* BuildShrimp(Object& parent, const LevelTwoData& data, ConTomDrag*& carrier)
 
     tom->banTom = Picture(*o, "BanTom", ShrimpArt::Dirt(), {0, 0}, {440, 240});
 
-    // The mud the brush scrubs off: only the blobs count.
-    Object* dirt = Node(*o, "BunTom", {0, 0}, {440, 260});
-    Object* card = Node(*dirt, "Card", {0, 0}, {440, 260});
+    // The mud the brush scrubs off: only the blobs count, and they lie on the shell, head to
+    // tail and out along both claws.
+    std::vector<std::vector<Vec2>> shell;
+    for (const Image* part : {tom->head, tom->duoi, tom->cangTrai, tom->cangPhai}) shell.push_back(OutlineIn(*part, *o));
+    const Rect box = BoundsOf(shell, 6);
+    Object* dirt = Node(*o, "BunTom", box.center(), {box.w, box.h});
+    Object* card = Node(*dirt, "Card", {0, 0}, {box.w, box.h});
     Rubfoil* rub = card->AddComponent<Rubfoil>();
     rub->InputEnabled = false;   // the brush switches it on while it is dragged
-    Object* imageCard = Node(*dirt, "ImageCard", {0, 0}, {440, 260});
+    Object* imageCard = Node(*dirt, "ImageCard", {0, 0}, {box.w, box.h});
     Object* meter = Node(*dirt, "Progress", {0, 0}, {10, 10});
     auto* progress = meter->AddComponent<EraseProgress>();
     auto* manager = dirt->AddComponent<RubfoilManager>();
     manager->Card = rub;
     manager->Progress = progress;
     manager->ImageCard = imageCard;
-    manager->ScratchSurfaceSprite = SurfaceArt::Blobs(440, 260, Color::rgb(0x6B4A2B), 40, 20240607, 0.06f, 0.13f);
+    manager->ScratchSurfaceSprite = ShrimpArt::Mud(box, shell, 70, 20240607);
     manager->ScratchSurfaceSpriteHasAlpha = true;
     tom->bunTom = manager;
 

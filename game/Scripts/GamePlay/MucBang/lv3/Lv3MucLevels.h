@@ -21,6 +21,10 @@ std::vector<ItemLevelData> Lv3MucCatalogue();
 // ---- the dish ---------------------------------------------------------------------------------
 namespace kimbap {
 
+// The roll is cut three times into this many slices; the finished plate and the girl's plate
+// show exactly these slices, no more, no fewer.
+constexpr int kSlices = 4;
+
 // A kimbap slice seen from above: seaweed ring, rice, carrot, cucumber and sausage in the middle,
 // drawn as children of `slice` (which keeps its own image: the seaweed disc).
 void DressSlice(engine::Object& slice, float diameter, bool sesame);

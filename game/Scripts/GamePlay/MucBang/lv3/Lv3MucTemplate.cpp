@@ -21,6 +21,9 @@ const Color kCasingDark = Color::rgb(0x98302B);
 const Color kWood = Color::rgb(0xE3B27A), kWoodDark = Color::rgb(0xA8733D);
 const Color kPlate = Color::rgb(0xFFFFFF), kPlateRim = Color::rgb(0x7FA7D9);
 const Color kSteel = Color::rgb(0xCBD3DB), kSteelDark = Color::rgb(0x7F8A95);
+// Half the distance between the two cooked heaps: 260 apart, past the spoon's 230 reach.
+constexpr float kHeapX = 130;
+static_assert(2 * kHeapX > NoiCom::kScoopRadius * kUnitsPerWorld + 20, "a spoon on one heap must not reach the other");
 
 Object* Node(Object& parent, const std::string& name, Vec2 pos, Vec2 size) {
     Object* o = Object::Create(name, &parent);
@@ -175,8 +178,10 @@ NoiCom* BuildCooker(Object& station, Object& containers) {
     noi->gao1 = Decor(*c, "Gao1", Oval(kRiceRaw, {390, 90}, kRiceEdge, 4), {0, 60}, {390, 90})->gameObject();
     noi->gao2 = Decor(*c, "Gao2", Oval(Color::rgb(0xE8DCC0), {340, 70}), {0, 40}, {340, 70})->gameObject();
     noi->nuoc = Decor(*c, "Nuoc", Oval(Color::rgb(0x8FD0F5, 0.85f), {400, 100}), {0, 80}, {400, 100})->gameObject();
-    noi->com1 = Decor(*c, "Com1", Oval(kRice, {200, 130}, kRiceEdge, 5), {-95, 195}, {200, 130})->gameObject();
-    noi->com2 = Decor(*c, "Com2", Oval(kRice, {200, 130}, kRiceEdge, 5), {95, 195}, {200, 130})->gameObject();
+    // The heaps sit farther apart than the spoon reaches, so a spoon dropped on one heap takes
+    // that heap and never its neighbour.
+    noi->com1 = Decor(*c, "Com1", Oval(kRice, {170, 120}, kRiceEdge, 5), {-kHeapX, 195}, {170, 120})->gameObject();
+    noi->com2 = Decor(*c, "Com2", Oval(kRice, {170, 120}, kRiceEdge, 5), {kHeapX, 195}, {170, 120})->gameObject();
     for (Object* o : {noi->gao1, noi->gao2, noi->nuoc, noi->com1, noi->com2}) o->SetActive(false);
 
     Decor(*c, "Body", Box(Color::rgb(0xFAF7F0), {520, 400}, 70, Color::rgb(0xC9C2B2), 8), {0, -30}, {520, 400});
@@ -236,8 +241,10 @@ NoiCom* BuildCooker(Object& station, Object& containers) {
     spoon->gameObject()->SetActive(false);
     noi->thiaCom = spoon;
     noi->posThiaInit = {300, -440, 0};
-    noi->posThiaXucCom2 = {-250, 200, 0};   // over the first heap
-    noi->posThiaXucCom1 = {-60, 200, 0};    // over the second
+    // Over the first heap and over the second (the spoon's place, its rice to the upper left).
+    const float potX = noi->posNoiInit.x, spoonX = 15;
+    noi->posThiaXucCom2 = {potX - kHeapX + spoonX, 200, 0};
+    noi->posThiaXucCom1 = {potX + kHeapX + spoonX, 200, 0};
     noi->posThiaBoCom = {-200, -450, 0};
     return noi;
 }
@@ -456,8 +463,9 @@ CuonKimbap* BuildMat(Object& root, Object& picked) {
 
     Object* log = Node(*st, "CatKimBap", {0, -100}, {600, 150});
     CatKimBap* cat = log->AddComponent<CatKimBap>();
-    Object* seg[4];
-    for (int i = 0; i < 4; ++i) {
+    static_assert(kimbap::kSlices == 4, "the roll has four slices, moved apart by its three cuts");
+    Object* seg[kimbap::kSlices];
+    for (int i = 0; i < kimbap::kSlices; ++i) {
         seg[i] = Decor(*log, "Mieng" + std::to_string(i + 1), LogSegment(), {-225.0f + i * 150, 0}, {150, 150})->gameObject();
         Fill(*seg[i], "Sheen", Color::rgb(0x3B5A40), {0, 45}, {120, 8});
     }
@@ -493,17 +501,17 @@ DiaKimBap* BuildFinishedPlate(Object& root) {
     DiaKimBap* d = o->AddComponent<DiaKimBap>();
     Decor(*o, "Plate", Oval(kPlate, {800, 560}, kPlateRim, 14), {0, 0}, {800, 560});
     Decor(*o, "Inner", Oval(Color::rgb(0xF4F8FC), {640, 420}), {0, 0}, {640, 420});
-    for (int row = 0; row < 2; ++row)
-        for (int col = 0; col < 4; ++col) {
-            Vec2 at{-240.0f + col * 160, row == 0 ? 80.0f : -80.0f};
-            Image* slice = Decor(*o, "Slice", kimbap::SliceSprite(150), at, {150, 150});
-            kimbap::DressSlice(*slice->gameObject(), 150, false);
-            for (int s = 0; s < 3; ++s) {
-                Image* seed = Decor(*slice->gameObject(), "MeMieng", Oval(Color::rgb(0xF5E9C8), {14, 8}, Color::rgb(0xB9A47A), 2),
-                                    {-30.0f + s * 28, 38.0f - (s % 2) * 12}, {14, 8}, static_cast<float>(s * 40 - 30));
-                d->imgMeMieng.push_back(seed);
-            }
+    // The slices of the roll just cut, in a row as they came off the knife.
+    for (int i = 0; i < kimbap::kSlices; ++i) {
+        Vec2 at{(static_cast<float>(i) - (kimbap::kSlices - 1) / 2.0f) * 160, i % 2 ? -12.0f : 12.0f};
+        Image* slice = Decor(*o, "Slice", kimbap::SliceSprite(150), at, {150, 150});
+        kimbap::DressSlice(*slice->gameObject(), 150, false);
+        for (int s = 0; s < 3; ++s) {
+            Image* seed = Decor(*slice->gameObject(), "MeMieng", Oval(Color::rgb(0xF5E9C8), {14, 8}, Color::rgb(0xB9A47A), 2),
+                                {-30.0f + s * 28, 38.0f - (s % 2) * 12}, {14, 8}, static_cast<float>(s * 40 - 30));
+            d->imgMeMieng.push_back(seed);
         }
+    }
     for (int i = 0; i < 14; ++i) {
         Vec2 at{-300.0f + static_cast<float>(i) * 46, (i % 2 ? 170.0f : -170.0f) + static_cast<float>((i * 23) % 30)};
         Image* seed = Decor(*o, "Me", Oval(Color::rgb(0xF5E9C8), {18, 10}, Color::rgb(0xB9A47A), 2), at, {18, 10},
@@ -551,8 +559,8 @@ void BuildDishPlate(Object& root) {
 
 std::vector<DishPiece> DishPieces() {
     std::vector<DishPiece> v;
-    for (int i = 0; i < 6; ++i)
-        v.push_back({"Kimbap" + std::to_string(i + 1), {-220.0f + (i % 3) * 220, i < 3 ? 70.0f : -70.0f}, 140});
+    for (int i = 0; i < kSlices; ++i)
+        v.push_back({"Kimbap" + std::to_string(i + 1), {(static_cast<float>(i) - (kSlices - 1) / 2.0f) * 165, i % 2 ? -15.0f : 15.0f}, 140});
     return v;
 }
 

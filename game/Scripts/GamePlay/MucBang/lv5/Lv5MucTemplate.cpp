@@ -90,12 +90,14 @@ Template Lv5MucTemplate() {
             lv.itemHamburgerInfos.push_back(info);
         }
 
+        // Picked ingredients and the bottles draw above the table but under the top bun, which
+        // closes the burger over everything, a bottle still squirting included.
+        lv.nguyenLieu = Node(root, "NguyenLieu", {0, 0}, {10, 10});
         Image* top = Picture(root, "MatTrenHamburger", BurgerArt::BunTop({480, 170}), {0, 420}, {480, 170});
         BurgerArt::Seeds(*top->gameObject(), {480, 170});
         lv.matTrenHamburger = top->gameObject();
         lv.matTrenHamburger->SetActive(false);
         lv.posMatTrenHamburger = Node(*stack, "PosMatTren", {0, 320}, {10, 10});
-        lv.nguyenLieu = Node(root, "NguyenLieu", {0, 0}, {10, 10});
         lv.lapLanh = AddSkeleton(root, "LapLanh", Sparkle(), {240, 420}, {260, 260});
     });
 }

@@ -8,6 +8,17 @@ using RepairArt::Decor;
 
 namespace {
 
+// Lets what is painted on a coat fade with it: everything below takes the coat's own alpha, so
+// the shower that fades the dirt takes its spots with it.
+class FollowAlpha : public Component, public AlphaModifier {
+public:
+    Weak<Image> coat;
+    float groupAlpha() const override {
+        const Image* c = coat.get();
+        return c ? c->color.a : 1;
+    }
+};
+
 constexpr Color kFur = Color::rgb(0x9C6B3F);
 constexpr Color kFurDark = Color::rgb(0x6D4526);
 
@@ -62,8 +73,11 @@ void BuildCapybara(Object& root, Cambipara& lv) {
 
     // The dirt, the soap film and the wet look over the fur.
     lv.banDen = Decor(*c, "banDen", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x4E342E, 0.3f), {560, 660}), {0, 20}, {560, 660});
+    Object* mud = Object::Create("Vets", lv.banDen->gameObject());
+    mud->sizeDelta = {560, 660};
+    mud->AddComponent<FollowAlpha>()->coat = Weak<Image>(lv.banDen);
     for (int i = 0; i < 6; ++i)
-        Decor(*lv.banDen->gameObject(), "Vet" + std::to_string(i), sprites::Shape(ShapeKind::Circle, Color::rgb(0x2B1B10, 0.6f), {90, 90}),
+        Decor(*mud, "Vet" + std::to_string(i), sprites::Shape(ShapeKind::Circle, Color::rgb(0x2B1B10, 0.6f), {90, 90}),
               {-180.0f + i * 70, (i % 2 ? 120.0f : -150.0f)}, {90, 90});
     lv.banXam = Decor(*c, "banXam", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0xECEFF1, 0.22f), {520, 620}), {0, 0}, {520, 620});
     lv.nuoc = Decor(*c, "nuoc", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x4FC3F7, 0.16f), {560, 680}), {0, 20}, {560, 680});

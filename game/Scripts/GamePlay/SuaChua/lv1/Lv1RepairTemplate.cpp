@@ -4,6 +4,9 @@
 #include "Scripts/GamePlay/SuaChua/RepairArt.h"
 #include "Scripts/GamePlay/SuaChua/lv1/Lv1Repair.h"
 
+#include <cmath>
+#include <string>
+
 using namespace engine;
 using RepairArt::Decor;
 using RepairArt::Poly;
@@ -30,6 +33,30 @@ Image* Wheel(Object& parent, const std::string& name, Vec2 pos, float size) {
     Decor(*t->gameObject(), "Hub", sprites::Shape(ShapeKind::Circle, kSilver, {90, 90}, Color::rgb(0x546E7A), 6), {0, 0},
           {size * 0.36f, size * 0.36f});
     return t;
+}
+
+// Mud caked on the broken wheel, drawn on the wheel itself so that it leaves with it when the
+// wheel is pulled off: ragged blots in the body mud's colours, within the tyre.
+void WheelMud(Object& wheel) {
+    const Color mud = Color::rgb(0x6D4C2F), dark = Color::rgb(0x4C3521);
+    struct Blot { Vec2 at; float r; float phase; };
+    const Blot blots[] = {{{-50, 38}, 44, 0.4f}, {{44, -48}, 40, 1.7f}, {{-24, -62}, 30, 2.9f},
+                          {{56, 30}, 36, 4.1f},  {{-70, -12}, 28, 5.3f}, {{6, 66}, 28, 0.9f}};
+    int i = 0;
+    for (const Blot& b : blots) {
+        Poly edge;
+        for (int k = 0; k < 18; ++k) {
+            float a = k * (6.2831853f / 18);
+            float r = b.r * (0.82f + 0.12f * std::sin(3 * a + b.phase) + 0.06f * std::sin(7 * a + 2 * b.phase));
+            edge.push_back({b.at.x + r * std::cos(a), b.at.y + r * std::sin(a)});
+        }
+        Image* blot = RepairArt::Shape(wheel, "BunBanh" + std::to_string(i), edge, i % 2 ? dark : mud);
+        // A splash of the other shade on top, so a blot reads as wet mud rather than a hole.
+        Poly fleck;
+        for (Vec2 v : edge) fleck.push_back(b.at + (v - b.at) * 0.45f + Vec2{b.r * 0.2f, b.r * 0.15f});
+        RepairArt::Shape(wheel, "Vet", fleck, i % 2 ? mud : dark)->gameObject()->SetParent(blot->gameObject());
+        ++i;
+    }
 }
 
 Button* StickerButton(Object& parent, const std::string& name, const char* emoji, Vec2 pos) {
@@ -79,6 +106,7 @@ Template Lv1RepairTemplate() {
                               {280, 280});
         border->gameObject()->SetActive(false);
         broken->imgBorderSelect = border;
+        WheelMud(*broken->gameObject());
         Object* sel = Object::Create("btnSelect", broken->gameObject());
         sel->sizeDelta = {260, 260};
         Image* selImg = sel->AddComponent<Image>();
@@ -127,9 +155,8 @@ Template Lv1RepairTemplate() {
         x->stickerDog = sticker("stickerDog", "🐶", {190, 20});
         x->stickerToe = sticker("stickerToe", "💥", {-278, 40});
 
-        // Mud over everything.
-        std::vector<Poly> body{kShell, kShield, kFloor, Fender(), RepairArt::Ellipse(kFrontWheel, {105, 105}),
-                               RepairArt::Ellipse(kRearWheel, {115, 115})};
+        // Mud over everything but the broken wheel, which carries its own.
+        std::vector<Poly> body{kShell, kShield, kFloor, Fender(), RepairArt::Ellipse(kFrontWheel, {105, 105})};
         Rect mudBox = RepairArt::Bounds(body, 4);
         x->banXe = RepairArt::CoatLayer(*xe, "banXe", mudBox,
                                         RepairArt::Mud(mudBox, body, Color::rgb(0x6D4C2F), 34, 26, 60, 21), 64);

@@ -12,6 +12,8 @@ namespace {
 
 constexpr Color kNewSaddle = Color::rgb(0xE53935);
 constexpr Color kOldSaddle = Color::rgb(0x8D6E63);
+// Top of the seat post in the bicycle picture (anchored in the bicycle).
+constexpr Vec2 kSeat{150, 92};
 
 // The saddle close-up's outline: a wide back at the top tapering to the nose.
 Poly SaddleShape() {
@@ -163,11 +165,13 @@ Template lv2RepairTemplate() {
         XeDap* x = xe->AddComponent<XeDap>();
         lv.xeDap = x;
         Decor(*xe, "Bike", sprites::Emoji("🚲", 512), {0, 0}, {980, 980});
-        Image* yenSin = RepairArt::Shape(*xe, "yenSin", RepairArt::Ellipse({-100, 178}, {90, 28}), kNewSaddle, Color::rgb(0xB71C1C), 5);
-        (void)yenSin;
-        Image* torn = RepairArt::Shape(*xe, "yenXeHong", RepairArt::Ellipse({-100, 178}, {92, 30}), kOldSaddle, Color::rgb(0x3E2723), 5);
-        RepairArt::Shape(*torn->gameObject()->parent(), "yenRach", Poly{{-138, 184}, {-118, 194}, {-98, 180}, {-78, 194}, {-58, 184}, {-98, 174}},
-                         Color::rgb(0xFFE082), Color::rgb(0x3E2723), 3)
+        // The saddle sits on the seat post, over the back wheel (the bicycle faces left, so its
+        // handlebars are on the left): the torn one over the new one, the tap target on both.
+        RepairArt::Shape(*xe, "yenSin", RepairArt::Ellipse(kSeat, {94, 31}), kNewSaddle, Color::rgb(0xB71C1C), 5);
+        Image* torn = RepairArt::Shape(*xe, "yenXeHong", RepairArt::Ellipse(kSeat, {96, 33}), kOldSaddle, Color::rgb(0x3E2723), 5);
+        Poly tear{{-38, 6}, {-18, 16}, {2, 2}, {22, 16}, {42, 6}, {2, -4}};
+        for (Vec2& p : tear) p = p + kSeat;
+        RepairArt::Shape(*torn->gameObject()->parent(), "yenRach", tear, Color::rgb(0xFFE082), Color::rgb(0x3E2723), 3)
             ->gameObject()
             ->SetParent(torn->gameObject());
         x->yenXeHong = torn->gameObject();
@@ -193,7 +197,7 @@ Template lv2RepairTemplate() {
             x->bot.push_back(s);
         }
         Object* sel = Object::Create("selectYenXe", xe);
-        sel->anchoredPosition = {-100, 178};
+        sel->anchoredPosition = kSeat;
         sel->sizeDelta = {240, 130};
         Image* selImg = sel->AddComponent<Image>();
         selImg->sprite = sprites::Shape(ShapeKind::Ellipse, Color::rgb(0xFFEB3B, 0.25f), {240, 130}, Color::rgb(0xFFD600), 10);
