@@ -116,3 +116,32 @@ TEST_F(RubfoilTest, RestoreModeBringsTheSurfaceBack) {
     EXPECT_FLOAT_EQ(l.progress->currentProgress(), 0.0f);
     EXPECT_EQ(l.completed, 2) << "once per mode: erase (the fill) and restore";
 }
+
+TEST_F(RubfoilTest, AHiddenSurfaceNeitherErasesNorJoinsTheWayItMissed) {
+    Layer l = MakeLayer();
+    Object* tool = Object::Create("Rag");
+    tool->anchoredPosition = {-150, 0};
+    l.card->toolScratch = Weak<Object>(tool);
+    Finger f;
+    f.press(Finger::At({0, 700})).wait(0.1);
+    AlphaImage mask = l.card->GetScratchTexture();
+    ASSERT_EQ(mask.At(50, 200), 255) << "the tool erases where it rests";
+
+    // Hidden, the surface takes nothing while the tool crosses it with the finger still down.
+    l.card->gameObject()->SetActive(false);
+    for (int i = 1; i <= 10; ++i) {
+        tool->anchoredPosition = {-150.0f + 30.0f * static_cast<float>(i), 0};
+        f.frames(1);
+    }
+    mask = l.card->GetScratchTexture();
+    EXPECT_EQ(mask.At(200, 200), 0);
+    EXPECT_EQ(mask.At(350, 200), 0);
+
+    // Shown again, it erases from where the tool is now, not along the way it didn't see.
+    l.card->gameObject()->SetActive(true);
+    f.wait(0.1).release();
+    mask = l.card->GetScratchTexture();
+    EXPECT_EQ(mask.At(350, 200), 255);
+    EXPECT_EQ(mask.At(200, 200), 0) << "no line across the middle";
+    EXPECT_EQ(mask.At(50, 200), 255) << "the mask keeps what was erased before";
+}

@@ -85,6 +85,10 @@ void Rubfoil::Start() {
     setupGeometry();
 }
 
+// Shown again (a level brings a surface back on when the tool comes near): a finger that was
+// held meanwhile starts a fresh stroke where it is now.
+void Rubfoil::OnEnable() { layer_.RestartStrokes(); }
+
 void Rubfoil::Update() { Step(); }
 
 Vec2 Rubfoil::toImageLocal(Vec2 canvasPoint) const {
@@ -94,6 +98,9 @@ Vec2 Rubfoil::toImageLocal(Vec2 canvasPoint) const {
 }
 
 void Rubfoil::Step() {
+    // A hidden surface takes no input and no stamps: levels hide the surfaces the tool is not
+    // near so that only those take erasing, while the display keeps showing what is left.
+    if (!isActiveAndEnabled()) return;
     if (!started_) Start();
     const int64_t frame = engine::Time::frameCount();
     if (lastFrameId_ == frame) return;

@@ -60,9 +60,10 @@ public:
     bool takeFullUpload();
 
     void Start() override;
+    void OnEnable() override;
     void Update() override;
     void EnsureStarted() { if (!started_) Start(); }
-    void Step();                                        // the once-a-frame step (guarded by frame number)
+    void Step();                                        // the once-a-frame step; none while hidden, once per frame
 
 private:
     void setupGeometry();
