@@ -29,9 +29,12 @@ using Path = std::vector<Vec2>;
 float SignedArea(const Path& polygon);                     // > 0 counter-clockwise
 bool Contains(const Path& polygon, Vec2 p);                // even-odd; the boundary is undefined
 Rect Bounds(const Path& points);                           // axis-aligned box; empty path: zero rect
+// The outline without repeated corners and corners that lie on the straight way between their
+// neighbours or double back on it; empty when fewer than three corners are left.
+Path Tidy(const Path& polygon);
 
 struct Cut {
-    Path pieceA, pieceB;        // the two sides, each a simple polygon
+    Path pieceA, pieceB;        // the two sides, each a simple polygon with no repeated or flat corners
     Path line;                  // the cut: entry point, (inner points of the path,) exit point
     size_t exitSegment = 0;     // the line segment (i, i + 1) where the cut left the polygon
     Path rest;                  // the line after the exit, from just past it
