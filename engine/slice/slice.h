@@ -8,7 +8,9 @@
 // leave again. A swipe that starts inside, or stops inside, does nothing to that polygon. Where
 // the straight chord from the entry to the exit stays inside the outline the cut is that
 // chord (a clean knife cut, and a slice line of exactly two points); where it would leave a
-// concave outline the cut follows the finger's path.
+// concave outline the cut follows the finger's path. A cut through a corner crosses there once;
+// a line along an edge, or touching a corner from outside, cuts nothing there. Pieces never
+// repeat a corner or keep one on a straight edge.
 //
 // Pieces are new objects under the cut object's parent, right after it in the sibling order,
 // with the same transform; the cut object is destroyed. Each piece draws the part of the
