@@ -3,6 +3,7 @@
 #include "engine/log/log.h"
 #include "engine/platform/internal/sdl_raster.h"
 #include "engine/platform/internal/sdl_fonts.h"
+#include "engine/render/triangulate.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -25,40 +26,6 @@ SDL_Color toSdl(Color c) {
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
-float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
-
-// Ear clipping: pieces and masks may be concave. Returns index triples.
-void triangulate(const std::vector<Vec2>& p, std::vector<int>& out) {
-    out.clear();
-    int n = static_cast<int>(p.size());
-    if (n < 3) return;
-    float area = 0;
-    for (int i = 0; i < n; ++i) area += p[i].x * p[(i + 1) % n].y - p[(i + 1) % n].x * p[i].y;
-    std::vector<int> v(n);
-    for (int i = 0; i < n; ++i) v[i] = area >= 0 ? i : n - 1 - i;   // counter-clockwise order
-    int guard = 0;
-    while (v.size() > 3 && guard++ < n * n) {
-        bool clipped = false;
-        int m = static_cast<int>(v.size());
-        for (int i = 0; i < m; ++i) {
-            int a = v[(i + m - 1) % m], b = v[i], c = v[(i + 1) % m];
-            if (cross(p[a], p[b], p[c]) <= 0) continue;   // reflex
-            bool inside = false;
-            for (int j = 0; j < m && !inside; ++j) {
-                int q = v[j];
-                if (q == a || q == b || q == c) continue;
-                inside = cross(p[a], p[b], p[q]) >= 0 && cross(p[b], p[c], p[q]) >= 0 && cross(p[c], p[a], p[q]) >= 0;
-            }
-            if (inside) continue;
-            out.insert(out.end(), {a, b, c});
-            v.erase(v.begin() + i);
-            clipped = true;
-            break;
-        }
-        if (!clipped) break;   // degenerate outline: fan the rest rather than loop forever
-    }
-    for (size_t i = 1; i + 1 < v.size(); ++i) out.insert(out.end(), {v[0], v[i], v[i + 1]});
-}
 } // namespace
 
 struct SdlRenderer::Impl {
@@ -354,7 +321,7 @@ struct SdlRenderer::Impl {
             if (!t) color = Color(1, 0, 1, color.a);
         }
         SDL_Color c = toSdl(color);
-        triangulate(p.points, tri);
+        Triangulate(p.points, tri);
         int b = begin(t);
         for (size_t i = 0; i < p.points.size(); ++i)
             vert(p.xform.apply(p.points[i]), c, textured ? p.uvs[i].x : 0, textured ? 1 - p.uvs[i].y : 0);

@@ -34,17 +34,58 @@ struct Hit {
     Vec2 p;
 };
 
-// The edge crossings of one line segment, in order along it. An edge's end point belongs to
-// the next edge only, and a segment's end point to the next segment, so a crossing through a
-// vertex of either counts once.
-std::vector<Hit> SegmentCrossings(const Path& poly, Vec2 a, Vec2 b) {
+// Distances below this count as zero for a polygon of that size: a corner this close to the cut
+// lies on it, and two corners this close are one.
+float Tolerance(const Path& poly) {
+    Rect b = Bounds(poly);
+    return std::max(b.w, b.h) * 1e-5f + 1e-12f;
+}
+
+// Which side of the line through a and b (direction d, length len) corner i lies on: +1 left,
+// -1 right. A corner on the line is put on the side of the polygon's inside along the line's
+// own edge there, so a cut along an edge passes just outside it and never leaves a piece
+// joined to itself along that edge; a lone corner on the line counts as left, so a cut through
+// it crosses there once and a swipe grazing it crosses twice at one point (or not at all).
+int Side(const Path& poly, size_t i, Vec2 a, Vec2 d, float len, float tol, int winding) {
+    const size_t n = poly.size();
+    auto dist = [&](Vec2 q) { return Cross(d, q - a) / len; };
+    const float di = dist(poly[i]);
+    if (di > tol) return 1;
+    if (di < -tol) return -1;
+    const Vec2 next = poly[(i + 1) % n], prev = poly[(i + n - 1) % n];
+    auto along = [&](Vec2 from, Vec2 to) {   // an edge on the line: the inside's side of it
+        const float dot = (to.x - from.x) * d.x + (to.y - from.y) * d.y;
+        return dot >= 0 ? winding : -winding;
+    };
+    if (std::fabs(dist(next)) <= tol && (next - poly[i]).length() > tol) return along(poly[i], next);
+    if (std::fabs(dist(prev)) <= tol && (poly[i] - prev).length() > tol) return along(prev, poly[i]);
+    return 1;
+}
+
+// The edge crossings of one line segment, in order along it. A crossing through a corner is
+// the corner itself, counted once; a segment's end point belongs to the next segment.
+std::vector<Hit> SegmentCrossings(const Path& poly, Vec2 a, Vec2 b, float tol, int winding) {
     std::vector<Hit> hits;
     const size_t n = poly.size();
+    const Vec2 d = b - a;
+    const float len = d.length();
+    if (len <= tol) return hits;
+    std::vector<int> side(n);
+    std::vector<float> dist(n);
     for (size_t i = 0; i < n; ++i) {
-        Vec2 q = poly[i], q2 = poly[(i + 1) % n];
-        float t, u;
-        if (!SegmentHit(a, b, q, q2, t, u) || u >= 1 || t >= 1) continue;
-        hits.push_back({t, i, u, a + (b - a) * t});
+        side[i] = Side(poly, i, a, d, len, tol, winding);
+        dist[i] = Cross(d, poly[i] - a) / len;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const size_t j = (i + 1) % n;
+        if (side[i] == side[j]) continue;
+        const bool onI = std::fabs(dist[i]) <= tol, onJ = std::fabs(dist[j]) <= tol;
+        float u = onI ? 0.0f : onJ ? 1.0f : dist[i] / (dist[i] - dist[j]);
+        u = std::clamp(u, 0.0f, 1.0f);
+        const Vec2 p = onI ? poly[i] : onJ ? poly[j] : poly[i] + (poly[j] - poly[i]) * u;
+        const float t = ((p.x - a.x) * d.x + (p.y - a.y) * d.y) / (len * len);
+        if (t < -1e-6f || t >= 1 - 1e-6f) continue;
+        hits.push_back({t, i, u, p});
     }
     std::sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) { return x.t < y.t; });
     return hits;
@@ -115,14 +156,41 @@ Rect Bounds(const Path& pts) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+Path Tidy(const Path& polygon) {
+    Path p = polygon;
+    const float tol = Tolerance(polygon);
+    for (bool changed = true; changed && p.size() >= 3;) {
+        changed = false;
+        for (size_t i = 0; i < p.size() && p.size() >= 3; ++i) {
+            const size_t n = p.size();
+            const Vec2 prev = p[(i + n - 1) % n], v = p[i], next = p[(i + 1) % n];
+            const Vec2 base = next - prev;
+            const float len = base.length();
+            // The same corner twice, or a corner on the straight way from its neighbours (or
+            // doubling back on it): it adds nothing to the outline but trips the triangulation.
+            const bool repeated = (v - prev).length() <= tol;
+            const bool flat = len <= tol ? true : std::fabs(Cross(base, v - prev)) / len <= tol;
+            if (repeated || flat) {
+                p.erase(p.begin() + static_cast<std::ptrdiff_t>(i));
+                changed = true;
+                --i;
+            }
+        }
+    }
+    if (p.size() < 3) p.clear();
+    return p;
+}
+
 std::optional<Cut> FirstCut(const Path& poly, const Path& line, size_t from) {
     if (poly.size() < 3 || line.size() < from + 2) return std::nullopt;
+    const float tol = Tolerance(poly);
+    const int winding = SignedArea(poly) >= 0 ? 1 : -1;
     bool inside = Contains(poly, line[from]);
     bool entered = false;   // came in from outside during this line
     Hit entry{};
     Path path;
     for (size_t k = from; k + 1 < line.size(); ++k) {
-        std::vector<Hit> hits = SegmentCrossings(poly, line[k], line[k + 1]);
+        std::vector<Hit> hits = SegmentCrossings(poly, line[k], line[k + 1], tol, winding);
         size_t h = 0;
         for (; h < hits.size(); ++h) {
             const Hit& hit = hits[h];
@@ -151,6 +219,8 @@ std::optional<Cut> FirstCut(const Path& poly, const Path& line, size_t from) {
             // Side B: back along the cut, then the boundary from the entry to the exit.
             c.pieceB.assign(cutLine.rbegin(), cutLine.rend());
             WalkBoundary(poly, entry.edge, entry.u, hit.edge, hit.u, c.pieceB);
+            c.pieceA = Tidy(c.pieceA);
+            c.pieceB = Tidy(c.pieceB);
             if (std::fabs(SignedArea(c.pieceA)) < kMinPieceArea || std::fabs(SignedArea(c.pieceB)) < kMinPieceArea)
                 continue;
             return c;

@@ -8,7 +8,9 @@
 // leave again. A swipe that starts inside, or stops inside, does nothing to that polygon. Where
 // the straight chord from the entry to the exit stays inside the outline the cut is that
 // chord (a clean knife cut, and a slice line of exactly two points); where it would leave a
-// concave outline the cut follows the finger's path.
+// concave outline the cut follows the finger's path. A cut through a corner crosses there once;
+// a line along an edge, or touching a corner from outside, cuts nothing there. Pieces never
+// repeat a corner or keep one on a straight edge.
 //
 // Pieces are new objects under the cut object's parent, right after it in the sibling order,
 // with the same transform; the cut object is destroyed. Each piece draws the part of the
@@ -29,9 +31,12 @@ using Path = std::vector<Vec2>;
 float SignedArea(const Path& polygon);                     // > 0 counter-clockwise
 bool Contains(const Path& polygon, Vec2 p);                // even-odd; the boundary is undefined
 Rect Bounds(const Path& points);                           // axis-aligned box; empty path: zero rect
+// The outline without repeated corners and corners that lie on the straight way between their
+// neighbours or double back on it; empty when fewer than three corners are left.
+Path Tidy(const Path& polygon);
 
 struct Cut {
-    Path pieceA, pieceB;        // the two sides, each a simple polygon
+    Path pieceA, pieceB;        // the two sides, each a simple polygon with no repeated or flat corners
     Path line;                  // the cut: entry point, (inner points of the path,) exit point
     size_t exitSegment = 0;     // the line segment (i, i + 1) where the cut left the polygon
     Path rest;                  // the line after the exit, from just past it

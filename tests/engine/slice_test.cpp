@@ -5,7 +5,9 @@
 #include "harness/finger.h"
 #include "harness/fixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 using namespace engine;
 using namespace engine::slice;
@@ -42,6 +44,82 @@ TEST(SliceGeometry, LinesThatCrossFullyCutAndOthersDoNot) {
         EXPECT_EQ(pieces.size(), c.pieces) << c.what;
         EXPECT_EQ(lines.size(), c.pieces - 1) << c.what;
         EXPECT_NEAR(TotalArea(pieces), std::fabs(SignedArea(c.poly)), 1e-4f) << c.what;
+    }
+}
+
+namespace {
+bool SegmentsTouch(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    auto cross = [](Vec2 o, Vec2 p, Vec2 q) { return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x); };
+    auto within = [](Vec2 o, Vec2 p, Vec2 q) {   // q on the line through o, p: inside their box
+        return std::min(o.x, p.x) - 1e-6f <= q.x && q.x <= std::max(o.x, p.x) + 1e-6f && std::min(o.y, p.y) - 1e-6f <= q.y &&
+               q.y <= std::max(o.y, p.y) + 1e-6f;
+    };
+    const float d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+    const float e = 1e-6f;
+    return (std::fabs(d1) < e && within(c, d, a)) || (std::fabs(d2) < e && within(c, d, b)) ||
+           (std::fabs(d3) < e && within(a, b, c)) || (std::fabs(d4) < e && within(a, b, d));
+}
+
+// Why the outline is not a simple polygon with clean corners, or empty when it is.
+std::string Fault(const Path& p) {
+    const size_t n = p.size();
+    if (n < 3) return "fewer than three corners";
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 prev = p[(i + n - 1) % n], v = p[i], next = p[(i + 1) % n];
+        if ((next - v).length() < 1e-4f) return "a repeated corner";
+        Vec2 base = next - prev;
+        float h = std::fabs(base.x * (v.y - prev.y) - base.y * (v.x - prev.x)) / std::max(base.length(), 1e-12f);
+        if (h < 1e-4f) return "a flat or doubled-back corner";
+    }
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j) {
+            if (j == i + 1 || (i == 0 && j == n - 1)) continue;   // neighbours share a corner
+            if (SegmentsTouch(p[i], p[(i + 1) % n], p[j], p[(j + 1) % n])) return "edges that meet away from a corner";
+        }
+    return {};
+}
+
+Path Regular(int corners, float radius) {
+    Path p;
+    for (int i = 0; i < corners; ++i) {
+        float a = 2 * 3.14159265f * static_cast<float>(i) / static_cast<float>(corners);
+        p.push_back({std::cos(a) * radius, std::sin(a) * radius});
+    }
+    return p;
+}
+} // namespace
+
+TEST(SliceGeometry, CutsThroughCornersAndAlongEdgesLeaveCleanPiecesThatMakeTheWhole) {
+    const Path octagon{{1, 0}, {2, 0}, {3, 1}, {3, 2}, {2, 3}, {1, 3}, {0, 2}, {0, 1}};
+    const Path triangle{{0, 0}, {2, 0}, {1, 2}};
+    const Path fruit = Regular(16, 0.72f);   // the fruit's round outline, in world units
+    struct Case { const char* what; Path poly; Path line; size_t pieces; };
+    const Case cases[] = {
+        {"square through two opposite corners", kSquare, {{-1, -1}, {3, 3}}, 2},
+        {"octagon across two corners at one height", octagon, {{-1, 1}, {4, 1}}, 2},
+        {"octagon through two corners on a slant", octagon, {{4, 0}, {0, 4}}, 2},
+        {"octagon through one corner and across an edge", octagon, {{4, 0.5f}, {-1, 3}}, 2},
+        {"triangle through its apex", triangle, {{1, 3}, {1, -1}}, 2},
+        {"fruit across two corners at one height", fruit, {{-1, fruit[1].y}, {1, fruit[1].y}}, 2},
+        {"fruit through two opposite corners", fruit, {{-1, 0}, {1, 0}}, 2},
+        {"square along its top edge", kSquare, {{-1, 2}, {3, 2}}, 1},
+        {"square along its bottom edge", kSquare, {{3, 0}, {-1, 0}}, 1},
+        {"square grazing a corner", kSquare, {{1, 3}, {3, 1}}, 1},
+        {"square grazing a corner, then cut", kSquare, {{1, 3}, {3, 1}, {-1, 1}}, 2},
+        {"U along the bottom of its gap", kU, {{-1, 1}, {4, 1}}, 3},
+        {"U along the bottom of its gap, the other way", kU, {{4, 1}, {-1, 1}}, 3},
+    };
+    for (const Case& c : cases) {
+        std::vector<Path> lines;
+        std::vector<Path> pieces = SlicePolygon(c.poly, c.line, &lines);
+        EXPECT_EQ(pieces.size(), c.pieces) << c.what;
+        EXPECT_EQ(lines.size() + 1, pieces.size()) << c.what;
+        EXPECT_NEAR(TotalArea(pieces), std::fabs(SignedArea(c.poly)), 1e-4f) << c.what;
+        if (pieces.size() < 2) continue;
+        for (const Path& p : pieces) {
+            EXPECT_EQ(Fault(p), "") << c.what;
+        }
     }
 }
 

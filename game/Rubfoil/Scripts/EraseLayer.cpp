@@ -127,6 +127,11 @@ void EraseLayer::Step(const ScratchInputFrame& input) {
     else isScratched_ = false;
 }
 
+void EraseLayer::RestartStrokes() {
+    for (int slot = 0; slot < RubfoilInput::MaxTouchCount; ++slot)
+        if (input_.IsScratching(slot)) input_.Begin(slot);
+}
+
 void EraseLayer::FillInstantly() {
     mask_.Fill();
     Changed();

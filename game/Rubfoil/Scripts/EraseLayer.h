@@ -69,6 +69,9 @@ public:
 
     // --- Per frame
     void Step(const ScratchInputFrame& input);          // input (when enabled), deferred clear, stamp pass
+    // Strokes left open while the surface was hidden start again at their next position: the
+    // layer saw nothing of the way between, so it must not draw a line across it.
+    void RestartStrokes();
 
     // --- Direct operations
     void FillInstantly();                               // all erased

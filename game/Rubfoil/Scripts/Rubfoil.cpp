@@ -51,17 +51,30 @@ void Rubfoil::SetScratchTexture(const AlphaImage& image) {
 }
 
 void Rubfoil::setupGeometry() {
-    engine::Object* s = Surface ? Surface : gameObject();
-    Vec2 size = s->size();
+    engine::Object* s = surfaceObject();
     Vec2 scale = s->lossyScale();
-    if (size.x <= 0 || size.y <= 0) {
-        engine::log::error("Rubfoil: the surface '" + s->name + "' has no size; give its rectangle a width and height.");
-        size = {1, 1};
-    }
     EraseGeometry g;
-    g.imageSize = size;                                   // image units = the rectangle's canvas units
     g.worldScale = {scale.x == 0 ? 1 : scale.x, scale.y == 0 ? 1 : scale.y};
-    g.boundsSize = {size.x * g.worldScale.x, size.y * g.worldScale.y};
+    const RubfoilSprite* sprite = s->GetComponent<RubfoilSprite>();
+    worldSprite_ = sprite && surface_ && surface_->Valid() && sprite->pixelsPerUnit > 0;
+    if (worldSprite_) {
+        // Image units are the art's pixels; the bounds are the sprite's size in the world.
+        g.imageSize = {static_cast<float>(surface_->width), static_cast<float>(surface_->height)};
+        g.boundsSize = {g.imageSize.x / sprite->pixelsPerUnit * g.worldScale.x, g.imageSize.y / sprite->pixelsPerUnit * g.worldScale.y};
+    } else {
+        Vec2 size = s->size();
+        if (sprite) {
+            engine::log::error("Rubfoil: the sprite surface '" + s->name + "' has no art or no pixelsPerUnit; it is measured as a canvas image.");
+        } else if (!s->GetComponent<RubfoilImage>()) {
+            engine::log::error("Rubfoil: the surface '" + s->name + "' has neither a RubfoilSprite nor a RubfoilImage; its rectangle is used.");
+        }
+        if (size.x <= 0 || size.y <= 0) {
+            engine::log::error("Rubfoil: the surface '" + s->name + "' has no size; give its rectangle a width and height.");
+            size = {1, 1};
+        }
+        g.imageSize = size;                               // image units = the rectangle's canvas units
+        g.boundsSize = {size.x * g.worldScale.x, size.y * g.worldScale.y};
+    }
     layer_.Setup(g, RenderTextureQuality);
     layer_.SetMode(mode_);
     layer_.SetInputEnabled(InputEnabled);
@@ -85,15 +98,23 @@ void Rubfoil::Start() {
     setupGeometry();
 }
 
+// Shown again (a level brings a surface back on when the tool comes near): a finger that was
+// held meanwhile starts a fresh stroke where it is now.
+void Rubfoil::OnEnable() { layer_.RestartStrokes(); }
+
 void Rubfoil::Update() { Step(); }
 
 Vec2 Rubfoil::toImageLocal(Vec2 canvasPoint) const {
-    engine::Object* s = Surface ? Surface : gameObject();
+    engine::Object* s = surfaceObject();
     Vec2 local = s->canvasToLocal(canvasPoint);
+    if (worldSprite_) return local / engine::kUnitsPerWorld;   // a sprite sits centred on its pivot
     return local - s->localRect().center();               // the layer measures from the centre
 }
 
 void Rubfoil::Step() {
+    // A hidden surface takes no input and no stamps: levels hide the surfaces the tool is not
+    // near so that only those take erasing, while the display keeps showing what is left.
+    if (!isActiveAndEnabled()) return;
     if (!started_) Start();
     const int64_t frame = engine::Time::frameCount();
     if (lastFrameId_ == frame) return;
@@ -173,27 +194,98 @@ void RubfoilImage::draw(engine::DrawContext& ctx) {
     ctx.list.rgba(r);
 }
 
+Vec2 RubfoilSprite::worldSize() const {
+    const Rubfoil* c = card.get();
+    const RgbaImage* art = c ? c->SurfaceImage() : nullptr;
+    if (!art || !art->Valid() || pixelsPerUnit <= 0) return {0, 0};
+    return {art->width / pixelsPerUnit, art->height / pixelsPerUnit};
+}
+
+void RubfoilSprite::draw(engine::DrawContext& ctx) {
+    Rubfoil* c = card.get();
+    if (!c || !c->visible().Valid()) return;
+    const Vec2 size = worldSize() * engine::kUnitsPerWorld;
+    if (size.x <= 0 || size.y <= 0) return;
+    const RgbaImage& v = c->visible();
+    PixelRect up = c->takeUploadRect();
+    engine::DrawRgba r;
+    r.owner = c;
+    r.width = v.width;
+    r.height = v.height;
+    r.pixels = &v.pixels;
+    r.fullUpload = c->takeFullUpload();
+    r.dirty = {static_cast<float>(up.x0), static_cast<float>(up.y0), static_cast<float>(up.Width()), static_cast<float>(up.Height())};
+    r.xform = gameObject()->worldMatrix();
+    r.rect = {-size.x / 2, -size.y / 2, size.x, size.y};
+    r.color = color.withAlpha(color.a * ctx.alpha);
+    ctx.list.rgba(r);
+}
+
 // ---- manager --------------------------------------------------------------------------------
+
+namespace {
+const char* RenderTypeName(RubfoilRenderType t) {
+    switch (t) {
+    case RubfoilRenderType::MeshRenderer: return "MeshRenderer";
+    case RubfoilRenderType::SpriteRenderer: return "SpriteRenderer";
+    case RubfoilRenderType::CanvasRenderer: return "CanvasRenderer";
+    }
+    return "?";
+}
+} // namespace
 
 void RubfoilManager::Awake() {
     if (!Card) {
         engine::log::error("Rubfoil is null!");
         return;
     }
-    if (!ImageCard) {
-        engine::log::error("RubfoilManager: ImageCard is missing on '" + gameObject()->name + "'; the surface can't be shown.");
-        return;
-    }
     Card->SetBrush(EraseTexture);
     Card->BrushScale = EraseTextureScale;
     Card->SetMode(Mode);
-    Card->Surface = ImageCard;
-    ImageCard->SetActive(true);
-    RubfoilImage* view = ImageCard->GetComponent<RubfoilImage>();
-    if (!view) view = ImageCard->AddComponent<RubfoilImage>();
-    view->card = engine::Weak<Rubfoil>(Card);
+
+    // The display RenderType asks for is shown and the others hidden.
+    engine::Object* display = nullptr;
+    const char* field = "ImageCard";
+    switch (RenderType) {
+    case RubfoilRenderType::MeshRenderer: display = MeshCard; field = "MeshCard"; break;
+    case RubfoilRenderType::SpriteRenderer: display = SpriteCard; field = "SpriteCard"; break;
+    case RubfoilRenderType::CanvasRenderer: display = ImageCard; field = "ImageCard"; break;
+    }
+    for (engine::Object* o : {MeshCard, SpriteCard, ImageCard})
+        if (o && o != display) o->SetActive(false);
+    const std::string who = "RubfoilManager '" + gameObject()->name + "': ";
+    if (!display) {
+        engine::log::error(who + "RenderType " + RenderTypeName(RenderType) + " shows the surface on " + field +
+                           ", which is not set; set it or pick the RenderType of the display you have.");
+        return;
+    }
+    display->SetActive(true);
+    Card->Surface = display;
     Card->SetSurfaceImage(ScratchSurfaceSprite, ScratchSurfaceSpriteHasAlpha);
     if (Progress) Progress->Card = engine::Weak<Rubfoil>(Card);
+    switch (RenderType) {
+    case RubfoilRenderType::MeshRenderer:
+        engine::log::error(who + "the MeshCard '" + display->name +
+                           "' can't show the surface: there is no mesh display; use SpriteRenderer or CanvasRenderer.");
+        return;
+    case RubfoilRenderType::SpriteRenderer:
+        if (RubfoilSprite* view = display->GetComponent<RubfoilSprite>()) {
+            view->card = engine::Weak<Rubfoil>(Card);
+            // The rectangle follows the sprite, so taps and layout see what is drawn.
+            const Vec2 size = view->worldSize() * engine::kUnitsPerWorld;
+            if (size.x > 0 && size.y > 0) display->setSize(size);
+            return;
+        }
+        engine::log::error(who + "the SpriteCard '" + display->name + "' has no RubfoilSprite to show the surface.");
+        return;
+    case RubfoilRenderType::CanvasRenderer:
+        if (RubfoilImage* view = display->GetComponent<RubfoilImage>()) {
+            view->card = engine::Weak<Rubfoil>(Card);
+            return;
+        }
+        engine::log::error(who + "the ImageCard '" + display->name + "' has no RubfoilImage to show the surface.");
+        return;
+    }
 }
 
 void RubfoilManager::SetEraseTexture(std::shared_ptr<const EraseBrush> brush) {

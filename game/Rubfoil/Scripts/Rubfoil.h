@@ -2,9 +2,12 @@
 //
 // Rubfoil       — the surface logic: owns the mask (an EraseLayer), reads the pointer once per
 //                 frame and stamps. It draws nothing itself.
-// RubfoilImage  — the display: draws the surface with the mask applied, on its own object
-//                 (the manager's ImageCard), so a level can hide the layer's logic object and
-//                 keep showing the surface as it was left.
+// RubfoilImage  — the canvas display: draws the surface with the mask applied over its own
+//                 object's rectangle (the manager's ImageCard), so a level can hide the layer's
+//                 logic object and keep showing the surface as it was left.
+// RubfoilSprite — the world display (the manager's SpriteCard): the surface as a sprite whose
+//                 size follows the image's pixels, pixelsPerUnit to a world unit; its mask has
+//                 one pixel per image pixel.
 // RubfoilManager— set-up: surface art, brush, scale, mode; the level's handle on Card and
 //                 Progress.
 // EraseProgress — the meter: OnProgress, OnCompleted, OnPause (EraseProgress.h).
@@ -60,12 +63,14 @@ public:
     bool takeFullUpload();
 
     void Start() override;
+    void OnEnable() override;
     void Update() override;
     void EnsureStarted() { if (!started_) Start(); }
-    void Step();                                        // the once-a-frame step (guarded by frame number)
+    void Step();                                        // the once-a-frame step; none while hidden, once per frame
 
 private:
     void setupGeometry();
+    engine::Object* surfaceObject() const { return Surface ? Surface : gameObject(); }
     void compose();
     engine::Vec2 toImageLocal(engine::Vec2 canvasPoint) const;   // canvas -> layer local (centred)
 
@@ -81,12 +86,22 @@ private:
     int64_t lastFrameId_ = -1;
     ScratchMode mode_ = ScratchMode::Erase;
     engine::Vec2 appliedScale_{-1, -1};
+    bool worldSprite_ = false;     // shown by a RubfoilSprite: local space in world units
 };
 
 class RubfoilImage : public engine::Drawable {
 public:
     engine::Weak<Rubfoil> card;
     engine::Color color = engine::Color::white();
+    void draw(engine::DrawContext& ctx) override;
+};
+
+class RubfoilSprite : public engine::Drawable {
+public:
+    engine::Weak<Rubfoil> card;
+    engine::Color color = engine::Color::white();
+    float pixelsPerUnit = 100;                          // surface image pixels per world unit
+    engine::Vec2 worldSize() const;                     // unscaled, world units; (0, 0) without art
     void draw(engine::DrawContext& ctx) override;
 };
 
@@ -100,7 +115,11 @@ public:
     Rubfoil* Card = nullptr;
     ScratchMode Mode = ScratchMode::Erase;
     EraseProgress* Progress = nullptr;
-    engine::Object* ImageCard = nullptr;                     // the display object
+    // The display objects; RenderType picks one, shows it and hides the others. This engine has
+    // no mesh display: MeshRenderer reports an error.
+    engine::Object* MeshCard = nullptr;
+    engine::Object* SpriteCard = nullptr;                    // needs a RubfoilSprite
+    engine::Object* ImageCard = nullptr;                     // needs a RubfoilImage
 
     void Awake() override;                                   // the set-up, before the surface starts
     void SetEraseTexture(std::shared_ptr<const EraseBrush> brush);

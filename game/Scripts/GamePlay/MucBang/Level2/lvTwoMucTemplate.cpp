@@ -167,6 +167,7 @@ Tom* BuildShrimp(Object& parent, const LevelTwoData& data, ConTomDrag*& carrier)
     Rubfoil* rub = card->AddComponent<Rubfoil>();
     rub->InputEnabled = false;   // the brush switches it on while it is dragged
     Object* imageCard = Node(*dirt, "ImageCard", {0, 0}, {box.w, box.h});
+    imageCard->AddComponent<RubfoilImage>();
     Object* meter = Node(*dirt, "Progress", {0, 0}, {10, 10});
     auto* progress = meter->AddComponent<EraseProgress>();
     auto* manager = dirt->AddComponent<RubfoilManager>();

@@ -49,6 +49,7 @@ RubfoilManager* AddCover(Object* parent, const std::string& name, std::shared_pt
     Object* root = Node(parent, name, {}, {kLayerBox, kLayerBox});
     Object* card = Node(root, "Card", {}, {kLayerBox, kLayerBox});
     Object* image = Node(root, "ImageCard", {}, {kLayerBox, kLayerBox});
+    image->AddComponent<RubfoilImage>();
     auto* meter = root->AddComponent<EraseProgress>();
     auto* m = root->AddComponent<RubfoilManager>();
     m->Card = card->AddComponent<Rubfoil>();
