@@ -1,6 +1,7 @@
 #include "Scripts/Popup/HintPopup.h"
 
 #include "Scripts/Popup/LanguageTxt.h"
+#include "Scripts/Popup/LevelHintBoards.h"
 #include "Scripts/PopupManager/PopupBridge.h"
 
 #include "engine/core/world.h"
@@ -14,22 +15,35 @@ const LevelHint& HintPopup::DefaultHint() {
 
 void HintPopup::ShowView() {
     const int current = PopupBridge::CurrentLevel();
-    bool authored = false;
+    engine::Object* board = nullptr;
     for (size_t i = 0; i < objHint.size(); ++i) {
         if (!objHint[i]) continue;
         const bool mine = static_cast<int>(i) == current;
         objHint[i]->SetActive(mine);
-        authored = authored || mine;
+        if (mine) board = objHint[i];
     }
-    LevelHint hint = DefaultHint();
-    if (auto* provider = engine::World::get().FindFirst<IHintProvider>()) hint = provider->Hint();
-    if (objTip) objTip->SetActive(!authored);
+    auto* provider = engine::World::get().FindFirst<IHintProvider>();
+    if (board) {
+        // The board shows the whole level; a level that knows where the player stands says the
+        // next step in its line instead of the board's summary.
+        if (engine::Object* o = board->Find("TxtHint"))
+            if (auto* line = o->GetComponent<LanguageTxt>()) {
+                const LevelHintLine authored = LevelHintCaption(current);
+                const LevelHint step = provider ? provider->Hint() : LevelHint{};
+                const bool own = !step.txtEnglish.empty();
+                line->txtEnglish = own ? step.txtEnglish : authored.en;
+                line->txtVietNam = own ? step.txtVietNam : authored.vi;
+                line->SetText();
+            }
+    }
+    LevelHint hint = provider ? provider->Hint() : DefaultHint();
+    if (objTip) objTip->SetActive(!board);
     if (imgHint) {
-        imgHint->gameObject()->SetActive(!authored && hint.sprite != nullptr);
+        imgHint->gameObject()->SetActive(!board && hint.sprite != nullptr);
         imgHint->sprite = hint.sprite;
     }
     if (txtHint) {
-        txtHint->gameObject()->SetActive(!authored);
+        txtHint->gameObject()->SetActive(!board);
         txtHint->txtEnglish = hint.txtEnglish;
         txtHint->txtVietNam = hint.txtVietNam;
         txtHint->SetText();

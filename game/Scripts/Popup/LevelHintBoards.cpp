@@ -348,6 +348,12 @@ std::vector<Board> boards() {
 
 std::string LevelHintBoardName(int level) { return "HintLevel" + std::to_string(level); }
 
+LevelHintLine LevelHintCaption(int level) {
+    for (const Board& b : boards())
+        if (b.level == level) return {b.en, b.vi};
+    return {};
+}
+
 std::vector<Object*> BuildLevelHintBoards(Object* parent, Vec2 pos) {
     std::vector<Object*> out;
     for (const Board& b : boards()) {

@@ -13,5 +13,12 @@
 // the entry of a level without a hint button is null.
 std::vector<engine::Object*> BuildLevelHintBoards(engine::Object* parent, engine::Vec2 pos);
 
+// The line under a level's board, in both languages (empty for a level without a board).
+struct LevelHintLine {
+    std::string en;
+    std::string vi;
+};
+LevelHintLine LevelHintCaption(int level);
+
 // Object name of the board of a level ("HintLevel4").
 std::string LevelHintBoardName(int level);

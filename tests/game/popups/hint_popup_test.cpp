@@ -123,3 +123,24 @@ TEST_F(HintPopupTest, CaptionFollowsTheLanguage) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(caption(board), words->txtVietNam);
 }
+
+// The car and the compact know which tool their step wants: the line under the board says that
+// step; a level that doesn't keeps the board's summary of the whole level.
+TEST_F(HintPopupTest, LineSaysTheStepTheLevelIsAt) {
+    struct Case { int level; std::string english; };
+    const Case cases[] = {
+        {11, "Rinse the mud off with the water jet"},
+        {12, "Pick the bits out with the tweezers"},
+        {13, LevelHintCaption(13).en},
+    };
+    writeAds(kAds);
+    load();
+    for (const Case& c : cases) {
+        enterAndShow(c.level);
+        HintPopup* popup = payForHint();
+        ASSERT_NE(popup, nullptr) << "level " << c.level;
+        EXPECT_EQ(caption(popup->objHint.at(static_cast<size_t>(c.level))), c.english) << "level " << c.level;
+        finger.tap(popup->btnClose);
+        seconds(1);
+    }
+}

@@ -25,10 +25,6 @@ bool AnyShown(const std::vector<ItemSortInfo>& list) {
 }
 } // namespace
 
-LevelHint CleanRoom::Hint() const {
-    return {sprites::Emoji("🛏️", 256), "Clear the bed, bin the rubbish, vacuum and mop, then make the bed again.",
-            "Dọn giường, bỏ rác, hút bụi và lau nhà, rồi dọn lại giường."};
-}
 
 // 1. Clear the bed.
 void CleanRoom::ShowView() {

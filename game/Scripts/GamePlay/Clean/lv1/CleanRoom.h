@@ -5,7 +5,6 @@
 #include "Scripts/GamePlay/SuaChua/CleaningSteps.h"
 #include "Scripts/GamePlay/SuaChua/Trash.h"
 #include "Scripts/GamePlay/XapXep/ItemSortInfo.h"
-#include "Scripts/Popup/LevelHint.h"
 #include "engine/skeleton/skeleton.h"
 
 #include <functional>
@@ -21,7 +20,7 @@ public:
     engine::Object* dauTool = nullptr;
 };
 
-class CleanRoom : public BaseLevel, public IHintProvider {
+class CleanRoom : public BaseLevel {
 public:
     static constexpr float kTakeAway = 1.5f;      // world units from its start: a thing is taken away
     static constexpr float kRubbishRadius = 1.0f; // a piece to its place in the bin
@@ -46,7 +45,6 @@ public:
 
     TypeLevel typeLevel() const override { return TypeLevel::Clean; }
     void ShowView() override;
-    LevelHint Hint() const override;
 
     void DoKhungGiuong();
     void NhatRac();

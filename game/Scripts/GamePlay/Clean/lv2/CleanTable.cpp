@@ -38,10 +38,6 @@ void MeoMeo::MeoRun(std::function<void()> done) {
 
 // ---- CleanTable -----------------------------------------------------------------------------
 
-LevelHint CleanTable::Hint() const {
-    return {sprites::Emoji("🐈", 256), "Tap the cat, tidy the table away, then foam, scrub and wipe it clean.",
-            "Chạm vào mèo, dọn đồ trên bàn, rồi xịt bọt, chà và lau sạch bàn."};
-}
 
 void CleanTable::Wire() {
     if (_wired) return;

@@ -7,7 +7,6 @@
 #include "Scripts/GamePlay/SuaChua/RepairTools.h"
 #include "Scripts/GamePlay/SuaChua/Trash.h"
 #include "Scripts/GamePlay/XapXep/ItemSortInfo.h"
-#include "Scripts/Popup/LevelHint.h"
 #include "engine/skeleton/skeleton.h"
 
 #include <functional>
@@ -27,7 +26,7 @@ private:
     bool _running = false;
 };
 
-class CleanTable : public BaseLevel, public IHintProvider {
+class CleanTable : public BaseLevel {
 public:
     static constexpr float kLitterRadius = 1.0f;  // world units, a piece to its place in the bin
     static constexpr float kSortRadius = 0.5f;    // the cap, the jars and the table things
@@ -60,7 +59,6 @@ public:
 
     TypeLevel typeLevel() const override { return TypeLevel::Clean; }
     void ShowView() override;
-    LevelHint Hint() const override;
 
     void NhatRac();
     void OpenTrashDone();

@@ -30,10 +30,6 @@ const LevelOneData& lvOneMuc::lvl1() const {
     return *fallback;
 }
 
-LevelHint lvOneMuc::Hint() const {
-    return {sprites::Emoji("🍕", 256), "Roll the dough, rub on sauce and cheese, add the toppings, bake and cut the pizza",
-            "Cán bột, phết sốt và phô mai, xếp nhân, nướng rồi cắt bánh pizza"};
-}
 
 void lvOneMuc::Start() {
     Weak<lvOneMuc> self(this);

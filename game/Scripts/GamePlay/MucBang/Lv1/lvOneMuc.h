@@ -7,14 +7,13 @@
 #include "Scripts/GamePlay/MucBang/Lv1/EventClick.h"
 #include "Scripts/GamePlay/MucBang/Lv1/LevelOneData.h"
 #include "Scripts/GamePlay/MucBang/Lv1/Pizza.h"
-#include "Scripts/Popup/LevelHint.h"
 
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/ui.h"
 
 #include <vector>
 
-class lvOneMuc : public BaseLevel, public IHintProvider {
+class lvOneMuc : public BaseLevel {
 public:
     Pizza* pizza = nullptr;
     engine::Object* thot = nullptr;              // the board
@@ -53,7 +52,6 @@ public:
 
     TypeLevel typeLevel() const override { return TypeLevel::MucBang; }
     void ShowView() override;
-    LevelHint Hint() const override;
 
     const LevelOneData& lvl1() const;
 

@@ -37,10 +37,6 @@ void VoiSen::XaNuoc(int index) { GameExtension::SetAnimSkeleton(anim, index, tru
 
 // ---- the level ------------------------------------------------------------------------------
 
-LevelHint Cambipara::Hint() const {
-    return {sprites::Emoji("🛁", 256), "Bin the litter, then shower, soap, scrub, rinse and dry the capybara.",
-            "Bỏ rác, rồi tắm, xoa xà phòng, chải, xả nước và sấy khô cho chuột lang nước."};
-}
 
 Vec3 Cambipara::PosInit(int tool) const {
     switch (tool) {

@@ -6,7 +6,6 @@
 #include "Scripts/GamePlay/SuaChua/CleaningSteps.h"
 #include "Scripts/GamePlay/SuaChua/Trash.h"
 #include "Scripts/GamePlay/XapXep/ItemSortInfo.h"
-#include "Scripts/Popup/LevelHint.h"
 #include "engine/skeleton/skeleton.h"
 
 #include <vector>
@@ -31,7 +30,7 @@ public:
     engine::Object* dauTool = nullptr;            // the nozzle: where soap goes
 };
 
-class Cambipara : public BaseLevel, public IHintProvider {
+class Cambipara : public BaseLevel {
 public:
     static constexpr float kLitterRadius = 1.0f;
     static constexpr float kWetRadius = 1.0f;
@@ -80,7 +79,6 @@ public:
 
     TypeLevel typeLevel() const override { return TypeLevel::Pet; }
     void ShowView() override;
-    LevelHint Hint() const override;
 
     TypeToolCampy _typeToolCampy() const { return _tool; }
     void _typeToolCampy(TypeToolCampy t) { _tool = t; ShowTym(); }

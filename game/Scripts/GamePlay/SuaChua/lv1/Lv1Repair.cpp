@@ -20,10 +20,6 @@ auto Lv1Repair::Self(F f) {
     };
 }
 
-LevelHint Lv1Repair::Hint() const {
-    return {sprites::Emoji("🛵", 256), "Pull off the broken wheel, clean and paint the scooter, then fix the wheel.",
-            "Tháo bánh xe hỏng, lau và sơn lại xe, rồi sửa bánh xe."};
-}
 
 void Lv1Repair::OnEnable() {
     if (_bound) return;

@@ -6,10 +6,9 @@
 #include "Scripts/GamePlay/BaseLevel.h"
 #include "Scripts/GamePlay/SuaChua/RepairTools.h"
 #include "Scripts/GamePlay/SuaChua/lv1/XeTruot.h"
-#include "Scripts/Popup/LevelHint.h"
 #include "engine/skeleton/skeleton.h"
 
-class Lv1Repair : public BaseLevel, public IHintProvider {
+class Lv1Repair : public BaseLevel {
 public:
     XeTruot* xeTruot = nullptr;
     BanChaiXe* banChaiXe = nullptr;
@@ -28,7 +27,6 @@ public:
 
     TypeLevel typeLevel() const override { return TypeLevel::Repair; }
     void ShowView() override;
-    LevelHint Hint() const override;
 
     void OnEnable() override;
     void Update() override;

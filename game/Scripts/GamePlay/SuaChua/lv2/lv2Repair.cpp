@@ -102,10 +102,6 @@ void XeDap::GetXoayXe(Object* parent) {
 
 // ---- lv2Repair ------------------------------------------------------------------------------
 
-LevelHint lv2Repair::Hint() const {
-    return {sprites::Emoji("🚲", 256), "Throw the litter away, clean the bicycle, then tap the saddle to mend it.",
-            "Bỏ rác vào thùng, lau sạch xe đạp, rồi chạm vào yên xe để sửa."};
-}
 
 void lv2Repair::Update() {
     if (!xeDap) return;

@@ -8,7 +8,6 @@
 #include "Scripts/GamePlay/SuaChua/Trash.h"
 #include "Scripts/GamePlay/SuaChua/lv2/RepairYen.h"
 #include "Scripts/GamePlay/XapXep/ItemSortInfo.h"
-#include "Scripts/Popup/LevelHint.h"
 #include "engine/skeleton/skeleton.h"
 
 #include <functional>
@@ -62,7 +61,7 @@ private:
     bool _bound = false;
 };
 
-class lv2Repair : public BaseLevel, public IHintProvider {
+class lv2Repair : public BaseLevel {
 public:
     static constexpr float kLitterRadius = 1.0f;  // world units from a piece to its place in the bin
 
@@ -81,7 +80,6 @@ public:
 
     TypeLevel typeLevel() const override { return TypeLevel::Repair; }
     void ShowView() override;
-    LevelHint Hint() const override;
     void Update() override;
 
     void OpenTrashDone();
