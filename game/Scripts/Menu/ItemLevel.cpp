@@ -58,7 +58,11 @@ void ItemLevel::CheckShowLevel() {
         GameModel* model = _gameModel;
         GameServices::ShowRewardedVideo(
             [self, model, level, price](bool) {
-                if (ItemLevel* me = self.get()) me->_rewardAskedAt = -1;
+                ItemLevel* me = self.get();
+                if (me) me->_rewardAskedAt = -1;
+                // With no video to show the answer comes only after the facade's wait; a player
+                // who has meanwhile started another level keeps playing it.
+                if (!me || !me->gameObject()->activeInHierarchy()) return;
                 Signals::Get<ShowLevelSignals>().Dispatch(level);
                 model->SetKey(model->Key() - price);
             },

@@ -12,7 +12,15 @@ const LevelHint& HintPopup::DefaultHint() {
     return hint;
 }
 
+void HintPopup::OnClose() {
+    auto after = std::move(_afterClose);
+    _afterClose = nullptr;
+    BaseUIPopup::OnClose();
+    if (after) after();
+}
+
 void HintPopup::ShowView() {
+    _afterClose = nullptr;
     const int current = PopupBridge::CurrentLevel();
     bool authored = false;
     for (size_t i = 0; i < objHint.size(); ++i) {
