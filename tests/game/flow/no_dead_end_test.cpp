@@ -166,3 +166,22 @@ TEST_F(NoDeadEndTest, AnAnswerThatComesAfterThePlayerMovedOnActsOnNothing) {
         c.check();
     }
 }
+
+TEST_F(NoDeadEndTest, AWatchedVideoPaysEvenWhenAnEarlierLoadFailsWhileItPlays) {
+    // The first load of the direct network's video answers late, with a failure; the reload it
+    // schedules comes while the player is watching the video the hint asked for.
+    writeAds(R"({"load_delay": 0.2, "units": {
+        "direct-rewarded": {"load": [{"ok": false, "delay": 3}, {"ok": true, "delay": 0.2}]},
+        "mediation-rewarded": {"fill_rate": 0}}})");
+    load();
+    enterAndShow(2);
+    finger.tap(gm->btnHint);
+    seconds(1);
+    ASSERT_TRUE(engine::sdk::ads::fullscreen::active()) << "the video is on screen";
+    seconds(7);
+    EXPECT_FALSE(engine::sdk::ads::fullscreen::active());
+    EXPECT_NE(openPopup<HintPopup>(), nullptr) << "the hint the video earned";
+    EXPECT_EQ(logged("analytics", "reward_ads_success").size(), 1u);
+    seconds(1.5);
+    EXPECT_FALSE(AdsManager::isOnShowAd);
+}
