@@ -5,10 +5,21 @@
 #include "Scripts/GamePlay/GameServices.h"
 #include "Scripts/Toast/Toast.h"
 
+#include "engine/runtime/runtime.h"
 #include "engine/signal/signal.h"
 #include "engine/time/time.h"
 
 using namespace engine;
+
+namespace {
+// The frame in which the list last started a level. Two fingers can land on the list in one
+// frame, before the started level hides it; only the first of those taps enters and pays.
+int64_t g_entryFrame = -1;
+const bool kResetHooked = [] {
+    Runtime::AddResetHook([] { g_entryFrame = -1; });
+    return true;
+}();
+} // namespace
 
 ItemLevel::ItemLevel() : _gameModel(&Singleton<GameModel>::Instance()) {}
 
@@ -45,6 +56,9 @@ void ItemLevel::CheckShowLevel() {
     const int key = _gameModel->Key();
 
     if (unlocked && key >= price) {
+        (void)kResetHooked;
+        if (g_entryFrame == Time::frameCount()) return;
+        g_entryFrame = Time::frameCount();
         Signals::Get<ShowLevelSignals>().Dispatch(level);
         _gameModel->SetKey(_gameModel->Key() - price);
         Signals::Get<ShowInterSignals>().Dispatch();
