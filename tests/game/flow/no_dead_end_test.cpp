@@ -58,6 +58,16 @@ TEST_F(NoDeadEndTest, EveryRewardedButtonStillActsWhenNoAdCanBeShown) {
              ResultGame* r = openPopup<ResultGame>();
              return r && r->resultPlay() == ResultPlay::Lose && !openPopup<TimeUp>();
          }},
+        {"lost result's next",
+         [this] {
+             runOutOfTime();
+             ASSERT_NE(openPopup<TimeUp>(), nullptr);
+             finger.tap(openPopup<TimeUp>()->btnSkip);
+             seconds(6);
+             ASSERT_NE(openPopup<ResultGame>(), nullptr);
+             finger.tap(openPopup<ResultGame>()->btnSkip);
+         },
+         [this] { return !openPopup<ResultGame>() && level() && model().CurrentLevel() == 3; }},
         {"skip popup",
          [this] {
              finger.tap(gm->uiGamePlay->FindDeep("BtnSkip")).wait(0.4);
