@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <signal.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,6 +110,43 @@ std::string moveAside(const std::string& p) {
     }
     return dst;
 }
+namespace {
+// The pid in "<file>.tmp.<pid>", or 0 when the name is not one of ours.
+pid_t tempWriterPid(const std::string& name) {
+    static const std::string kMark = ".tmp.";
+    size_t at = name.rfind(kMark);
+    if (at == std::string::npos || at == 0) return 0;
+    std::string digits = name.substr(at + kMark.size());
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return static_cast<pid_t>(std::stol(digits));
+}
+
+bool processAlive(pid_t pid) {
+    if (pid == ::getpid()) return true;
+    // EPERM: it exists, it just isn't ours to signal.
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+} // namespace
+
+int removeStaleTemps(const std::string& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        if (!it->is_regular_file(typeEc)) continue;
+        const std::string name = it->path().filename().string();
+        pid_t pid = tempWriterPid(name);
+        if (pid <= 0 || processAlive(pid)) continue;
+        std::error_code rmEc;
+        if (fs::remove(it->path(), rmEc)) {
+            ++removed;
+            log::info("DATA: removed " + name + ", left by a write that never finished");
+        } else if (rmEc) {
+            log::warning("DATA: can't remove " + name + ": " + rmEc.message());
+        }
+    }
+    return removed;
+}
 } // namespace data
 
 namespace prefs {
@@ -125,6 +163,8 @@ nlohmann::json& store() {
     g_loaded = true;
     g_loadedFrom = p;
     g_store = nlohmann::json::object();
+    // Writes killed half-way leave their temporary files behind; without this they pile up.
+    data::removeStaleTemps(fs::path(p).parent_path().string());
     std::string text;
     if (!data::readFile(p, text)) return g_store;   // no store yet: defaults
     nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);

@@ -20,6 +20,10 @@ bool writeFileAtomic(const std::string& path, const std::string& text);
 bool readFile(const std::string& path, std::string& out);
 // Moves a broken file aside to path + ".bad" (or ".bad.N" when taken). Returns the new name.
 std::string moveAside(const std::string& path);
+// Deletes the temporary files ("<file>.tmp.<pid>") that writers killed mid-write left in the
+// folder. A file whose pid is a live process (this one included) may still be being written and
+// is left alone. Returns how many were removed. The preference store runs it when it loads.
+int removeStaleTemps(const std::string& folder);
 } // namespace data
 
 namespace prefs {

@@ -147,6 +147,7 @@ void GameManager::stopCountDown() {
     _crContDown.stop();
     _crContDown = {};
     ++_countDownRun;
+    _timeIsUp = false;
 }
 
 void GameManager::removeLevel(bool hideUi) {
@@ -233,20 +234,27 @@ void GameManager::CountDown() {
         if (seconds > 0 || me->_timeUpRun == run) return;
         // Once per countdown: the last two reports can both be zero or less.
         me->_timeUpRun = run;
-        std::function<void()> skip = [self, serial] {
-            GameManager* g = self.get();
-            if (!g || serial != g->_levelSerial) return;
-            PopupManager::OpenPopup<ResultGame>([g](ResultGame* p) {
-                p->ShowView(g->currentSprite(), ResultPlay::Lose, g->nexLevelAction());
-            });
-        };
-        std::function<void()> revive = [self, serial] {
-            GameManager* g = self.get();
-            if (g && serial == g->_levelSerial) g->Revive();
-        };
-        PopupManager::OpenPopup<TimeUp>([skip, revive](TimeUp* p) { p->ShowView(skip, revive); });
+        me->_timeIsUp = true;
+        me->openTimeUp();
     };
     _crContDown = Scheduler::StartPersistent(GameExtension::StartCountDownTimer(_timeLeft, report));
+}
+
+void GameManager::openTimeUp() {
+    const unsigned serial = _levelSerial;
+    Weak<GameManager> self(this);
+    std::function<void()> skip = [self, serial] {
+        GameManager* g = self.get();
+        if (!g || serial != g->_levelSerial) return;
+        PopupManager::OpenPopup<ResultGame>([g](ResultGame* p) {
+            p->ShowView(g->currentSprite(), ResultPlay::Lose, g->nexLevelAction());
+        });
+    };
+    std::function<void()> revive = [self, serial] {
+        GameManager* g = self.get();
+        if (g && serial == g->_levelSerial) g->Revive();
+    };
+    PopupManager::OpenPopup<TimeUp>([skip, revive](TimeUp* p) { p->ShowView(skip, revive); });
 }
 
 void GameManager::Revive() {
@@ -339,8 +347,24 @@ void GameManager::NextLevelPopup() {
 }
 
 void GameManager::ShowHint() {
-    GameServices::ShowRewardedVideo([](bool) { PopupManager::OpenPopup<HintPopup>([](HintPopup* p) { p->ShowView(); }); },
-                                    "GameManager");
+    const unsigned serial = _levelSerial;
+    Weak<GameManager> self(this);
+    GameServices::ShowRewardedVideo([self, serial](bool) {
+        GameManager* g = self.get();
+        // The answer can come seconds later; a hint for a level the player has left is no use.
+        if (!g || serial != g->_levelSerial || !g->levelPlay) return;
+        PopupManager::OpenPopup<HintPopup>([self, serial](HintPopup* p) {
+            p->ShowView();
+            GameManager* me = self.get();
+            // Time ran out while the video played: the hint is still paid for, but the
+            // time-up offer must be back once it is read, or the level runs on at 00:00.
+            if (!me || !me->_timeIsUp) return;
+            p->SetAfterClose([self, serial] {
+                GameManager* g2 = self.get();
+                if (g2 && serial == g2->_levelSerial && g2->_timeIsUp) g2->openTimeUp();
+            });
+        });
+    }, "GameManager");
 }
 
 // ---- interstitials ---------------------------------------------------------------------------

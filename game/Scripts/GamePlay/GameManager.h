@@ -93,6 +93,8 @@ private:
     // One start at a time: a newer start or leaving for the menu cancels one still waiting.
     void scheduleStart(std::function<void()> start);
     void stopCountDown();
+    // The time-up offer (revive or skip) for the running level.
+    void openTimeUp();
     void hideMRecSoon();
     std::function<void()> nexLevelAction();
 
@@ -100,5 +102,6 @@ private:
     unsigned _levelSerial = 0;        // moves with every level started or removed
     unsigned _countDownRun = 0;       // moves with every countdown started or stopped
     unsigned _timeUpRun = 0;          // the countdown that already opened the time-up popup
+    bool _timeIsUp = false;           // the running countdown has ended; cleared by the next one
     static inline std::string _startLevel;
 };

@@ -56,8 +56,11 @@ std::vector<Shipped> ShippedLevels() {
     for (ItemLevelData& e : CleanLevelCatalogue()) out.push_back({std::move(e), {}});        // room, table, pet bath
     for (size_t i = 0; i < out.size(); ++i) {
         out[i].entry.level = static_cast<int>(i);   // place in the flat catalogue
-        // Each first finish earns one key, so one key a level keeps the whole list playable in order.
-        out[i].entry.keyUnlock = i == 0 ? 0 : 1;
+        // Entering a level is free. A level's key is earned once, on its first finish, while a
+        // price would be taken on every entry: replays could spend the keys down until no
+        // unfinished level can be entered, moved on to or skipped to, for good. A locked level
+        // still asks for a video each time.
+        out[i].entry.keyUnlock = 0;
     }
     return out;
 }

@@ -5,10 +5,21 @@
 #include "Scripts/GamePlay/GameServices.h"
 #include "Scripts/Toast/Toast.h"
 
+#include "engine/runtime/runtime.h"
 #include "engine/signal/signal.h"
 #include "engine/time/time.h"
 
 using namespace engine;
+
+namespace {
+// The frame in which the list last started a level. Two fingers can land on the list in one
+// frame, before the started level hides it; only the first of those taps enters and pays.
+int64_t g_entryFrame = -1;
+const bool kResetHooked = [] {
+    Runtime::AddResetHook([] { g_entryFrame = -1; });
+    return true;
+}();
+} // namespace
 
 ItemLevel::ItemLevel() : _gameModel(&Singleton<GameModel>::Instance()) {}
 
@@ -45,6 +56,9 @@ void ItemLevel::CheckShowLevel() {
     const int key = _gameModel->Key();
 
     if (unlocked && key >= price) {
+        (void)kResetHooked;
+        if (g_entryFrame == Time::frameCount()) return;
+        g_entryFrame = Time::frameCount();
         Signals::Get<ShowLevelSignals>().Dispatch(level);
         _gameModel->SetKey(_gameModel->Key() - price);
         Signals::Get<ShowInterSignals>().Dispatch();
@@ -58,7 +72,11 @@ void ItemLevel::CheckShowLevel() {
         GameModel* model = _gameModel;
         GameServices::ShowRewardedVideo(
             [self, model, level, price](bool) {
-                if (ItemLevel* me = self.get()) me->_rewardAskedAt = -1;
+                ItemLevel* me = self.get();
+                if (me) me->_rewardAskedAt = -1;
+                // With no video to show the answer comes only after the facade's wait; a player
+                // who has meanwhile started another level keeps playing it.
+                if (!me || !me->gameObject()->activeInHierarchy()) return;
                 Signals::Get<ShowLevelSignals>().Dispatch(level);
                 model->SetKey(model->Key() - price);
             },

@@ -13,7 +13,15 @@ const LevelHint& HintPopup::DefaultHint() {
     return hint;
 }
 
+void HintPopup::OnClose() {
+    auto after = std::move(_afterClose);
+    _afterClose = nullptr;
+    BaseUIPopup::OnClose();
+    if (after) after();
+}
+
 void HintPopup::ShowView() {
+    _afterClose = nullptr;
     const int current = PopupBridge::CurrentLevel();
     engine::Object* board = nullptr;
     for (size_t i = 0; i < objHint.size(); ++i) {

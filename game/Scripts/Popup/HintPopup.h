@@ -4,6 +4,7 @@
 #include "Scripts/Popup/LevelHint.h"
 #include "Scripts/PopupManager/BaseUIPopup.h"
 
+#include <functional>
 #include <vector>
 
 class LanguageTxt;
@@ -16,6 +17,13 @@ public:
     LanguageTxt* txtHint = nullptr;         // the level's own hint line
 
     void ShowView();
+    // Runs once, right after the player closes this opening of the hint (the level flow brings
+    // the time-up offer back with it). Cleared by every ShowView.
+    void SetAfterClose(std::function<void()> action) { _afterClose = std::move(action); }
+    void OnClose() override;
 
     static const LevelHint& DefaultHint();
+
+private:
+    std::function<void()> _afterClose;
 };

@@ -58,7 +58,8 @@ TEST_F(AdsFacadeTest, RequestsBeforeInitializationAreDroppedAndOnlyTheRewardedOn
             EXPECT_TRUE(toasts.empty());
         }
         seconds(10);
-        EXPECT_EQ(calls, 0);
+        // The dropped rewarded request still answers (with failure), so its button isn't left waiting.
+        EXPECT_EQ(calls, c.rewarded ? 1 : 0);
         EXPECT_FALSE(adsim::fullscreen::active());
         EXPECT_TRUE(events("attribution", "af_rewarded_logicgame ").empty());
         EXPECT_EQ(events("attribution", "af_inters_logicgame").size(), c.rewarded ? 0u : 1u);
@@ -101,29 +102,38 @@ TEST_F(AdsFacadeTest, RewardedOnlyTheSecondNetworkHasIsShownAfterTheFirstNetwork
     EXPECT_EQ(adsim::fullscreen::current()->desc.format, adsim::AdFormat::Rewarded);
 
     seconds(4.5);   // the countdown runs out: rewarded
-    EXPECT_EQ(results, std::vector<bool>{true});
+    // The second request found nothing left to show within its wait and was answered first.
+    EXPECT_EQ(results, (std::vector<bool>{false, true}));
     EXPECT_EQ(events("analytics", "reward_ads_success").size(), 1u);
     EXPECT_EQ(events("analytics", "reward_ads_success")[0]["params"]["where"], "GameManager");
     seconds(1.2);
     EXPECT_FALSE(AdsManager::isOnShowAd);
 }
 
-TEST_F(AdsFacadeTest, RewardedWaitGivesUpAfterFiveSecondsWithTheFlagClear) {
+TEST_F(AdsFacadeTest, RewardedWaitGivesUpAfterFiveSecondsWithTheFlagClearAndAnswersFailure) {
     failLoads(kDirectReward, 20);
     failLoads(kMedReward, 20);
     build();
     seconds(1);
-    bool called = false;
-    mgr->ShowRewardedVideo([&](bool) { called = true; }, "SkipLevel");
+    std::vector<bool> answers;
+    bool flagWhenAnswered = true;
+    mgr->ShowRewardedVideo([&](bool ok) {
+        answers.push_back(ok);
+        flagWhenAnswered = AdsManager::isOnShowAd;
+    }, "SkipLevel");
     EXPECT_TRUE(mgr->IsWaitingForReward());
     seconds(4.9);
     EXPECT_TRUE(AdsManager::isOnShowAd);
+    EXPECT_TRUE(answers.empty());
     seconds(0.2);
     EXPECT_FALSE(mgr->IsWaitingForReward());
     EXPECT_FALSE(AdsManager::isOnShowAd);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_FALSE(flagWhenAnswered) << "the caller may ask again at once";
     seconds(10);
-    EXPECT_FALSE(called);
+    EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_FALSE(adsim::fullscreen::active());
+    EXPECT_TRUE(events("analytics", "reward_ads_success").empty());
 }
 
 TEST_F(AdsFacadeTest, InterstitialCompletionRunsTheCallerFirstAndIsRoutedToTheFirstReadyNetwork) {

@@ -136,7 +136,9 @@ void AdmobAds::ForceTryRequestRewardAd() {
 
 void AdmobAds::LoadRewarded() {
     if (_rewardedAd) {
-        _rewardedAd->Destroy();
+        // A reload can come while the video is playing (a late failure of an earlier load
+        // schedules one): the video on screen still owes the player the reward and its close.
+        if (_rewardedAd != _rewardedOnScreen) _rewardedAd->Destroy();
         _rewardedAd.reset();
     }
     rewardAdUnit.isLoaded = false;
@@ -163,6 +165,7 @@ void AdmobAds::OnRewardedLoaded(std::shared_ptr<direct::RewardedAd> ad) {
     ad->OnAdFullScreenContentClosed = [self] {
         AdmobAds* me = self.get();
         if (!me) return;
+        me->_rewardedOnScreen.reset();
         AdsManager::OnFullScreenAdEnded();
         me->rewardAdUnit.OnShowSuccess(me->rewardAdUnit.AdUnitId(), [self] {
             AdmobAds* m = self.get();
@@ -173,6 +176,7 @@ void AdmobAds::OnRewardedLoaded(std::shared_ptr<direct::RewardedAd> ad) {
         AdmobAds* me = self.get();
         if (!me) return;
         engine::log::error("Rewarded ad failed to open full screen content with error : " + e.toString());
+        me->_rewardedOnScreen.reset();
         AdsManager::OnFullScreenAdEnded();
         auto done = me->_onRewardedComplete;
         me->rewardAdUnit.OnShowFail(me->rewardAdUnit.AdUnitId(), [self] {
@@ -188,6 +192,7 @@ void AdmobAds::ShowRewardedVideo(std::function<void(bool)> onComplete) {
     _onRewardedComplete = std::move(onComplete);
     if (!IsRewardedVideoAvailable()) return;
     engine::Weak<AdmobAds> self(this);
+    _rewardedOnScreen = _rewardedAd;
     _rewardedAd->Show([self](const direct::Reward&) {
         AdmobAds* me = self.get();
         if (me && me->_onRewardedComplete) {

@@ -85,6 +85,7 @@ private:
     std::shared_ptr<IAdsLogger> _logger;
     std::shared_ptr<engine::sdk::direct::InterstitialAd> _interAd;
     std::shared_ptr<engine::sdk::direct::RewardedAd> _rewardedAd;
+    std::shared_ptr<engine::sdk::direct::RewardedAd> _rewardedOnScreen;   // from its show to its close
     std::shared_ptr<engine::sdk::direct::AppOpenAd> _appOpenAd;
     double _adOpenAppExpireTime = 0;
     std::function<void()> _onInterstitialComplete;

@@ -213,6 +213,8 @@ void AdsManager::ShowRewardedVideo(std::function<void(bool)> onComplete, const s
     if (!CheckInitialized()) {
         bool vietnamese = Singleton<GameModel>::Instance().Language() == static_cast<int>(TypeLanguage::VietNam);
         Toast(vietnamese ? "Quảng cáo hiện không khả dụng" : "Ads are currently unavailable", 2);
+        // Callers wait for this answer before their button takes taps again.
+        if (onComplete) onComplete(false);
         return;
     }
     AppsFlyerUtils::LogEvents(AppsflyerEventName::AF_REWARDED_LOGICGAME);
@@ -232,18 +234,19 @@ void AdsManager::ShowRewardedVideo(std::function<void(bool)> onComplete, const s
         for (IAds* a : _ads)
             if (a->IsRewardedVideoAvailable()) return a->ShowRewardedVideo(completion);
         ResetAdsStatus();
+        if (onComplete) onComplete(false);
         return;
     }
-    IEWaitLoadAdToShow(completion);
+    IEWaitLoadAdToShow(completion, onComplete);
 }
 
-void AdsManager::IEWaitLoadAdToShow(std::function<void(bool)> completion) {
+void AdsManager::IEWaitLoadAdToShow(std::function<void(bool)> completion, std::function<void(bool)> onComplete) {
     auto t = std::make_shared<float>(maxTimeWaitRewardLoad);
     auto first = std::make_shared<float>(maxTimeWaitAdmobRewardLoad);
     uint64_t serial = _showSerial;
     ForceTryRequest();
     engine::Weak<AdsManager> self(this);
-    _waitReward = engine::Scheduler::EveryFrame(this, [self, t, first, serial, completion] {
+    _waitReward = engine::Scheduler::EveryFrame(this, [self, t, first, serial, completion, onComplete] {
         AdsManager* me = self.get();
         if (!me) return false;
         float dt = engine::Time::deltaTime();
@@ -259,6 +262,9 @@ void AdsManager::IEWaitLoadAdToShow(std::function<void(bool)> completion) {
         }
         if (*t < 0) {
             if (serial == _showSerial) me->ResetAdsStatus();
+            // Giving up is an answer too: the hint, skip, revive and level buttons go on as
+            // after a failed show instead of waiting for good.
+            if (onComplete) onComplete(false);
             return false;
         }
         return true;

@@ -5,6 +5,8 @@
 // success events and tells the game its interstitial renewal period.
 //
 // A request made before the facade has initialized starts the initialization and is dropped.
+// A rewarded request is always answered: with true once the reward is earned, with false when
+// no video could be shown (not initialized, nothing ready, or the wait ran out).
 #pragma once
 #include "Scripts/Extension/MonoSingleton.h"
 #include "Scripts/SDK/Ads/AdPosition.h"
@@ -80,7 +82,8 @@ protected:
 private:
     std::vector<IAds*> GatherNetworks() const;
     void ScheduleResetAdsStatus(uint64_t serial); // clears the flag later unless a newer show began
-    void IEWaitLoadAdToShow(std::function<void(bool)> completion);
+    // `completion` goes to the network that shows; `onComplete` alone hears a wait that gives up.
+    void IEWaitLoadAdToShow(std::function<void(bool)> completion, std::function<void(bool)> onComplete);
     void ForceTryRequest();
     void Toast(const std::string& text, float seconds);
 
