@@ -187,6 +187,36 @@ Vec2 SdlTextMeasurer::measure(const std::string& text, float fontSize, float max
     return {static_cast<float>(tl.width) * k, static_cast<float>(tl.height()) * k};
 }
 
+TextLayout SdlTextMeasurer::layout(const std::string& text, float fontSize, float maxWidth, bool bold) {
+    TextLayout out;
+    int size = FontSizeFor(fontSize);
+    float k = fontSize / static_cast<float>(size);
+    TTF_Font* f = UiFont(size, bold);
+    // Wrapped at the font's own size, as the renderer wraps, so each character lands where the
+    // whole text would have drawn it.
+    TextLines tl = BreakLines(text, size, bold, maxWidth > 0 ? maxWidth / k : 0);
+    if (!f || tl.lines.empty()) return out;
+    out.lineSkip = static_cast<float>(tl.lineSkip) * k;
+    out.ascent = static_cast<float>(TTF_FontAscent(f)) * k;
+    out.size = {static_cast<float>(tl.width) * k, static_cast<float>(tl.height()) * k};
+    for (size_t li = 0; li < tl.lines.size(); ++li) {
+        const std::string& line = tl.lines[li];
+        out.lineWidths.push_back(static_cast<float>(tl.widths[li]) * k);
+        for (size_t i = 0; i < line.size();) {
+            size_t n = 1;
+            while (i + n < line.size() && (static_cast<unsigned char>(line[i + n]) & 0xC0) == 0x80) ++n;
+            if (line[i] != ' ') {
+                // Prefix widths keep the kerning between neighbours.
+                int x0 = widthOf(f, line.substr(0, i)), x1 = widthOf(f, line.substr(0, i + n));
+                out.glyphs.push_back({line.substr(i, n), static_cast<int>(li), static_cast<float>(x0) * k,
+                                      static_cast<float>(x1 - x0) * k});
+            }
+            i += n;
+        }
+    }
+    return out;
+}
+
 void InstallTextMeasurer() {
     static SdlTextMeasurer m;
     SetTextMeasurer(&m);

@@ -22,6 +22,7 @@ void ForgetEmojiWarnings();                      // a missing emoji warns again 
 class SdlTextMeasurer final : public TextMeasurer {
 public:
     Vec2 measure(const std::string& utf8, float fontSize, float maxWidth, bool bold) override;
+    TextLayout layout(const std::string& utf8, float fontSize, float maxWidth, bool bold) override;
 };
 void InstallTextMeasurer();                      // engine::SetTextMeasurer with the real metrics
 

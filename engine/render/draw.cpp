@@ -87,5 +87,36 @@ void SetTextMeasurer(TextMeasurer* m) { g_measurer = m ? m : &g_estimate; }
 Vec2 MeasureText(const std::string& s, float size, float maxWidth, bool bold) {
     return g_measurer->measure(s, size, maxWidth, bold);
 }
+TextLayout LayoutText(const std::string& s, float size, float maxWidth, bool bold) {
+    return g_measurer->layout(s, size, maxWidth, bold);
+}
+
+TextLayout TextMeasurer::layout(const std::string& s, float size, float maxWidth, bool bold) {
+    TextLayout out;
+    const float advance = size * (bold ? 0.6f : 0.55f);   // as the estimate measures
+    out.lineSkip = size * 1.2f;
+    out.ascent = size * 0.95f;
+    int line = 0;
+    float x = 0;
+    auto endLine = [&] {
+        out.lineWidths.push_back(x);
+        out.size.x = std::max(out.size.x, x);
+        ++line;
+        x = 0;
+    };
+    for (size_t i = 0; i < s.size();) {
+        size_t n = 1;   // bytes of this code point
+        while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
+        std::string ch = s.substr(i, n);
+        i += n;
+        if (ch == "\n") { endLine(); continue; }
+        if (maxWidth > 0 && x > 0 && x + advance > maxWidth) endLine();
+        if (ch != " ") out.glyphs.push_back({ch, line, x, advance});
+        x += advance;
+    }
+    endLine();
+    out.size.y = static_cast<float>(line) * out.lineSkip;
+    return out;
+}
 
 } // namespace engine

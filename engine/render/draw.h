@@ -146,14 +146,33 @@ public:
     virtual bool savePng(const std::string& path) = 0;                 // the last frame
 };
 
+// Where each character of a text goes, for texts drawn one character at a time (curved
+// lettering). Canvas units: a glyph's x runs from the left end of its line, lines stack down
+// from the top of the block by lineSkip, and each line's baseline is ascent below its top.
+struct TextLayout {
+    struct Glyph {
+        std::string utf8;           // one character
+        int line = 0;
+        float x = 0, width = 0;     // its advance within the line
+    };
+    std::vector<Glyph> glyphs;      // visible characters only (no blanks), in text order
+    std::vector<float> lineWidths;
+    float lineSkip = 0;
+    float ascent = 0;
+    Vec2 size;                      // the whole block
+};
+
 // Text measuring for layout (preferred sizes). The platform installs the real one; the default
 // estimates from character counts so headless layout still works.
 class TextMeasurer {
 public:
     virtual ~TextMeasurer() = default;
     virtual Vec2 measure(const std::string& utf8, float fontSize, float maxWidth, bool bold) = 0;
+    // Breaks lines as measure does; the default spaces characters evenly, like the estimate.
+    virtual TextLayout layout(const std::string& utf8, float fontSize, float maxWidth, bool bold);
 };
 void SetTextMeasurer(TextMeasurer* m);   // not owned; null restores the estimate
 Vec2 MeasureText(const std::string& utf8, float fontSize, float maxWidth = 0, bool bold = false);
+TextLayout LayoutText(const std::string& utf8, float fontSize, float maxWidth = 0, bool bold = false);
 
 } // namespace engine

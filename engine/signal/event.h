@@ -18,6 +18,14 @@ public:
         list_ = std::move(next);
         return lastId_;
     }
+    // Runs before the listeners already added (a click sound ahead of what the click does).
+    int PrependListener(Fn fn) {
+        auto next = std::make_shared<std::vector<Item>>();
+        next->push_back({++lastId_, std::move(fn)});
+        if (list_) next->insert(next->end(), list_->begin(), list_->end());
+        list_ = std::move(next);
+        return lastId_;
+    }
     void RemoveListener(int id) {
         if (!list_) return;
         auto next = std::make_shared<std::vector<Item>>(*list_);

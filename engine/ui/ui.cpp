@@ -55,6 +55,24 @@ Vec2 Text::preferredSize() const {
 void Text::draw(DrawContext& ctx) {
     if (text.empty()) return;
     Object* o = gameObject();
+    if (onPreRender.count() > 0) {
+        if (!laidOut_ || !(layoutKey() == laidOutFor_)) ForceMeshUpdate();
+        Color c = drawColor(ctx);
+        if (c.a <= 0) return;
+        Affine world = o->worldMatrix();
+        for (const TextGlyph& g : glyphs_) {
+            DrawText t;
+            t.text = g.utf8;
+            t.xform = world * g.xform;
+            t.rect = g.box;
+            t.fontSize = fontSize;
+            t.color = c;
+            t.bold = bold;
+            t.wrap = false;
+            ctx.list.text(t);   // centred in its cell
+        }
+        return;
+    }
     DrawText t;
     t.text = text;
     t.xform = o->worldMatrix();
@@ -67,6 +85,44 @@ void Text::draw(DrawContext& ctx) {
     t.bold = bold;
     t.wrap = wrap;
     ctx.list.text(t);
+}
+
+Text::LayoutKey Text::layoutKey() const {
+    Object* o = gameObject();
+    return {text, fontSize, align, valign, bold, wrap, o ? o->localRect() : Rect{}};
+}
+
+// Places the characters as the whole text would be drawn: the block aligned in the rectangle,
+// each line aligned in the block.
+void Text::layOut() {
+    laidOutFor_ = layoutKey();
+    laidOut_ = true;
+    glyphs_.clear();
+    const Rect& r = laidOutFor_.rect;
+    TextLayout l = LayoutText(text, fontSize, wrap && r.w > 0 ? r.w : 0, bold);
+    const float tw = l.size.x, th = l.size.y;
+    const float x0 = align == TextAlign::Left ? r.x : align == TextAlign::Right ? r.x + r.w - tw : r.x + (r.w - tw) * 0.5f;
+    const float y0 = valign == TextVAlign::Bottom ? r.y : valign == TextVAlign::Top ? r.y + r.h - th : r.y + (r.h - th) * 0.5f;
+    for (const TextLayout::Glyph& g : l.glyphs) {
+        float lw = static_cast<size_t>(g.line) < l.lineWidths.size() ? l.lineWidths[static_cast<size_t>(g.line)] : tw;
+        float lx = align == TextAlign::Left ? 0 : align == TextAlign::Right ? tw - lw : (tw - lw) * 0.5f;
+        float lineTop = y0 + th - static_cast<float>(g.line) * l.lineSkip;
+        TextGlyph out;
+        out.utf8 = g.utf8;
+        out.box = {x0 + lx + g.x, lineTop - l.lineSkip, g.width, l.lineSkip};
+        out.baseline = lineTop - l.ascent;
+        glyphs_.push_back(std::move(out));
+    }
+}
+
+std::vector<TextGlyph>& Text::glyphs() {
+    if (!laidOut_ || !(layoutKey() == laidOutFor_)) layOut();
+    return glyphs_;
+}
+
+void Text::ForceMeshUpdate() {
+    layOut();
+    onPreRender.Invoke();
 }
 
 void LineGraphic::draw(DrawContext& ctx) {

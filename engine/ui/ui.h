@@ -44,6 +44,14 @@ public:
     void draw(DrawContext& ctx) override;
 };
 
+// One visible character of a text as laid out in its rectangle (the object's local space).
+struct TextGlyph {
+    std::string utf8;
+    Rect box;                               // its cell: its advance wide, a line tall
+    float baseline = 0;                     // y of its line's baseline
+    Affine xform;                           // moves the cell to where it is drawn; identity: in line
+};
+
 class Text : public Graphic {
 public:
     Text() { color = Color::black(); raycastTarget = false; }
@@ -55,6 +63,34 @@ public:
     bool wrap = true;
     Vec2 preferredSize() const;             // measured, wrapped at the current width when wrap
     void draw(DrawContext& ctx) override;
+
+    // Per-character placement. While anything listens to onPreRender the text is drawn one
+    // character at a time, each cell moved by its glyph's xform. When the text, its size or its
+    // rectangle change, the glyphs are laid out again, in line, and onPreRender is raised before
+    // the next draw so the listener can move them again.
+    Event<> onPreRender;
+    std::vector<TextGlyph>& glyphs();       // laid out first when out of date; raises nothing
+    void ForceMeshUpdate();                 // lays out now and raises onPreRender
+
+private:
+    struct LayoutKey {
+        std::string text;
+        float fontSize = 0;
+        TextAlign align = TextAlign::Center;
+        TextVAlign valign = TextVAlign::Middle;
+        bool bold = false, wrap = false;
+        Rect rect;
+        bool operator==(const LayoutKey& o) const {
+            return text == o.text && fontSize == o.fontSize && align == o.align && valign == o.valign &&
+                   bold == o.bold && wrap == o.wrap && rect.x == o.rect.x && rect.y == o.rect.y &&
+                   rect.w == o.rect.w && rect.h == o.rect.h;
+        }
+    };
+    LayoutKey layoutKey() const;
+    void layOut();
+    std::vector<TextGlyph> glyphs_;
+    LayoutKey laidOutFor_;
+    bool laidOut_ = false;
 };
 
 // A polyline drawn through points in the object's local space (canvas units).

@@ -1,3 +1,5 @@
+#include "engine/platform/offscreen.h"
+#include "engine/platform/sdl_text.h"
 #include "engine/render/draw.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/ui.h"
@@ -305,4 +307,51 @@ TEST_F(ScrollListTest, DragAndWheelClampAtTheEnds) {
     input::FeedWheel(5, Screen::CanvasToScreen({0, 0}));
     frames(1);
     EXPECT_FLOAT_EQ(list->scrollPosition(), 0);
+}
+
+// A text drawn one character at a time, none of them moved, shows what the whole text shows:
+// same lines, same alignment, same place.
+TEST_F(UiTest, TextDrawnByCharacterLandsWhereTheWholeTextDraws) {
+    sdl::InstallTextMeasurer();
+    std::filesystem::create_directories(dataDir_);
+    struct { TextAlign align; TextVAlign valign; } rows[] = {
+        {TextAlign::Left, TextVAlign::Top}, {TextAlign::Center, TextVAlign::Middle}, {TextAlign::Right, TextVAlign::Bottom}};
+    for (auto row : rows) {
+        Object* o = Object::Create("Label");
+        o->anchoredPosition = {40, -100};
+        o->sizeDelta = {900, 600};
+        auto* t = o->AddComponent<Text>();
+        t->text = "Wide lines,\nand a short";
+        t->fontSize = 90;
+        t->align = row.align;
+        t->valign = row.valign;
+        // Ink bounds of one frame, in pixels of a half-size picture.
+        auto ink = [&](const char* name) {
+            std::string path = (dataDir_ / name).string();
+            EXPECT_TRUE(RenderSceneToPng(path, 540, 960));
+            std::vector<uint8_t> px;
+            int w = 0, h = 0;
+            EXPECT_TRUE(LoadPngRgba(path, px, w, h));
+            Rect r{1e9f, 1e9f, -1e9f, -1e9f};   // min x, min y, max x, max y
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    if (px[(static_cast<size_t>(y) * w + x) * 4] < 100) {
+                        r.x = std::min(r.x, float(x)), r.y = std::min(r.y, float(y));
+                        r.w = std::max(r.w, float(x)), r.h = std::max(r.h, float(y));
+                    }
+            return r;
+        };
+        Rect whole = ink("whole.png");
+        int id = t->onPreRender.AddListener([] {});
+        ASSERT_EQ(draw().texts().size(), 19u) << "one per visible character";
+        Rect chars = ink("chars.png");
+        t->onPreRender.RemoveListener(id);
+        EXPECT_NEAR(chars.x, whole.x, 2) << static_cast<int>(row.align);
+        EXPECT_NEAR(chars.y, whole.y, 2) << static_cast<int>(row.align);
+        EXPECT_NEAR(chars.w, whole.w, 2) << static_cast<int>(row.align);
+        EXPECT_NEAR(chars.h, whole.h, 2) << static_cast<int>(row.align);
+        Object::Destroy(o);
+        frames(1);
+    }
+    SetTextMeasurer(nullptr);
 }

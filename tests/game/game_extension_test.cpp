@@ -107,11 +107,15 @@ TEST_F(GameExtensionTest, FlyInAndFlyOut) {
     GameExtension::MoveItemIn(p, {1, 2, 5}, [&] { in = true; });
     EXPECT_TRUE(p->gameObject()->activeSelf());
     EXPECT_EQ(p->gameObject()->position(), GameModel::PosOut);
-    seconds(1.02);
+    seconds(0.55);
+    EXPECT_EQ(rec->soundCount("sound_ui/do_vat_bay_vao"), 0);
+    seconds(0.1);
+    EXPECT_EQ(rec->soundCount("sound_ui/do_vat_bay_vao"), 1);
+    seconds(0.37);
     EXPECT_TRUE(in);
     EXPECT_NEAR(p->gameObject()->position().x, 1, 1e-3);
     EXPECT_NEAR(p->gameObject()->position().y, 2, 1e-3);
-    EXPECT_EQ(rec->soundCount("sound_ui/do_vat_bay_vao"), 0) << "the fly-in sound is the level's to play";
+    EXPECT_EQ(rec->soundCount("sound_ui/do_vat_bay_vao"), 1);
 
     rec->clear();
     GameExtension::MoveItemOut(p, [&] { out = true; });

@@ -78,6 +78,14 @@ protected:
     }
     static bool shown(const engine::Object* o) { return o && o->activeInHierarchy(); }
 
+    // Index in the shipped catalogue of the level built by the named template; -1 when none.
+    static int catalogueIndex(const std::string& templateName) {
+        std::vector<ItemLevelData> all = GameScene::LevelCatalogue()->Flat();
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i].baseLevel.name == templateName) return static_cast<int>(i);
+        return -1;
+    }
+
     harness::Finger finger;
     std::unique_ptr<harness::Recorder> rec;
     engine::Object* scene = nullptr;

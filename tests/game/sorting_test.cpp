@@ -372,28 +372,36 @@ TEST_F(DressingTable, AnEarringWaitsForItsStandAndThePuffShutsTheCompact) {
     EXPECT_TRUE(lv->imgNapPhan->gameObject()->activeSelf());
 }
 
-// A press while the drawer moves turns it round: it always ends fully open or fully shut, and
-// it can be shut with things still out (they wait inside for the next opening).
-TEST_F(DressingTable, TheDrawerAlwaysOpensAndShutsAndNeverStopsHalfway) {
+// With things still out, the drawer only opens: a press on an open drawer does nothing and
+// plays nothing, and a press while it opens lets it finish opening.
+TEST_F(DressingTable, WithThingsStillOutTheDrawerOpensAndStaysOpen) {
     finger.tap(lv->btnNganKeo);
     seconds(0.4);
     ASSERT_GT(drawerToClosed(), lvOneSort::kDrawerClosedRadius);
     ASSERT_GT(drawerToOpen(), 1);
-    finger.tap(lv->btnNganKeo);   // half-way open, objects still out: it shuts
-    seconds(1.1);
-    EXPECT_LE(drawerToClosed(), lvOneSort::kDrawerClosedRadius);
-    finger.tap(lv->btnNganKeo);
-    seconds(0.5);
-    finger.tap(lv->btnNganKeo);   // half-way open again: shut
-    seconds(0.3);
-    finger.tap(lv->btnNganKeo);   // half-way shut: open again
+    finger.tap(lv->btnNganKeo);   // half-way open
+    seconds(0.7);
+    EXPECT_NEAR(drawerToOpen(), 0, 1e-3) << "a press while it opened stopped or turned it";
+    finger.tap(lv->btnNganKeo);   // open
     seconds(1.1);
     EXPECT_NEAR(drawerToOpen(), 0, 1e-3);
-    finger.tap(lv->btnNganKeo);   // open, objects still out: it shuts, and nothing is won
+    EXPECT_EQ(rec->soundCount("mo_ngan_keo"), 1);
+    EXPECT_TRUE(results.empty());
+}
+
+// Shutting is the last move of the level: a press while it shuts keeps it shutting.
+TEST_F(DressingTable, APressWhileTheDrawerShutsKeepsItShutting) {
+    finger.tap(lv->btnNganKeo);
+    seconds(1.1);
+    PlaceAllDirectly();
+    finger.tap(lv->btnNganKeo);
+    seconds(0.5);
+    ASSERT_GT(drawerToClosed(), lvOneSort::kDrawerClosedRadius);
+    ASSERT_GT(drawerToOpen(), 1);
+    finger.tap(lv->btnNganKeo);   // half-way shut
     seconds(1.1);
     EXPECT_LE(drawerToClosed(), lvOneSort::kDrawerClosedRadius);
-    EXPECT_EQ(rec->soundCount("mo_ngan_keo"), 6);
-    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(results, std::vector<ResultPlay>{ResultPlay::Win});
 }
 
 TEST_F(DressingTable, ShuttingTheDrawerWhileItStillOpensWinsOnceEverythingIsPlaced) {

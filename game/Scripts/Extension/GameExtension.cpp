@@ -98,6 +98,16 @@ TaskHandle GameExtension::WaitTimeout(Component* owner, std::function<void()> ac
     return Scheduler::After(owner, seconds, std::move(action), TimeMode::Scaled);
 }
 
+namespace {
+// The fly-in sound of one move, owned by the moved component so it never sounds over the next
+// or a replayed level.
+void FlyInSoundLater(Component* c) {
+    tw::DelayedCall(c, GameModel::timeWaitItemIn, [] {
+        SoundManager::Instance()->PlaySoundAtPoint(Sound::do_vat_bay_vao, -1);
+    }, /*ignoreTimeScale=*/true);
+}
+} // namespace
+
 TweenPtr GameExtension::MoveItem(Component* c, Vec3 pos, std::function<void()> done) {
     if (!c || !c->gameObject()) return nullptr;
     TweenPtr t = tw::Move(c->gameObject(), {pos.x, pos.y, 0}, GameModel::timeItemInOut);
@@ -112,6 +122,7 @@ TweenPtr GameExtension::MoveItemIn(Component* c, Vec3 pos, std::function<void()>
     o->SetActive(true);
     TweenPtr t = tw::Move(o, {pos.x, pos.y, 0}, GameModel::timeItemInOut);
     if (done) t->OnComplete(std::move(done));
+    FlyInSoundLater(c);
     return t;
 }
 
@@ -124,9 +135,7 @@ TweenPtr GameExtension::MoveItemOut(Component* c, std::function<void()> done) {
         if (Object* obj = wo.get()) obj->SetActive(false);
         if (done) done();
     });
-    tw::DelayedCall(c, GameModel::timeWaitItemIn, [] {
-        SoundManager::Instance()->PlaySoundAtPoint(Sound::do_vat_bay_vao, -1);
-    }, /*ignoreTimeScale=*/true);
+    FlyInSoundLater(c);
     return t;
 }
 

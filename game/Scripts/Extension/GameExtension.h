@@ -57,8 +57,12 @@ struct GameExtension {
 
     // World moves in 1 s. Nothing kills an earlier move of the same object.
     static engine::TweenPtr MoveItem(engine::Component* c, engine::Vec3 pos, std::function<void()> done = {});
+    // A fly-in and a fly-out each play "sound_ui/do_vat_bay_vao" once, 0.6 s of real time in.
+    // A level that plays that sound for a slide of its own moves the object with a plain
+    // tween, not with these, or the slide would be heard twice.
+    // In from GameModel::PosOut, shown first.
     static engine::TweenPtr MoveItemIn(engine::Component* c, engine::Vec3 pos, std::function<void()> done = {});
-    // Out to GameModel::PosOut, then hidden; "sound_ui/do_vat_bay_vao" plays 0.6 s in.
+    // Out to GameModel::PosOut, then hidden.
     static engine::TweenPtr MoveItemOut(engine::Component* c, std::function<void()> done = {});
 
     // Clamps the anchored position: x to [-left, right], y to [-bottom, top].

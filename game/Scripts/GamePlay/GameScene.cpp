@@ -24,6 +24,7 @@
 #include "Scripts/SDK/Ads/AdsRules.h"
 #include "Scripts/SDK/Firebase/AppsFlyerUtils.h"
 #include "Scripts/SDK/Firebase/FirebaseUtils.h"
+#include "Scripts/Sounds/SoundButton.h"
 #include "Scripts/Sounds/SoundManager.h"
 
 #include "engine/core/world.h"
@@ -94,10 +95,13 @@ constexpr Color kBar = Color::rgb(0xFFF6E5);
 constexpr Color kBarEdge = Color::rgb(0xE8A85C);
 constexpr Color kInk = Color::rgb(0x5A3A22);
 
-Button* roundButton(Object* parent, const std::string& name, const std::string& emoji, Vec2 pos, Color fill) {
+Button* roundButton(Object* parent, const std::string& name, const std::string& emoji, Vec2 pos, Color fill,
+                    SoundBtn click = SoundBtn::BaseButton) {
     Image* img = popup_ui::Panel(parent, name, pos, {112, 112}, fill, Color::white(), 56);
     popup_ui::Icon(img->gameObject(), "Icon", emoji, {}, 72);
-    return img->gameObject()->AddComponent<Button>();
+    Button* b = img->gameObject()->AddComponent<Button>();
+    AddSoundButton(b, click);
+    return b;
 }
 
 // One row at the very top, so the level below keeps all of its space: home and replay, the
@@ -122,7 +126,7 @@ Object* buildGamePlayUi(Object* canvas, GameManager* gm) {
             if (GameManager* g = w.get()) (g->*fn)();
         });
     };
-    bind(roundButton(ui, "BtnBack", "🏠", {-475, 870}, Color::rgb(0x4AA8F0)), &GameManager::BackMenu);
+    bind(roundButton(ui, "BtnBack", "🏠", {-475, 870}, Color::rgb(0x4AA8F0), SoundBtn::ButtonBack), &GameManager::BackMenu);
     bind(roundButton(ui, "BtnReplay", "🔄", {-345, 870}, Color::rgb(0x5CC44E)), &GameManager::Replay);
     Button* hint = roundButton(ui, "BtnHint", "💡", {195, 870}, Color::rgb(0xFFA928));
     bind(hint, &GameManager::ShowHint);

@@ -7,6 +7,7 @@
 #include "Scripts/Popup/Setting.h"
 #include "Scripts/PopupManager/PopupLayer.h"
 #include "Scripts/PopupManager/PopupManager.h"
+#include "Scripts/Sounds/SoundButton.h"
 
 using namespace engine;
 
@@ -93,6 +94,7 @@ ItemLevel* buildItemLevel(Object* row, const std::string& name, Vec2 pos) {
     Object* o = card->gameObject();
     auto* item = o->AddComponent<ItemLevel>();
     item->btn = o->AddComponent<Button>();
+    AddSoundButton(item->btn);
 
     item->imgLevel = popup_ui::Icon(o, "ImgLevel", "🧸", {0, 30}, 300);
     item->imgLevel->preserveAspect = true;
@@ -157,6 +159,7 @@ Template Menu::MakeTemplate() {
         // Settings, top left.
         Image* set = popup_ui::Panel(&root, "BtnSetting", {-440, 790}, {140, 140}, Color::rgb(0x4AA8F0), Color::white(), 60);
         menu->btnSetting = set->gameObject()->AddComponent<Button>();
+        AddSoundButton(menu->btnSetting);
         popup_ui::Icon(set->gameObject(), "Icon", "⚙️", {}, 96);
 
         // Key count, top right.

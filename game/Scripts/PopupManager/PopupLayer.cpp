@@ -12,6 +12,7 @@
 #include "Scripts/Popup/Store.h"
 #include "Scripts/Popup/TimeUp.h"
 #include "Scripts/PopupManager/PopupManager.h"
+#include "Scripts/Sounds/SoundButton.h"
 
 #include "engine/ui/ui.h"
 
@@ -51,7 +52,10 @@ std::pair<T*, Shell> beginPopup(Object& layer, Vec2 panelSize, const std::string
     s.root->sizeDelta = kCanvas;
     auto* group = s.root->AddComponent<engine::CanvasGroup>();
     engine::Image* dim = engine::AddDim(s.root, 0.6f);
-    if (bgCloses) s.bgClose = dim->gameObject()->AddComponent<engine::Button>();
+    if (bgCloses) {
+        s.bgClose = dim->gameObject()->AddComponent<engine::Button>();
+        AddSoundButton(s.bgClose, SoundBtn::ButtonBack);
+    }
 
     s.panel = popup_ui::Panel(s.root, "Content", {0, 0}, panelSize, kPaper, kPaperEdge, 56)->gameObject();
     const float top = panelSize.y / 2;
@@ -183,6 +187,7 @@ BtnToggle* toggleRow(Object* panel, const std::string& name, float y, const std:
     auto* t = o->AddComponent<BtnToggle>();
     t->img = img;
     t->btn = o->AddComponent<engine::Button>();
+    AddSoundButton(t->btn);
     t->sprOn = sprites::RoundedRect(kGreen, {240, 110}, 55, Color::rgb(0x3C8F31), 6);
     t->sprOff = sprites::RoundedRect(kGrey, {240, 110}, 55, Color::rgb(0x8A847C), 6);
     img->sprite = t->sprOn;
@@ -206,6 +211,7 @@ void buildSetting(Object& layer) {
         Object* o = popup_ui::Node(panel, name, {x, 200}, {340, 130});
         o->AddComponent<engine::Image>()->sprite = p->sprNotChooseLanguage;
         auto* b = o->AddComponent<engine::Button>();
+        AddSoundButton(b);
         popup_ui::Icon(o, "Flag", flag, {-115, 0}, 80);
         Object* t = popup_ui::Node(o, "Txt", {45, 0}, {250, 110});
         auto* txt = t->AddComponent<engine::Text>();
@@ -257,6 +263,7 @@ void buildStore(Object& layer) {
         auto* img = o->AddComponent<engine::Image>();
         img->sprite = p->unChoose;
         auto* b = o->AddComponent<engine::Button>();
+        AddSoundButton(b);
         popup_ui::Icon(o, "Icon", emoji, {-130, 0}, 80);
         popup_ui::Label(o, "Txt", en, vi, 42, {40, 0}, {270, 100}, kWhite, true);
         return std::pair{b, img};
@@ -330,6 +337,7 @@ engine::Button* ActionButton(Object* parent, const std::string& name, Vec2 pos, 
     Color edge{fill.r * 0.75f, fill.g * 0.75f, fill.b * 0.75f, 1};
     engine::Image* bg = Panel(parent, name, pos, size, fill, edge, size.y / 2.4f);
     auto* b = bg->gameObject()->AddComponent<engine::Button>();
+    AddSoundButton(b, SoundBtn::ButtonConfirm);
     const float icon = size.y * 0.62f;
     Icon(bg->gameObject(), "Icon", emoji, {-size.x / 2 + icon * 0.5f + 30, 0}, icon);
     Label(bg->gameObject(), "Txt", en, vi, size.y * 0.34f, {icon * 0.5f + 10, 0}, {size.x - icon - 60, size.y * 0.8f},
@@ -342,6 +350,7 @@ engine::Button* CornerCloseButton(Object* panel) {
     Object* o = Node(panel, "BtnClose", {sz.x / 2 - 30, sz.y / 2 - 30}, {120, 120});
     o->AddComponent<engine::Image>()->sprite = sprites::Shape(engine::ShapeKind::Circle, kRed, {120, 120}, kWhite, 8);
     auto* b = o->AddComponent<engine::Button>();
+    AddSoundButton(b, SoundBtn::ButtonBack);
     Icon(o, "X", "✖️", {0, 0}, 70);
     return b;
 }

@@ -16,7 +16,16 @@ void SoundButton::Start() {
     _btn = GetComponent<engine::Button>();
     if (!_btn) return;
     engine::Weak<SoundButton> self(this);
-    _btn->onClick.AddListener([self] {
+    // Ahead of the button's own listeners: the effect channel holds one sound, and a sound the
+    // click starts (a new level, a result) must be the one that stays.
+    _btn->onClick.PrependListener([self] {
         if (SoundButton* s = self.get()) SoundManager::Instance()->PlayGameSound(s->SoundName(), false);
     });
+}
+
+SoundButton* AddSoundButton(engine::Button* b, SoundBtn kind) {
+    if (!b || !b->gameObject()) return nullptr;
+    auto* s = b->gameObject()->AddComponent<SoundButton>();
+    s->soundBtn = kind;
+    return s;
 }

@@ -12,3 +12,6 @@ public:
     const char* SoundName() const;
     void Start() override;
 };
+
+// Gives a UI button its click sound.
+SoundButton* AddSoundButton(engine::Button* b, SoundBtn kind = SoundBtn::BaseButton);

@@ -24,7 +24,6 @@ void lvOneSort::ShowView() {
 
 void lvOneSort::SetUp() {
     nganKeo->anchoredPosition = posNganKeoDong.xy();
-    _nganKeoMo = false;
     GameExtension::Hide(posNhan);
     GameExtension::Hide(posNapkemchekd);
     std::vector<int> pool;
@@ -106,22 +105,23 @@ void lvOneSort::CheckDone() {
 
 void lvOneSort::KeoNganKeo() {
     if (!nganKeo) return;
-    if (_sqLv) _sqLv->Kill();
     const bool closed = Vec2::Distance(nganKeo->anchoredPosition, posNganKeoDong.xy()) <= kDrawerClosedRadius;
-    SoundManager::Instance()->PlayGameSound(Sound::mo_ngan_keo, false);
-    _sqLv = tw::Seq(this);
-    if (closed || !_nganKeoMo) {
-        _nganKeoMo = true;
-        _sqLv->Append(tw::AnchorPos(nganKeo, posNganKeoMo.xy(), kDrawerTime));
+    if (closed) {
+        MoveDrawer(posNganKeoMo, false);
         return;
     }
-    // Closing with objects still out is allowed too: they wait in the drawer for the next
-    // opening. Only a close that ends with everything placed wins.
-    _nganKeoMo = false;
-    _sqLv->Append(tw::AnchorPos(nganKeo, posNganKeoDong.xy(), kDrawerTime));
-    _sqLv->AppendCallback([this] {
-        if (CountNotSorted(itemSortInfos) == 0) ReportWin();
-    });
+    // Open (or on its way) with things still out: the press is ignored. The move under way is
+    // left running, so a press while the drawer opens never stops it half-way.
+    if (CountNotSorted(itemSortInfos) > 0) return;
+    MoveDrawer(posNganKeoDong, true);
+}
+
+void lvOneSort::MoveDrawer(Vec3 to, bool winWhenShut) {
+    if (_sqLv) _sqLv->Kill();
+    SoundManager::Instance()->PlayGameSound(Sound::mo_ngan_keo, false);
+    _sqLv = tw::Seq(this);
+    _sqLv->Append(tw::AnchorPos(nganKeo, to.xy(), kDrawerTime));
+    if (winWhenShut) _sqLv->AppendCallback([this] { ReportWin(); });
 }
 
 void lvOneSort::SetPosData() {

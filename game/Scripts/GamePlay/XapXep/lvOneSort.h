@@ -4,8 +4,9 @@
 // box, and each earring waits for its stand. Placing the powder puff closes the compact.
 // The level is won when everything is placed and the drawer has been closed.
 //
-// The drawer answers every press: closed (or closing) it opens, open (or opening) it closes,
-// from wherever it is, so a press while it moves never leaves it stuck half-way.
+// The drawer button opens a shut drawer at any time; it shuts the drawer only once everything
+// is placed, and that shutting wins. A drawer not shut counts as open, even while it still
+// moves; a press it ignores leaves the move under way running.
 #pragma once
 #include "Scripts/GamePlay/BaseLevel.h"
 #include "Scripts/GamePlay/XapXep/ItemSortInfo.h"
@@ -64,6 +65,6 @@ public:
 
 private:
     void SetUp();
+    void MoveDrawer(engine::Vec3 to, bool winWhenShut);
     ItemSortInfo& Rec(IdItemSortLv1 id) { return itemSortInfos[static_cast<size_t>(id)]; }
-    bool _nganKeoMo = false;                    // the drawer is open or on its way open
 };
