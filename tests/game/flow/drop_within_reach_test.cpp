@@ -5,6 +5,7 @@
 #include "Scripts/GamePlay/Drag/DragItem.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/ui.h"
 
 #include <cmath>
 
@@ -61,11 +62,19 @@ protected:
     std::vector<Weak<DragItem>> enterLevel(int lv) {
         PopupManager::CloseAllPopup();
         enterAndShow(lv);
-        seconds(3);
         std::vector<Weak<DragItem>> out;
-        if (!level()) return out;
-        for (DragItem* d : level()->gameObject()->GetComponentsInChildren<DragItem>())
-            if (d->enableDrag) out.emplace_back(d);
+        // Some levels bring their first tools in over a few seconds, some after a tap on a lid.
+        for (int tries = 0; tries < 16 && out.empty(); ++tries) {
+            seconds(0.5);
+            if (!level()) return out;
+            for (DragItem* d : level()->gameObject()->GetComponentsInChildren<DragItem>())
+                if (d->enableDrag) out.emplace_back(d);
+            if (out.empty() && tries % 2 == 1) {
+                std::vector<Button*> buttons = level()->gameObject()->GetComponentsInChildren<Button>();
+                if (!buttons.empty()) finger.tap(buttons[static_cast<size_t>(tries / 2) % buttons.size()]);
+            }
+        }
+        seconds(1.0);   // let them land
         return out;
     }
 
@@ -84,21 +93,13 @@ protected:
             << what << " ends at (" << c.x << ", " << c.y << "), out of reach";
         return true;
     }
-};
 
-TEST_F(DropWithinReachTest, EveryDraggableOfEveryLevelComesBackWithinReach) {
-    writeAds(R"({"load_delay": 0.1})");
-    load();
-    int levels = 0;
-    const std::shared_ptr<LevelData> catalogue = GameScene::LevelCatalogue();
-    for (const LevelGroupInfo& g : catalogue->levels) levels += static_cast<int>(g.levelGroup.size());
-    ASSERT_GT(levels, 10);
-    for (int lv = 0; lv < levels; ++lv) {
+    // Every draggable of the level, each on a fresh copy of it (so the countdown never runs
+    // out on a long list), dropped past each edge and under the banner.
+    void dropEverything(int lv) {
         int drops = 0;
-        // A fresh copy of the level for each item, so the countdown never runs out on a long list.
         for (size_t i = 0;; ++i) {
             std::vector<Weak<DragItem>> items = enterLevel(lv);
-            if (i == 0) std::cerr << "lv " << lv << " " << level()->typeName() << " items " << items.size() << "\n";
             if (i >= items.size()) break;
             const Weak<DragItem>& w = items[i];
             Rect banner;
@@ -121,5 +122,45 @@ TEST_F(DropWithinReachTest, EveryDraggableOfEveryLevelComesBackWithinReach) {
             }
         }
         EXPECT_GT(drops, 0) << "level " << lv << ": no draggable was tried";
+    }
+    int levelNamed(const std::string& name) {
+        const std::shared_ptr<LevelData> catalogue = GameScene::LevelCatalogue();
+        for (const LevelGroupInfo& g : catalogue->levels)
+            for (const ItemLevelData& e : g.levelGroup)
+                if (e.baseLevel.name == name) return e.level;
+        ADD_FAILURE() << "no level " << name << " in the catalogue";
+        return 0;
+    }
+    int levelCount() {
+        const std::shared_ptr<LevelData> catalogue = GameScene::LevelCatalogue();
+        int n = 0;
+        for (const LevelGroupInfo& g : catalogue->levels) n += static_cast<int>(g.levelGroup.size());
+        return n;
+    }
+};
+
+TEST_F(DropWithinReachTest, EveryDraggableOfEveryLevelComesBackWithinReach) {
+    writeAds(R"({"load_delay": 0.1})");
+    load();
+    const int levels = levelCount();
+    ASSERT_GT(levels, 10);
+    for (int lv = 0; lv < levels; ++lv) dropEverything(lv);
+}
+
+// A window measures the banner in screen points too: on a smaller screen it takes more of the
+// canvas, and on a wide one the canvas is letterboxed inside it.
+TEST_F(DropWithinReachTest, InAWindowTheTallerBannerIsKeptClearOfToo) {
+    writeAds(R"({"load_delay": 0.1})");
+    load();
+    const int levels[] = {levelNamed("CleanTable"), levelNamed("lv4Repair")};
+    const struct { int w, h; } windows[] = {{540, 960}, {900, 1100}};
+    for (auto win : windows) {
+        SCOPED_TRACE(std::to_string(win.w) + " x " + std::to_string(win.h));
+        Screen::setSize(win.w, win.h);
+        enterLevel(levels[0]);
+        Rect banner;
+        ASSERT_TRUE(bannerRect(banner));
+        EXPECT_GT(banner.h, 200) << "taller than the headless strip";
+        for (int lv : levels) dropEverything(lv);
     }
 }
