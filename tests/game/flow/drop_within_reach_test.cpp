@@ -3,6 +3,10 @@
 #include "game/shipped_game_fixture.h"
 
 #include "Scripts/GamePlay/Drag/DragItem.h"
+#include "Scripts/GamePlay/MucBang/Lv4/Lv4Items.h"
+#include "Scripts/GamePlay/MucBang/Lv4/Lv4Muc.h"
+#include "Scripts/GamePlay/SuaChua/lv4/ItemFramePhan.h"
+#include "Scripts/GamePlay/SuaChua/lv4/lv4Repair.h"
 
 #include "engine/input/input.h"
 #include "engine/ui/ui.h"
@@ -102,26 +106,35 @@ protected:
             std::vector<Weak<DragItem>> items = enterLevel(lv);
             if (i >= items.size()) break;
             const Weak<DragItem>& w = items[i];
-            Rect banner;
-            ASSERT_TRUE(bannerRect(banner)) << "level " << lv << ": the banner should be up";
-            const Rect area = reachable(banner);
             if (!draggable(w)) continue;
             const std::string name = "level " + std::to_string(lv) + " '" + w.get()->gameObject()->path() + "'";
-            struct Leg { const char* name; Vec2 to; };
-            const Vec2 at = harness::Finger::CanvasCentre(w.get()->gameObject());
-            const Leg legs[] = {
-                {"past the right edge", {kCanvasWidth / 2 + 150, at.y}},
-                {"past the left edge", {-kCanvasWidth / 2 - 150, at.y}},
-                {"past the top edge", {at.x, kCanvasHeight / 2 + 150}},
-                {"past the bottom edge", {at.x, -kCanvasHeight / 2 - 150}},
-                {"under the banner", {at.x, banner.y + banner.h / 2}},
-            };
-            for (const Leg& leg : legs) {
-                if (!draggable(w)) break;
-                drops += dropAt(w, leg.to, area, name + " dropped " + leg.name);
-            }
+            drops += dropEveryWay(w, name);
         }
         EXPECT_GT(drops, 0) << "level " << lv << ": no draggable was tried";
+    }
+    // Past each edge and under the banner, one drop after the other; the number of drops made.
+    int dropEveryWay(const Weak<DragItem>& w, const std::string& name) {
+        Rect banner;
+        if (!bannerRect(banner)) {
+            ADD_FAILURE() << "the banner should be up";
+            return 0;
+        }
+        const Rect area = reachable(banner);
+        struct Leg { const char* name; Vec2 to; };
+        const Vec2 at = harness::Finger::CanvasCentre(w.get()->gameObject());
+        const Leg legs[] = {
+            {"past the right edge", {kCanvasWidth / 2 + 150, at.y}},
+            {"past the left edge", {-kCanvasWidth / 2 - 150, at.y}},
+            {"past the top edge", {at.x, kCanvasHeight / 2 + 150}},
+            {"past the bottom edge", {at.x, -kCanvasHeight / 2 - 150}},
+            {"under the banner", {at.x, banner.y + banner.h / 2}},
+        };
+        int drops = 0;
+        for (const Leg& leg : legs) {
+            if (!draggable(w)) break;
+            drops += dropAt(w, leg.to, area, name + " dropped " + leg.name);
+        }
+        return drops;
     }
     int levelNamed(const std::string& name) {
         const std::shared_ptr<LevelData> catalogue = GameScene::LevelCatalogue();
@@ -162,5 +175,48 @@ TEST_F(DropWithinReachTest, InAWindowTheTallerBannerIsKeptClearOfToo) {
         ASSERT_TRUE(bannerRect(banner));
         EXPECT_GT(banner.h, 200) << "taller than the headless strip";
         for (int lv : levels) dropEverything(lv);
+    }
+}
+
+// Things handed to the finger later in a level, under a parent of their own: the powder
+// compact's pans on their holder, and a chopped fruit heap that goes into the bowl.
+TEST_F(DropWithinReachTest, ThingsHandedOutUnderAnotherParentComeBackWithinReach) {
+    writeAds(R"({"load_delay": 0.1})");
+    load();
+    {
+        enterLevel(levelNamed("lv4Repair"));
+        auto* lv = dynamic_cast<lv4Repair*>(level());
+        ASSERT_NE(lv, nullptr);
+        lv->MoveToHopPhan();
+        seconds(1.5);
+        int drops = 0;
+        for (ItemFramePhan* p : lv->itemFramePhan) {
+            ASSERT_TRUE(p->enableDrag);
+            ASSERT_NE(p->gameObject()->parent(), lv->gameObject()) << "on its holder";
+            drops += dropEveryWay(Weak<DragItem>(p), "pan '" + p->gameObject()->name + "'");
+        }
+        EXPECT_GT(drops, 0);
+    }
+    {
+        enterLevel(levelNamed("Lv4Muc"));
+        auto* lv = dynamic_cast<Lv4Muc*>(level());
+        ASSERT_NE(lv, nullptr);
+        HoaQua* fruit = lv->hoaQua.front();
+        finger.press(fruit).moveTo(harness::Finger::At(harness::Finger::CanvasCentre(lv->posHoaQuaInThot)), 0.4).release();
+        seconds(0.4);
+        const Vec2 c = harness::Finger::CanvasCentre(lv->posHoaQuaInThot);
+        const Vec2 swipes[][2] = {{{-20, 200}, {20, -280}}, {{-330, 0}, {330, -20}}, {{-300, 150}, {300, -150}},
+                                  {{-300, -150}, {300, 150}}, {{-60, 200}, {60, -240}}};
+        for (auto& sw : swipes) {
+            finger.press(harness::Finger::At(c + sw[0])).moveTo(harness::Finger::At(c + sw[1]), 0.3).release();
+            if (!lv->thotHoaQua->_isChem) break;
+        }
+        seconds(1.6);   // chopped, and the bowl arrives
+        MiengHoaQua* heap = nullptr;
+        for (MiengHoaQua* m : lv->thotHoaQua->miengHoaQuaInThot)
+            if (m->typeHoaQua == fruit->typeHoaQua) heap = m;
+        ASSERT_NE(heap, nullptr);
+        ASSERT_TRUE(draggable(Weak<DragItem>(heap))) << "the heap is handed to the finger";
+        EXPECT_GT(dropEveryWay(Weak<DragItem>(heap), "the chopped heap"), 0);
     }
 }
