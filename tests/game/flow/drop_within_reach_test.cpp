@@ -220,3 +220,30 @@ TEST_F(DropWithinReachTest, ThingsHandedOutUnderAnotherParentComeBackWithinReach
         EXPECT_GT(dropEveryWay(Weak<DragItem>(heap), "the chopped heap"), 0);
     }
 }
+
+// Litter taken under the bin when pressed is judged where it lies on the screen: let go in
+// the open it stays where the finger left it.
+TEST_F(DropWithinReachTest, LitterLetGoOnTheScreenStaysWhereItWasLetGo) {
+    writeAds(R"({"load_delay": 0.1})");
+    load();
+    for (const char* name : {"lv2Repair", "CleanRoom", "Cambipara"}) {
+        SCOPED_TRACE(name);
+        std::vector<Weak<DragItem>> items = enterLevel(levelNamed(name));
+        ASSERT_FALSE(items.empty());
+        int tried = 0;
+        for (const Weak<DragItem>& w : items) {
+            if (!draggable(w)) continue;
+            Vec2 grab;
+            if (!grabPoint(w.get(), grab)) continue;
+            const Vec2 to{-250, 450};
+            const Vec2 offset = grab - harness::Finger::CanvasCentre(w.get()->gameObject());
+            finger.press(harness::Finger::At(grab)).moveTo(harness::Finger::At(to + offset), 0.2).release();
+            seconds(1.1);
+            if (!draggable(w)) continue;
+            ++tried;
+            const Vec2 at = harness::Finger::CanvasCentre(w.get()->gameObject());
+            EXPECT_LT((at - to).length(), 2.0f) << w.get()->gameObject()->name << " ends at (" << at.x << ", " << at.y << ")";
+        }
+        EXPECT_GT(tried, 0);
+    }
+}
