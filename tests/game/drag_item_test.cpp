@@ -2,6 +2,8 @@
 
 #include "Scripts/GamePlay/Drag/DragItem.h"
 
+#include "engine/sdk/ads_common/ad_sim.h"
+
 using namespace engine;
 using harness::Finger;
 
@@ -144,4 +146,75 @@ TEST_F(DragItemTest, ReturnPointsAreRecordedOnActivation) {
     item->RotateOnDrag({0, 0, 30});
     seconds(0.8);
     EXPECT_NEAR(item->gameObject()->worldRotation(), 30, 1e-3);
+}
+
+namespace {
+namespace ads = engine::sdk::ads;
+void ShowView(const char* unit, ads::AdFormat f, ads::ViewAnchor a) {
+    ads::AdView& v = ads::views::get("test", unit);
+    v.format = f;
+    v.anchor = a;
+    v.loaded = v.visible = true;
+}
+} // namespace
+
+// The ad views take the touches on them, so the place an item slides back to leaves them out:
+// the banner's strip at the bottom, and the medium rectangle's while it shows.
+TEST_F(DragItemTest, DroppedUnderAnAdViewSlidesClearOfIt) {
+    struct Row { const char* what; bool banner, mrec; Vec2 drop; float endY; } rows[] = {
+        {"no ad", false, false, {0, -900}, -900},
+        {"under the banner", true, false, {0, -900}, -960 + 137.5f + 100},
+        {"below the screen with a banner", true, false, {0, -1100}, -960 + 137.5f + 100},
+        {"above the banner, in the open", true, false, {0, -700}, -700},
+        {"under the medium rectangle", true, true, {0, -600}, -960 + 250 * 2.75f + 100},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (r.banner) ShowView("banner", ads::AdFormat::Banner, ads::ViewAnchor::BottomCenter);
+        if (r.mrec) ShowView("mrec", ads::AdFormat::MRec, ads::ViewAnchor::BottomCenter);
+        DragItem* item = makeItem(r.drop);
+        frames(1);
+        PointerEventData e;
+        item->OnEndDrag(e);
+        seconds(1.5);
+        EXPECT_NEAR(item->gameObject()->anchoredPosition.x, r.drop.x, 0.01);
+        EXPECT_NEAR(item->gameObject()->anchoredPosition.y, r.endY, 0.01);
+        Object::Destroy(item->gameObject());
+        ads::views::remove("test", "banner");
+        ads::views::remove("test", "mrec");
+        frames(1);
+    }
+}
+
+// An item that sits under another object (a board, a bowl, a bin) is judged and slid back by
+// where it shows on the canvas, whatever its parent's place, size or turn.
+TEST_F(DragItemTest, UnderAMovedScaledOrTurnedParentSlidesBackInCanvasSpace) {
+    struct Row { const char* what; Vec2 parentAt; float scale, turn; Vec2 dropCanvas; Vec2 endCanvas; } rows[] = {
+        {"moved parent, dropped in the open", {300, -500}, 1, 0, {0, 200}, {0, 200}},
+        {"moved parent, dropped below", {300, -500}, 1, 0, {100, -1000}, {100, -860}},
+        {"scaled parent, dropped right", {0, 0}, 0.5f, 0, {700, 0}, {440, 0}},
+        {"turned parent, dropped left", {200, 100}, 1, 90, {-700, 300}, {-440, 300}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Object* parent = Object::Create("Holder", canvas);
+        parent->anchoredPosition = r.parentAt;
+        parent->localScale = {r.scale, r.scale, 1};
+        parent->localRotation = r.turn;
+        DragItem* item = nullptr;
+        {
+            BuildScope scope;
+            item = AddDragItem<DragItem>(*parent, "Item", nullptr, {0, 0});
+        }
+        item->gameObject()->setCanvasPosition(r.dropCanvas);
+        frames(1);
+        PointerEventData e;
+        item->OnEndDrag(e);
+        seconds(1.5);
+        Vec2 at = harness::Finger::CanvasCentre(item->gameObject());
+        EXPECT_NEAR(at.x, r.endCanvas.x, 0.05);
+        EXPECT_NEAR(at.y, r.endCanvas.y, 0.05);
+        Object::Destroy(parent);
+        frames(1);
+    }
 }

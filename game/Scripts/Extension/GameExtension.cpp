@@ -1,6 +1,7 @@
 #include "Scripts/Extension/GameExtension.h"
 
 #include "Scripts/DataManager/GameModel.h"
+#include "Scripts/GamePlay/Drag/DragItem.h"
 #include "Scripts/Sounds/Sound.h"
 #include "Scripts/Sounds/SoundManager.h"
 #include "engine/core/world.h"
@@ -106,12 +107,18 @@ void FlyInSoundLater(Component* c) {
         SoundManager::Instance()->PlaySoundAtPoint(Sound::do_vat_bay_vao, -1);
     }, /*ignoreTimeScale=*/true);
 }
+
+// A draggable the level sends somewhere must not be pulled back by its own slide inside.
+void Fly(Component* c, const TweenPtr& t) {
+    if (DragItem* d = c->gameObject()->GetComponent<DragItem>()) d->FlyBy(t);
+}
 } // namespace
 
 TweenPtr GameExtension::MoveItem(Component* c, Vec3 pos, std::function<void()> done) {
     if (!c || !c->gameObject()) return nullptr;
     TweenPtr t = tw::Move(c->gameObject(), {pos.x, pos.y, 0}, GameModel::timeItemInOut);
     if (done) t->OnComplete(std::move(done));
+    Fly(c, t);
     return t;
 }
 
@@ -123,6 +130,7 @@ TweenPtr GameExtension::MoveItemIn(Component* c, Vec3 pos, std::function<void()>
     TweenPtr t = tw::Move(o, {pos.x, pos.y, 0}, GameModel::timeItemInOut);
     if (done) t->OnComplete(std::move(done));
     FlyInSoundLater(c);
+    Fly(c, t);
     return t;
 }
 
@@ -136,6 +144,7 @@ TweenPtr GameExtension::MoveItemOut(Component* c, std::function<void()> done) {
         if (done) done();
     });
     FlyInSoundLater(c);
+    Fly(c, t);
     return t;
 }
 

@@ -141,6 +141,39 @@ TEST_F(PetBath, PlaysFromShowViewToOneWin) {
     Shot("Cambipara_win");
 }
 
+// The release that finishes a step brings the whole tray in again; the tool in the hand must
+// land in its place like the others, not stay parked at the screen's edge.
+TEST_F(PetBath, ToolThatFinishesAStepFliesBackToTheTray) {
+    Cambipara* lv = ToShower();
+    ASSERT_NE(lv, nullptr);
+    auto expectHome = [&](DragItem* tool, int index, const char* what) {
+        seconds(1.3);
+        Vec3 at = tool->gameObject()->position(), home = lv->PosInit(index);
+        EXPECT_NEAR(at.x, home.x, 0.02) << what;
+        EXPECT_NEAR(at.y, home.y, 0.02) << what;
+        EXPECT_TRUE(tool->gameObject()->activeInHierarchy()) << what;
+    };
+    Shower(lv, 3.6);
+    seconds(0.6);
+    ASSERT_EQ(lv->step(), 3);
+    expectHome(lv->voiSen, 0, "the shower after wetting");
+    for (Image* s : lv->bots) {
+        if (lv->step() != 3) break;
+        Vec2 off = Centre(lv->liBoy->dauTool) - Centre(lv->liBoy->gameObject());
+        DropAt(lv->liBoy->gameObject(), Centre(s->gameObject()) - off);
+    }
+    ASSERT_EQ(lv->step(), 4);
+    expectHome(lv->liBoy, 4, "the soap bottle after the last blob");
+    DropAt(lv->banChaiLong->gameObject(), Centre(lv->bongBong[2]->gameObject()));
+    ASSERT_EQ(lv->step(), 5);
+    expectHome(lv->banChaiLong, 1, "the fur brush after scrubbing");
+    finger.press(lv->voiSen).moveTo(harness::Target::At(Centre(lv->posXaNuocVoiSen) + Vec2{0, 150}), 0.3);
+    finger.moveTo(harness::Target::At(Centre(lv->posXaNuocVoiSen) + Vec2{0, 160}), 0.1).wait(4.0);
+    finger.moveTo(harness::Target::At(Centre(lv->posXaNuocVoiSen) + Vec2{0, 150}), 0.1).release();
+    ASSERT_EQ(lv->step(), 6);
+    expectHome(lv->voiSen, 0, "the shower after rinsing");
+}
+
 #include "Scripts/GamePlay/Clean/CleanLevels.h"
 
 TEST(CleanCatalogue, ListsTheThreeLevelsInOrderWithPricesAndThumbnails) {

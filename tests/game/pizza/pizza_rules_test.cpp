@@ -227,3 +227,30 @@ TEST_F(PizzaTest, OnATouchScreenOneLiftIsOneCut) {
     EXPECT_EQ(rec->soundCount("sound_ingame/cat_pizza"), 1);
     EXPECT_EQ(lv->cutsDone(), 1);
 }
+
+// A copy let go where no spot takes it stays loose; let go past an edge of the screen it comes
+// back inside, where the finger can carry it onto its spot again.
+TEST_F(PizzaTest, ALooseToppingLetGoOffTheScreenComesBackWithinReach) {
+    Show();
+    Roll();
+    SauceAndCheese();
+    const Vec2 button = C(lv->btnXucXich);
+    const Vec2 drops[] = {{button.x, -kCanvasHeight / 2 - 200}, {kCanvasWidth / 2 + 200, button.y}, {-kCanvasWidth / 2 - 200, 0}};
+    finger.press(lv->btnXucXich);
+    ThitPizza* copy = lv->pizza->_xucXich;
+    ASSERT_NE(copy, nullptr);
+    for (Vec2 to : drops) {
+        SCOPED_TRACE(std::to_string(to.x) + ", " + std::to_string(to.y));
+        if (!finger.isDown()) finger.press(harness::Target::At(C(copy) - Vec2{0, kHold}));
+        finger.moveTo(harness::Target::At(to), 0.5).release();
+        seconds(1.0);
+        const Vec2 at = C(copy);
+        EXPECT_TRUE(copy->enableDrag) << "still loose";
+        EXPECT_LE(std::fabs(at.x), kCanvasWidth / 2);
+        EXPECT_LE(std::fabs(at.y), kCanvasHeight / 2);
+    }
+    // And it can still be carried onto its spot.
+    const Object* spot = lv->pizza->xucXichInfo[0].rect;
+    finger.press(harness::Target::At(C(copy) - Vec2{0, kHold})).moveTo(harness::Target::At(C(spot) - Vec2{0, kHold}), 0.5).release();
+    EXPECT_FALSE(copy->enableDrag) << "placed";
+}

@@ -4,7 +4,9 @@
 #include "Scripts/Sounds/Sound.h"
 #include "Scripts/Sounds/SoundManager.h"
 #include "engine/core/world.h"
+#include "engine/sdk/ads_common/ad_sim.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace engine;
@@ -53,8 +55,7 @@ void DragItem::OnDrag(PointerEventData& e) {
 void DragItem::OnBeginDrag(PointerEventData&) {
     if (!enableDrag) return;
     // A finger that catches an item sliding back takes it over; the slide must not fight it.
-    if (_edgeTween) _edgeTween->Kill();
-    _edgeTween = nullptr;
+    StopEdgeSlide();
     onDragItem.Invoke(false);
     onBeGinDrag.Invoke();
 }
@@ -62,7 +63,7 @@ void DragItem::OnBeginDrag(PointerEventData&) {
 void DragItem::OnEndDrag(PointerEventData&) {
     if (!enableDrag) return;
     onDragItem.Invoke(false);
-    if (IsNotVisible()) MoveBubbleToEdge();
+    SlideBackIfOut();
 }
 
 void DragItem::OnPointerDown(PointerEventData&) {
@@ -94,6 +95,7 @@ void DragItem::ResetPos() { (rectTransform ? rectTransform : gameObject())->setP
 
 void DragItem::MoveItem(Vec2 from, Vec2 to, std::function<void()> done) {
     if (_sqItem) _sqItem->Kill();
+    StopEdgeSlide();
     Object* o = rectTransform ? rectTransform : gameObject();
     o->anchoredPosition = from;
     _sqItem = tw::Seq(this);
@@ -106,25 +108,65 @@ TweenPtr DragItem::RotateOnDrag(Vec3 euler) {
     return tw::Rotate(o, euler.z, kMoveItemTime, RotateMode::Fast)->SetOwner(this);
 }
 
-bool DragItem::IsNotVisible() const {
-    Vec2 p = AnchorPos();
-    float hw = W() / 2, hh = H() / 2;
-    return p.x > hw || p.x < -hw || p.y > hh || p.y < -hh;
+Rect DragItem::PlayArea() {
+    Object* c = _canvas();
+    Rect area = c ? c->canvasBounds() : Rect{-kCanvasWidth / 2, -kCanvasHeight / 2, kCanvasWidth, kCanvasHeight};
+    float bottom = area.y, top = area.y + area.h;
+    const float middle = area.y + area.h / 2;
+    for (const sdk::ads::AdView* v : sdk::ads::views::visible()) {
+        Rect r = sdk::ads::views::canvasRect(*v);
+        if (!r.overlaps(area)) continue;
+        // A view takes its whole strip from the side it sits on: an item beside it would be
+        // reachable, but one partly under it is not, and a strip keeps the rule one rectangle.
+        if (r.center().y <= middle) bottom = std::max(bottom, r.y + r.h);
+        else top = std::min(top, r.y);
+    }
+    if (top < bottom) top = bottom;
+    return {area.x, bottom, area.w, top - bottom};
+}
+
+Vec2 DragItem::CanvasCentre() const {
+    const Object* o = rectTransform ? rectTransform : gameObject();
+    return o->worldMatrix().apply(o->localRect().center());
+}
+
+bool DragItem::IsNotVisible() const { return !PlayArea().contains(CanvasCentre()); }
+
+void DragItem::SlideBackIfOut() {
+    if (!InFlight() && IsNotVisible()) MoveBubbleToEdge();
+}
+
+void DragItem::FlyBy(TweenPtr move) {
+    StopEdgeSlide();
+    _flight = std::move(move);
+}
+
+bool DragItem::InFlight() const { return (_flight && _flight->IsActive()) || (_sqItem && _sqItem->IsActive()); }
+
+void DragItem::StopEdgeSlide() {
+    if (_edgeTween) _edgeTween->Kill();
+    _edgeTween = nullptr;
 }
 
 void DragItem::MoveBubbleToEdge() {
-    Vec2 p = AnchorPos();
-    float w = W(), h = H();
-    if (w <= 2 * kEdgeInset || h <= 2 * kEdgeInset) return;   // no inside to slide to
-    float mx = w / 2 - std::fabs(p.x);
-    float my = h / 2 - std::fabs(p.y);
+    const Rect area = PlayArea();
+    if (area.w <= 2 * kEdgeInset || area.h <= 2 * kEdgeInset) return;   // no inside to slide to
+    const Vec2 mid = area.center();
+    const float hw = area.w / 2, hh = area.h / 2;
+    const Vec2 p = CanvasCentre();
+    const Vec2 q = p - mid;
+    float mx = hw - std::fabs(q.x);
+    float my = hh - std::fabs(q.y);
     Vec2 target = p;
-    if (mx < my) target.x = p.x >= 0 ? w / 2 - kEdgeInset : -w / 2 + kEdgeInset;
-    else target.y = p.y >= 0 ? h / 2 - kEdgeInset : -h / 2 + kEdgeInset;
+    if (mx < my) target.x = mid.x + (q.x >= 0 ? hw - kEdgeInset : -hw + kEdgeInset);
+    else target.y = mid.y + (q.y >= 0 ? hh - kEdgeInset : -hh + kEdgeInset);
     float d = Vec2::Distance(p, target);
-    if (_edgeTween) _edgeTween->Kill();
+    StopEdgeSlide();
     Object* o = rectTransform ? rectTransform : gameObject();
-    _edgeTween = tw::AnchorPos(o, target, w > 0 ? d / w : 0)->SetOwner(this);
+    // The slide runs in the parent's own units, which may be moved, scaled or turned.
+    Vec2 step = target - p;
+    if (Object* parent = o->parent()) step = parent->worldMatrix().inverse().applyVector(step);
+    _edgeTween = tw::AnchorPos(o, o->anchoredPosition + step, area.w > 0 ? d / area.w : 0)->SetOwner(this);
     _edgeTween->OnComplete([this] {
         _edgeTween = nullptr;
         if (IsNotVisible()) MoveBubbleToEdge();   // it was out on both sides: now the other one

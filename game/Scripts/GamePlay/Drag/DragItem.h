@@ -5,7 +5,8 @@
 // it ends; onBeGinDrag after the first; onPointerDown after the "poc_4" one-shot; onPointerUp
 // after looping is switched off on the effect channel. While enableDrag is off none of the
 // handlers does anything and the image lets the finger through.
-// An item dropped outside the canvas slides back inside its nearest edge.
+// An item dropped outside the play area (the canvas less the ad views on it) slides back
+// inside its nearest edge, whatever object it sits under.
 #pragma once
 #include "engine/core/object.h"
 #include "engine/input/input.h"
@@ -56,8 +57,22 @@ public:
     void MoveItem(engine::Vec2 from, engine::Vec2 to, std::function<void()> done = {});
     engine::TweenPtr RotateOnDrag(engine::Vec3 euler);   // to euler.z in 0.7 s, shortest way
 
-    bool IsNotVisible() const;                 // outside the canvas (an edge counts as inside)
+    // Both measure the centre of the item's rectangle in canvas space against PlayArea(), so an
+    // item moved under a board, a bowl or a bin is judged where the player sees it.
+    bool IsNotVisible() const;                 // outside the play area (an edge counts as inside)
     void MoveBubbleToEdge();                   // slide back inside the nearest edge
+    void SlideBackIfOut();                     // MoveBubbleToEdge when IsNotVisible and not InFlight
+    void StopEdgeSlide();                      // a finger took the item over
+    engine::Vec2 CanvasCentre() const;         // centre of the item's rectangle, canvas space
+    // A move of the level's own (a fly home, in or out) has the item: a release during it
+    // leaves the item to that move instead of sliding it inside.
+    void FlyBy(engine::TweenPtr move);
+    bool InFlight() const;                     // that move or MoveItem still runs
+
+    // Where a finger can pick an item up: the global canvas without the strips the ad views
+    // cover (the banner, and the medium rectangle while it shows), as they take the touches on
+    // them. Canvas space; views are measured as shown, so a window's taller banner counts.
+    static engine::Rect PlayArea();
 
     engine::Vec2 AnchorPos() const;
     void SetAnchorPos(engine::Vec2 p);
@@ -67,6 +82,7 @@ public:
 
 private:
     engine::TweenPtr _edgeTween;
+    engine::TweenPtr _flight;
 };
 
 // Builds a child object of parent carrying an image and an item of type T (inside a template

@@ -15,8 +15,17 @@ namespace {
 void FollowRule(ToppingCopy& c) {
     Vec3 finger = GameExtension::PosTouch();
     Object* o = c.gameObject();
-    if (Vec3::Distance2D(o->position(), finger) <= ToppingCopy::kFollowRadius)
+    if (Vec3::Distance2D(o->position(), finger) <= ToppingCopy::kFollowRadius) {
+        c.StopEdgeSlide();
         o->setPosition({finger.x, finger.y + ToppingCopy::kHoldAbove, 0});
+    }
+}
+
+// A copy let go where the pizza didn't take it stays loose; off the play area no finger could
+// come close enough to carry it again.
+void Released(ToppingCopy& c) {
+    c.onDragItem.Invoke(false);
+    if (c.enableDrag && c.gameObject()->activeInHierarchy()) c.SlideBackIfOut();
 }
 } // namespace
 
@@ -25,14 +34,14 @@ void ToppingCopy::Update() {
     const bool touches = input::touchSupported() && input::touchCount() > 0 && !GameUtils::IsWeb();
     if (!touches) {
         if (input::GetMouseButtonDown(0) || input::GetMouseButton(0)) FollowRule(*this);
-        if (input::GetMouseButtonUp(0)) onDragItem.Invoke(false);
+        if (input::GetMouseButtonUp(0)) Released(*this);
         return;
     }
     for (int i = 0; i < input::touchCount(); ++i) {
         if (!enableDrag) return;   // a release may have placed it
         TouchPhase ph = input::GetTouch(i).phase;
         if (ph == TouchPhase::Began || ph == TouchPhase::Moved || ph == TouchPhase::Stationary) FollowRule(*this);
-        else onDragItem.Invoke(false);
+        else Released(*this);
     }
 }
 

@@ -65,10 +65,12 @@ void Lv3Repair::NewSq() {
 // and the player could not pick it up for the next one meanwhile.
 void Lv3Repair::GlideIn(Object* what, Object* to) {
     Weak<Object> wwhat(what), wto(to);
-    _sq->AppendCallback([this, wwhat, wto] {
+    Weak<Lv3Repair> self(this);
+    _sq->AppendCallback([self, wwhat, wto] {
+        Lv3Repair* l = self.get();
         Object* w = wwhat.get();
         Object* t = wto.get();
-        if (w && t) _sqMove = tw::Move(w, t->position(), 0.5f)->SetOwner(this);
+        if (l && w && t) l->_sqMove = tw::Move(w, t->position(), 0.5f)->SetOwner(l);
     });
     _sq->AppendInterval(0.5f);
 }
@@ -198,21 +200,26 @@ void Lv3Repair::OnDayUp() {
         if (!marker || !dent || !dent->activeSelf() || !Within(marker, dayApSuat->dauTool, kToolRadius)) continue;
         NewSq();
         GlideIn(dayApSuat->gameObject(), marker);
+        Weak<Lv3Repair> self(this);
         _sq->AppendInterval(1.0f);
-        _sq->AppendCallback([this] { dayApSuat->SuaLomXe(); });
+        _sq->AppendCallback([self] { if (Lv3Repair* l = self.get()) l->dayApSuat->SuaLomXe(); });
         _sq->AppendInterval(0.5f);
         Weak<Object> wd(dent);
-        _sq->AppendCallback([this, wd] {
+        _sq->AppendCallback([self, wd] {
+            Lv3Repair* l = self.get();
+            if (!l) return;
             if (Object* d = wd.get()) d->SetActive(false);
             int hidden = 0;
-            for (Object* o : lomXe) hidden += o && !o->activeSelf();
-            if (imgFill && !lomXe.empty()) imgFill->fillAmount = static_cast<float>(hidden) / static_cast<float>(lomXe.size());
+            for (Object* o : l->lomXe) hidden += o && !o->activeSelf();
+            if (l->imgFill && !l->lomXe.empty())
+                l->imgFill->fillAmount = static_cast<float>(hidden) / static_cast<float>(l->lomXe.size());
         });
         _sq->AppendInterval(3.5f);
-        _sq->AppendCallback([this] {
-            if (!AllHidden(lomXe)) return;
-            GameExtension::Hide(frameProgressHotLom);
-            BinhXitSon();
+        _sq->AppendCallback([self] {
+            Lv3Repair* l = self.get();
+            if (!l || !l->AllHidden(l->lomXe)) return;
+            GameExtension::Hide(l->frameProgressHotLom);
+            l->BinhXitSon();
         });
     }
 }
@@ -232,17 +239,19 @@ void Lv3Repair::OnSonUp() {
         if (!scratch || !at || !scratch->activeSelf() || !Within(scratch, xitSon->sonXit, kToolRadius)) continue;
         NewSq();
         GlideIn(xitSon->gameObject(), at);
-        _sq->AppendCallback([this] { xitSon->XitSonXe(); });
+        Weak<Lv3Repair> self(this);
+        _sq->AppendCallback([self] { if (Lv3Repair* l = self.get()) l->xitSon->XitSonXe(); });
         _sq->AppendInterval(1.0f);
         Weak<Object> ws(scratch);
         _sq->AppendCallback([ws] { if (Object* s = ws.get()) s->SetActive(false); });
         _sq->AppendInterval(0.5f);
-        _sq->AppendCallback([this] {
-            if (!AllHidden(sonXe)) return;
-            _isRepairDone = true;
-            CheckDoneLvl();
-            MoveIn();
-            _toolsLv4Repair = ToolsLv4Repair::None;
+        _sq->AppendCallback([self] {
+            Lv3Repair* l = self.get();
+            if (!l || !l->AllHidden(l->sonXe)) return;
+            l->_isRepairDone = true;
+            l->CheckDoneLvl();
+            l->MoveIn();
+            l->_toolsLv4Repair = ToolsLv4Repair::None;
         });
     }
 }

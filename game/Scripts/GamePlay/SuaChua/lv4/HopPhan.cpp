@@ -45,10 +45,12 @@ void HopPhan::ShowGel() {
     if (_sq) _sq->Kill();
     _sq = tw::Seq(this);
     _sq->AppendInterval(kFadeTime);
-    _sq->AppendCallback([this] {
-        if (!imgGel) return;
-        GameExtension::Show(imgGel);
-        GameExtension::ChangeAlpha(imgGel, 1);
+    Weak<HopPhan> self(this);
+    _sq->AppendCallback([self] {
+        HopPhan* h = self.get();
+        if (!h || !h->imgGel) return;
+        GameExtension::Show(h->imgGel);
+        GameExtension::ChangeAlpha(h->imgGel, 1);
     });
 }
 
@@ -95,8 +97,11 @@ void HopPhan::CheckCoHopDone(std::function<void()> done) {
     if (imgGel) _sq->Append(tw::Fade(imgGel, 0, kFadeTime));
     else _sq->AppendInterval(kFadeTime);
     if (imgBanHop) _sq->Join(tw::Fade(imgBanHop, 0, kFadeTime));
-    _sq->AppendCallback([this] {
-        for (RubfoilManager* m : scGiotNuoc) {
+    Weak<HopPhan> self(this);
+    _sq->AppendCallback([self] {
+        HopPhan* h = self.get();
+        if (!h) return;
+        for (RubfoilManager* m : h->scGiotNuoc) {
             if (!m) continue;
             GameExtension::Show(m->gameObject());
             CleaningSteps::SetInput(m, false);

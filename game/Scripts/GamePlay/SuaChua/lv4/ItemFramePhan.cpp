@@ -16,9 +16,12 @@ void ItemFramePhan::OnChaNen(Object* dauCha) {
     _sq = tw::Seq(this);
     if (imgDone) _sq->Append(tw::Fade(imgDone, _indexCha * 0.2f, kRubFade));
     else _sq->AppendInterval(kRubFade);
-    _sq->AppendCallback([this] {
-        _waitCha = false;
-        isChaDone = _indexCha >= kRubs;
+    Weak<ItemFramePhan> self(this);
+    _sq->AppendCallback([self] {
+        ItemFramePhan* p = self.get();
+        if (!p) return;
+        p->_waitCha = false;
+        p->isChaDone = p->_indexCha >= kRubs;
     });
 }
 
@@ -40,8 +43,11 @@ void ItemFramePhan::SetInHop(std::function<void()> done) {
     Vec3 to = parentInHop->position();
     _sq = tw::Seq(this);
     _sq->Append(tw::Move(gameObject(), to, kSeatTime));
-    _sq->AppendCallback([this, done = std::move(done)] {
-        isDone = true;
+    Weak<ItemFramePhan> self(this);
+    _sq->AppendCallback([self, done = std::move(done)] {
+        ItemFramePhan* p = self.get();
+        if (!p) return;
+        p->isDone = true;
         if (done) done();
     });
 }

@@ -200,16 +200,21 @@ void lv4Repair::OnGelUp() {
     _sq = tw::Seq(this);
     _sq->Append(tw::Move(pot, posThaGel->position(), 0.5f));
     _sq->Join(tw::Rotate(pot, 0, 0.5f));
-    _sq->AppendCallback([this] {
-        gel->SetMo();
-        hopPhan->ShowGel();
+    Weak<lv4Repair> self(this);
+    _sq->AppendCallback([self] {
+        lv4Repair* l = self.get();
+        if (!l) return;
+        l->gel->SetMo();
+        l->hopPhan->ShowGel();
     });
     _sq->AppendInterval(0.5f);
     _sq->Append(tw::Rotate(pot, 0, 0.5f));
     _sq->Join(tw::Move(pot, posGelInit->position(), 0.5f));
-    _sq->AppendCallback([this] {
-        gel->SetDong();
-        UseBanChai();
+    _sq->AppendCallback([self] {
+        lv4Repair* l = self.get();
+        if (!l) return;
+        l->gel->SetDong();
+        l->UseBanChai();
     });
 }
 
@@ -304,11 +309,13 @@ void lv4Repair::OnGoNenUp() {
         });
         _sq->AppendInterval(0.3f);
         _sq->Append(tw::Move(b, {block->positionInit.x, block->positionInit.y, 0}, 0.5f));
-        _sq->AppendCallback([this] {
-            if (!AllPans(&ItemFramePhan::isSuaDone)) return;
-            if (DragItem* blk = Tool(TypeToolLv4Repair::geonen)) FlyOut(blk->gameObject());
-            if (queNen) FlyOut(queNen->gameObject());
-            MoveToHopPhan();
+        Weak<lv4Repair> self(this);
+        _sq->AppendCallback([self] {
+            lv4Repair* l = self.get();
+            if (!l || !l->AllPans(&ItemFramePhan::isSuaDone)) return;
+            if (DragItem* blk = l->Tool(TypeToolLv4Repair::geonen)) FlyOut(blk->gameObject());
+            if (l->queNen) FlyOut(l->queNen->gameObject());
+            l->MoveToHopPhan();
         });
     }
 }
