@@ -4,6 +4,19 @@
 
 #include <string>
 
+std::vector<ItemLevelData> MakeLevelEntries(std::initializer_list<LevelEntryRow> rows) {
+    std::vector<ItemLevelData> out;
+    for (const LevelEntryRow& r : rows) {
+        ItemLevelData d;
+        d.level = static_cast<int>(out.size());
+        d.keyUnlock = r.keys;
+        d.sprLevel = engine::sprites::Emoji(r.thumb, 256);
+        d.baseLevel = r.make();
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
 std::vector<ItemLevelData> LevelData::Flat() const {
     std::vector<ItemLevelData> out;
     for (const LevelGroupInfo& g : levels) out.insert(out.end(), g.levelGroup.begin(), g.levelGroup.end());

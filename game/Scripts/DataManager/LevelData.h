@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 
+#include <initializer_list>
 #include <vector>
 
 struct ItemLevelData {
@@ -13,6 +14,15 @@ struct ItemLevelData {
     engine::SpriteRef sprLevel;      // thumbnail (level list, pause and result popups)
     engine::Template baseLevel;      // the level template: its root carries a BaseLevel
 };
+
+// One row of a family's entry list: its template builder, the keys it costs, its thumbnail emoji.
+struct LevelEntryRow {
+    engine::Template (*make)();
+    int keys;
+    const char* thumb;
+};
+// The family's entries in row order, `level` 0..n-1 within the list, thumbnails drawn at 256.
+std::vector<ItemLevelData> MakeLevelEntries(std::initializer_list<LevelEntryRow> rows);
 
 struct LevelGroupInfo {
     std::vector<ItemLevelData> levelGroup;

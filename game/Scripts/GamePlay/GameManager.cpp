@@ -1,6 +1,5 @@
 #include "Scripts/GamePlay/GameManager.h"
 
-#include "Scripts/DataManager/GlobalDataManager.h"
 #include "Scripts/Extension/GameExtension.h"
 #include "Scripts/Extension/MonoSingleton.h"
 #include "Scripts/GamePlay/GameServices.h"
@@ -66,11 +65,6 @@ void GameManager::OnApplicationPause(bool paused) {
 
 // ---- catalogue -------------------------------------------------------------------------------
 
-const LevelData* GameManager::catalogue() {
-    GlobalDataManager* g = GlobalDataManager::Ins();
-    return g && g->levelData ? g->levelData.get() : nullptr;
-}
-
 std::vector<Template> GameManager::Levels() const {
     std::vector<Template> out;
     for (const ItemLevelData& e : ItemLevels()) out.push_back(e.baseLevel);
@@ -78,12 +72,12 @@ std::vector<Template> GameManager::Levels() const {
 }
 
 std::vector<ItemLevelData> GameManager::ItemLevels() const {
-    const LevelData* c = catalogue();
+    const LevelData* c = GameModel::Catalogue();
     return c ? c->Flat() : std::vector<ItemLevelData>{};
 }
 
 const ItemLevelData* GameManager::currentEntry() const {
-    const LevelData* c = catalogue();
+    const LevelData* c = GameModel::Catalogue();
     return c ? c->At(gameModel->CurrentLevel()) : nullptr;
 }
 
@@ -131,7 +125,7 @@ void GameManager::PlayLevel(int level) {
 
 void GameManager::PlayLevelIp() {
     scheduleStart([this] {
-        const LevelData* c = catalogue();
+        const LevelData* c = GameModel::Catalogue();
         int level = 0;
         std::string error;
         if (!ParseLevelNumber(tmp, c ? c->Count() : 0, level, error)) {

@@ -83,7 +83,6 @@ public:
     static void SetStartLevel(std::string text) { _startLevel = std::move(text); }
 
 private:
-    static const LevelData* catalogue();
     const ItemLevelData* currentEntry() const;
     engine::SpriteRef currentSprite() const;
     // Ends the running level: backdrop hidden, its countdown stopped, its object destroyed;

@@ -1,6 +1,6 @@
 #include "Scripts/Menu/Menu.h"
 
-#include "Scripts/DataManager/GlobalDataManager.h"
+#include "Scripts/DataManager/GameModel.h"
 #include "Scripts/Extension/GameExtension.h"
 #include "Scripts/Extension/MonoSingleton.h"
 #include "Scripts/GamePlay/GameServices.h"
@@ -34,8 +34,8 @@ void LevelScroll::ReloadDataLevel() {
 }
 
 const std::vector<LevelGroupInfo>* LevelScroll::groups() {
-    GlobalDataManager* g = GlobalDataManager::Ins();
-    return g && g->levelData ? &g->levelData->levels : nullptr;
+    const LevelData* c = GameModel::Catalogue();
+    return c ? &c->levels : nullptr;
 }
 
 int LevelScroll::GetNumberOfCells(ScrollList&) {

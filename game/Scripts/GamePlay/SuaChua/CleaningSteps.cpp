@@ -139,6 +139,23 @@ void ScratchSurfaceStep::OnProgress(const RubfoilManager* layer, float progress)
     bar.SetFill(progress);
 }
 
+void CleaningSteps::BeginWipe(ScratchSurfaceStep& step, Component* owner, std::function<void()>& slot, ProgressBar bar,
+                              float threshold, RubfoilManager* layer, Object* tip, float scale, std::function<void()> done) {
+    slot = std::move(done);
+    step.threshold = threshold;
+    step.test = PassTest::Greater;
+    step.fillOnRelease = true;
+    step.bar = bar;
+    Weak<Component> w(owner);
+    std::function<void()>* held = &slot;
+    step.Begin(owner, layer, tip, {scale, scale}, [w, held] {
+        if (!w) return;
+        auto d = std::move(*held);
+        *held = nullptr;
+        if (d) d();
+    });
+}
+
 // ---- foam spots -----------------------------------------------------------------------------
 
 void FoamSpotStep::Reveal(const Object* nozzle) {

@@ -92,6 +92,15 @@ private:
     bool _active = false;
 };
 
+namespace CleaningSteps {
+// A wipe as the car and the compact play it: more than `threshold` at a release finishes, and
+// the release sets the bar too. `done` waits in `slot`, the owner's one pending hand-on that its
+// other steps share; the completion runs whatever the slot holds then, once, and nothing after
+// the owner is gone.
+void BeginWipe(ScratchSurfaceStep& step, engine::Component* owner, std::function<void()>& slot, ProgressBar bar,
+               float threshold, RubfoilManager* layer, engine::Object* tip, float scale, std::function<void()> done);
+} // namespace CleaningSteps
+
 class FoamSpotStep {
 public:
     std::vector<engine::Image*>* spots = nullptr;   // hidden at the start

@@ -4,7 +4,6 @@
 #include "Scripts/GamePlay/XapXep/SortLevelCommon.h"
 #include "Scripts/Sounds/Sound.h"
 #include "Scripts/Sounds/SoundManager.h"
-#include "engine/random/random.h"
 
 using namespace engine;
 
@@ -43,25 +42,8 @@ bool Lv3Sort::IsDoInViDone() const {
 
 void Lv3Sort::ShowView() {
     if (!sortlevel::CheckRecords("Lv3Sort", itemSortInfos, kMinRecords)) return;
-    std::vector<Vec2> starts;
-    std::vector<int> pool;
-    for (const ItemSortInfo& r : itemSortInfos) {
-        starts.push_back(r.rectPosIncorrect->anchoredPosition);
-        pool.push_back(r.id);
-    }
-    for (size_t i = 0; i < itemSortInfos.size(); ++i) {
-        ItemSortInfo& r = itemSortInfos[i];
-        int at = random::range(0, static_cast<int>(pool.size()));
-        int k = pool[static_cast<size_t>(at)];
-        r.rectPosCorrect->SetActive(false);
-        r.rectPosIncorrect->anchoredPosition = starts[static_cast<size_t>(k)];
-        pool.erase(pool.begin() + at);
-        r.rectPosIncorrect->SetActive(true);
-        ItemSort* item = r.itemSort();
-        item->SetDrag(true);
-        sortlevel::Bind(item, [this, i] { ItemUp(itemSortInfos[i], itemSortInfos[i].itemSort()); },
-                        [this, i] { ItemDown(itemSortInfos[i]); });
-    }
+    sortlevel::DealAndBind(itemSortInfos, {}, [this](ItemSortInfo& r) { ItemUp(r, r.itemSort()); },
+                           [this](ItemSortInfo& r) { ItemDown(r); });
 }
 
 void Lv3Sort::ItemDown(ItemSortInfo& r) { r.rectPosIncorrect->SetAsLastSibling(); }

@@ -1,6 +1,7 @@
 #include "Scripts/GamePlay/XapXep/SortLevelCommon.h"
 
 #include "engine/log/log.h"
+#include "engine/random/random.h"
 
 using namespace engine;
 
@@ -31,6 +32,35 @@ void Bind(ItemSort* item, std::function<void()> onUp, std::function<void()> onDo
     item->onPointerDown.RemoveAllListeners();
     item->onPointerUp.AddListener(std::move(onUp));
     item->onPointerDown.AddListener(std::move(onDown));
+}
+
+void DealAndBind(std::vector<ItemSortInfo>& list, const Deal& deal, std::function<void(ItemSortInfo&)> onUp,
+                 std::function<void(ItemSortInfo&)> onDown) {
+    std::vector<Vec2> starts;
+    std::vector<int> pool;
+    if (deal.shuffle) {
+        for (const ItemSortInfo& r : list) {
+            starts.push_back(r.rectPosIncorrect->anchoredPosition);
+            pool.push_back(r.id);
+        }
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        ItemSortInfo& r = list[i];
+        if (deal.shuffle) {
+            // Kept records draw too, so a seed deals the same places whatever is kept.
+            int at = random::range(static_cast<int>(deal.keep), static_cast<int>(pool.size()));
+            int k = pool[static_cast<size_t>(at)];
+            r.rectPosCorrect->SetActive(false);
+            if (i >= deal.keep) {
+                r.rectPosIncorrect->anchoredPosition = starts[static_cast<size_t>(k)];
+                pool.erase(pool.begin() + at);
+            }
+        }
+        if (deal.show) r.rectPosIncorrect->SetActive(true);
+        ItemSort* item = r.itemSort();
+        item->SetDrag(true);
+        Bind(item, [&list, i, onUp] { onUp(list[i]); }, [&list, i, onDown] { onDown(list[i]); });
+    }
 }
 
 int LogCountSorted(const std::vector<ItemSortInfo>& list) {

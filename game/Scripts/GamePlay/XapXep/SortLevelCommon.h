@@ -1,5 +1,6 @@
 // What the four sorting levels share: checking an authored list before using it, binding an
-// object's press and release, the "count sorted" report, and the authoring set-up of a list.
+// object's press and release, dealing the start places, the "count sorted" report, and the
+// authoring set-up of a list.
 #pragma once
 #include "Scripts/GamePlay/XapXep/ItemSortInfo.h"
 
@@ -16,6 +17,20 @@ bool CheckRecords(const std::string& level, const std::vector<ItemSortInfo>& lis
 
 // Clears the item's press and release listeners and binds the level's.
 void Bind(ItemSort* item, std::function<void()> onUp, std::function<void()> onDown);
+
+// How a level deals its objects' start places as it sets up.
+struct Deal {
+    bool shuffle = true;   // the objects swap start places at random
+    size_t keep = 0;       // the first `keep` objects stay where they are (but still draw)
+    bool show = true;      // every object is made active
+};
+
+// The set-up of a checked list (CheckRecords), record by record in order: with shuffle, the
+// record draws one of the start places not yet taken (from pool entry `keep` on), its place is
+// hidden and its object moved there; then the object is shown (with show), made draggable and
+// bound to onUp and onDown with its record.
+void DealAndBind(std::vector<ItemSortInfo>& list, const Deal& deal, std::function<void(ItemSortInfo&)> onUp,
+                 std::function<void(ItemSortInfo&)> onDown);
 
 // Writes "count sorted: N" (N objects not yet placed) and returns N.
 int LogCountSorted(const std::vector<ItemSortInfo>& list);

@@ -4,7 +4,6 @@
 #include "Scripts/GamePlay/XapXep/SortLevelCommon.h"
 #include "Scripts/Sounds/Sound.h"
 #include "Scripts/Sounds/SoundManager.h"
-#include "engine/random/random.h"
 
 using namespace engine;
 
@@ -13,30 +12,14 @@ void lvTwoSort::ShowView() {
 }
 
 void lvTwoSort::SetUp() {
-    // The draw below picks from the third pool entry on; with fewer than three records that
-    // entry doesn't exist.
+    // The deal picks from the third pool entry on; with fewer than three records that entry
+    // doesn't exist.
     if (!sortlevel::CheckRecords("lvTwoSort", itemSortInfos, kMinRecords)) return;
-    std::vector<Vec2> starts;
-    std::vector<int> pool;
-    for (const ItemSortInfo& r : itemSortInfos) {
-        starts.push_back(r.rectPosIncorrect->anchoredPosition);
-        pool.push_back(r.id);
-    }
-    for (size_t i = 0; i < itemSortInfos.size(); ++i) {
-        ItemSortInfo& r = itemSortInfos[i];
-        // Every record draws, the first two included, so a seed deals the same places as ever.
-        int at = random::range(2, static_cast<int>(pool.size()));
-        int k = pool[static_cast<size_t>(at)];
-        r.rectPosCorrect->SetActive(false);
-        if (r.id >= 2) {
-            r.rectPosIncorrect->anchoredPosition = starts[static_cast<size_t>(k)];
-            pool.erase(pool.begin() + at);
-        }
-        ItemSort* item = r.itemSort();
-        item->SetDrag(true);
-        sortlevel::Bind(item, [this, i] { ItemUp(itemSortInfos[i], itemSortInfos[i].itemSort()); },
-                        [this, i] { ItemDown(itemSortInfos[i]); });
-    }
+    // The pan and the teapot start on their burners; the objects keep the visibility the
+    // template gave them.
+    sortlevel::DealAndBind(itemSortInfos, {.keep = 2, .show = false},
+                           [this](ItemSortInfo& r) { ItemUp(r, r.itemSort()); },
+                           [this](ItemSortInfo& r) { ItemDown(r); });
 }
 
 void lvTwoSort::ItemDown(ItemSortInfo& r) { r.rectPosIncorrect->SetAsLastSibling(); }

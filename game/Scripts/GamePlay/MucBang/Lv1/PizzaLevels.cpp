@@ -2,15 +2,6 @@
 
 #include "Scripts/GamePlay/MucBang/Lv1/lvOneMuc.h"
 
-#include "engine/render/sprite.h"
-
-ItemLevelData PizzaLevelEntry() {
-    ItemLevelData d;
-    d.level = 0;
-    d.keyUnlock = 1;
-    d.sprLevel = engine::sprites::Emoji("🍕", 256);
-    d.baseLevel = lvOneMucTemplate();
-    return d;
-}
+ItemLevelData PizzaLevelEntry() { return MakeLevelEntries({{lvOneMucTemplate, 1, "🍕"}}).front(); }
 
 std::vector<ItemLevelData> PizzaLevelCatalogue() { return {PizzaLevelEntry()}; }

@@ -460,11 +460,4 @@ Template Lv4MucTemplate() {
     });
 }
 
-std::vector<ItemLevelData> Lv4MucCatalogue() {
-    ItemLevelData d;
-    d.level = 0;
-    d.keyUnlock = 2;
-    d.sprLevel = sprites::Emoji("🍡", 256);
-    d.baseLevel = Lv4MucTemplate();
-    return {d};
-}
+std::vector<ItemLevelData> Lv4MucCatalogue() { return MakeLevelEntries({{Lv4MucTemplate, 2, "🍡"}}); }

@@ -590,11 +590,4 @@ Template Lv3MucTemplate() {
     });
 }
 
-std::vector<ItemLevelData> Lv3MucCatalogue() {
-    ItemLevelData e;
-    e.level = 0;
-    e.keyUnlock = 2;
-    e.sprLevel = sprites::Emoji("🍙", 256);
-    e.baseLevel = Lv3MucTemplate();
-    return {e};
-}
+std::vector<ItemLevelData> Lv3MucCatalogue() { return MakeLevelEntries({{Lv3MucTemplate, 2, "🍙"}}); }

@@ -5,19 +5,7 @@
 using namespace engine;
 
 void Car::InitScratch(RubfoilManager* layer, std::function<void()> done, Object* tip, float scale) {
-    _done = std::move(done);
-    _quet.threshold = kScratchDone;
-    _quet.test = PassTest::Greater;
-    _quet.fillOnRelease = true;
-    _quet.bar = Bar();
-    Weak<Car> self(this);
-    _quet.Begin(this, layer, tip, {scale, scale}, [self] {
-        Car* c = self.get();
-        if (!c) return;
-        auto d = std::move(c->_done);
-        c->_done = nullptr;
-        if (d) d();
-    });
+    CleaningSteps::BeginWipe(_quet, this, _done, Bar(), kScratchDone, layer, tip, scale, std::move(done));
 }
 
 void Car::InitBanXe(std::function<void()> done, Object* nuoc, float scale) { InitScratch(scBanXe, std::move(done), nuoc, scale); }

@@ -14,19 +14,7 @@ void HopPhan::OnEnable() {
 }
 
 void HopPhan::InitScratch(RubfoilManager* layer, std::function<void()> done, Object* tip, float scale) {
-    _done = std::move(done);
-    _quet.threshold = kScratchDone;
-    _quet.test = PassTest::Greater;
-    _quet.fillOnRelease = true;
-    _quet.bar = Bar();
-    Weak<HopPhan> self(this);
-    _quet.Begin(this, layer, tip, {scale, scale}, [self] {
-        HopPhan* h = self.get();
-        if (!h) return;
-        auto d = std::move(h->_done);
-        h->_done = nullptr;
-        if (d) d();
-    });
+    CleaningSteps::BeginWipe(_quet, this, _done, Bar(), kScratchDone, layer, tip, scale, std::move(done));
 }
 
 void HopPhan::InitBui(std::function<void()> done, Object* nuoc, float scale) { InitScratch(scBui, std::move(done), nuoc, scale); }
