@@ -2,6 +2,7 @@
 
 #include "Scripts/DataManager/GlobalDataManager.h"
 #include "Scripts/FirebaseConfig/FirebaseRemoteConfig.h"
+#include "Scripts/GamePlay/Drag/DragItem.h"
 #include "Scripts/GamePlay/GameManager.h"
 #include "Scripts/GamePlay/PopupAdSpace.h"
 #include "Scripts/GamePlay/MucBang/Lv1/LevelOneData.h"
@@ -133,6 +134,8 @@ Object* buildGamePlayUi(Object* canvas, GameManager* gm) {
     gm->btnHint = hint;
     bind(roundButton(ui, "BtnPause", "⏸️", {335, 870}, Color::rgb(0xFF8A5B)), &GameManager::PauseGame);
     bind(roundButton(ui, "BtnSkip", "⏭️", {475, 870}, Color::rgb(0xB58BE8)), &GameManager::NextLevelPopup);
+    // The row's full width, buttons and all: nothing the player drops may settle under it.
+    DragItem::ReserveStrip(popup_ui::Node(ui, "ButtonRow", {0, 870}, {kCanvasWidth, 112}));
     return ui;
 }
 

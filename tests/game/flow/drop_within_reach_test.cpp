@@ -28,10 +28,12 @@ bool bannerRect(Rect& out) {
     return false;
 }
 
-// The canvas above the banner: what a finger can reach.
-Rect reachable(const Rect& banner) {
+// The canvas above the banner and below the level's button row: what a finger can reach (an
+// item under a button can't be taken, the button takes the press).
+Rect reachable(const Rect& banner, float rowBottom) {
     const float bottom = std::max(-kCanvasHeight / 2, banner.y + banner.h);
-    return {-kCanvasWidth / 2, bottom, kCanvasWidth, kCanvasHeight / 2 - bottom};
+    const float top = std::min(kCanvasHeight / 2, rowBottom);
+    return {-kCanvasWidth / 2, bottom, kCanvasWidth, top - bottom};
 }
 
 // A point of the item where a press lands on the item itself (nothing above it takes it).
@@ -119,7 +121,8 @@ protected:
             ADD_FAILURE() << "the banner should be up";
             return 0;
         }
-        const Rect area = reachable(banner);
+        const Rect row = gm->btnHint->gameObject()->canvasBounds();
+        const Rect area = reachable(banner, row.y);
         struct Leg { const char* name; Vec2 to; };
         const Vec2 at = harness::Finger::CanvasCentre(w.get()->gameObject());
         const Leg legs[] = {
@@ -128,6 +131,7 @@ protected:
             {"past the top edge", {at.x, kCanvasHeight / 2 + 150}},
             {"past the bottom edge", {at.x, -kCanvasHeight / 2 - 150}},
             {"under the banner", {at.x, banner.y + banner.h / 2}},
+            {"under the button row", {at.x, row.y + row.h / 2}},
         };
         int drops = 0;
         for (const Leg& leg : legs) {

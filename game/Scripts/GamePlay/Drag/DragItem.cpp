@@ -108,19 +108,34 @@ TweenPtr DragItem::RotateOnDrag(Vec3 euler) {
     return tw::Rotate(o, euler.z, kMoveItemTime, RotateMode::Fast)->SetOwner(this);
 }
 
+namespace {
+std::vector<Weak<Object>>& reservedStrips() {
+    static std::vector<Weak<Object>> strips;
+    return strips;
+}
+} // namespace
+
+void DragItem::ReserveStrip(Object* strip) {
+    if (strip) reservedStrips().push_back(Weak<Object>(strip));
+}
+
 Rect DragItem::PlayArea() {
     Object* c = _canvas();
     Rect area = c ? c->canvasBounds() : Rect{-kCanvasWidth / 2, -kCanvasHeight / 2, kCanvasWidth, kCanvasHeight};
     float bottom = area.y, top = area.y + area.h;
     const float middle = area.y + area.h / 2;
-    for (const sdk::ads::AdView* v : sdk::ads::views::visible()) {
-        Rect r = sdk::ads::views::canvasRect(*v);
-        if (!r.overlaps(area)) continue;
-        // A view takes its whole strip from the side it sits on: an item beside it would be
-        // reachable, but one partly under it is not, and a strip keeps the rule one rectangle.
+    // A view or a row takes its whole strip from the side it sits on: an item beside it would
+    // be reachable, but one partly under it is not, and a strip keeps the rule one rectangle.
+    auto take = [&](const Rect& r) {
+        if (!r.overlaps(area)) return;
         if (r.center().y <= middle) bottom = std::max(bottom, r.y + r.h);
         else top = std::min(top, r.y);
-    }
+    };
+    for (const sdk::ads::AdView* v : sdk::ads::views::visible()) take(sdk::ads::views::canvasRect(*v));
+    auto& strips = reservedStrips();
+    std::erase_if(strips, [](const Weak<Object>& w) { return w.expired(); });
+    for (const Weak<Object>& w : strips)
+        if (Object* o = w.get(); o->activeInHierarchy()) take(o->canvasBounds());
     if (top < bottom) top = bottom;
     return {area.x, bottom, area.w, top - bottom};
 }

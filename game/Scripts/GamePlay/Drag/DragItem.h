@@ -72,7 +72,10 @@ public:
     // Where a finger can pick an item up: the global canvas without the strips the ad views
     // cover (the banner, and the medium rectangle while it shows), as they take the touches on
     // them. Canvas space; views are measured as shown, so a window's taller banner counts.
+    // The level's own button row is kept clear of the same way while it shows: an item left
+    // under a button could never be picked up again.
     static engine::Rect PlayArea();
+    static void ReserveStrip(engine::Object* strip);   // a row of controls along the top or bottom
 
     engine::Vec2 AnchorPos() const;
     void SetAnchorPos(engine::Vec2 p);
