@@ -28,6 +28,14 @@ TweenPtr SlideBackFrom(Object* o, Vec2 from, Vec2 home, Trackable* owner, Sequen
     sq->Append(tw::AnchorPos(o, home, kPlaceSlide));
     return sq;
 }
+
+// A heap taken on the seaweed is spread there as pieces and is the finger's no more.
+void LayOnSheet(PiecesNaoCat* heap) {
+    ClearAllEvents(heap);
+    heap->ShowAllPiece();
+    heap->SetActiveImgItem(false);
+    heap->SetDrag(false);
+}
 } // namespace
 
 // ---- small pieces ----------------------------------------------------------------------------
@@ -122,21 +130,7 @@ void DiaCuQua::HideAllPiece() {
 
 std::string DiaCuQua::NameImgCarot() const { return imgCarot ? imgCarot->gameObject()->name : std::string(); }
 
-bool DiaCuQua::Accept(PiecesNaoCat* heap) {
-    bool expected = CuonKimbap::nameNguyenLieuCuon == heap->gameObject()->name;
-    if (!expected || Vec2::Distance(heap->gameObject()->position().xy(), posDone) > kDropRadius) {
-        heap->ResetPos();
-        return false;
-    }
-    return true;
-}
-
-void DiaCuQua::LayOnSheet(PiecesNaoCat* heap) {
-    ClearAllEvents(heap);
-    heap->ShowAllPiece();
-    heap->SetActiveImgItem(false);
-    heap->SetDrag(false);
-}
+bool DiaCuQua::Accept(PiecesNaoCat* heap) { return TakenOnSheet(heap, heap->gameObject()->name, posDone, kDropRadius); }
 
 void DiaCuQua::SetDrag(Vec2 pos, Object* p, std::function<void()> done) {
     parent = p;
@@ -214,15 +208,8 @@ void DiaXucXic::SetDrag(Vec2 pos, Object* p, std::function<void()> done) {
         DiaXucXic* d = self.get();
         if (!d || !d->xucXicInDia) return;
         PiecesNaoCat* h = d->xucXicInDia;
-        bool expected = CuonKimbap::nameNguyenLieuCuon == d->gameObject()->name;
-        if (!expected || Vec2::Distance(h->gameObject()->position().xy(), pos) > kDropRadius) {
-            h->ResetPos();
-            return;
-        }
-        ClearAllEvents(h);
-        h->ShowAllPiece();
-        h->SetActiveImgItem(false);
-        h->SetDrag(false);
+        if (!TakenOnSheet(h, d->gameObject()->name, pos, kDropRadius)) return;
+        LayOnSheet(h);
         if (done) done();
     });
 }
@@ -470,32 +457,25 @@ bool ThotKinbap::KnifeAt(Vec3 end, float radius) const {
 }
 
 void ThotKinbap::ListenKnife(void (ThotKinbap::*listener)()) {
-    knife->onPointerUp.RemoveAllListeners();
-    knife->onPointerUp.AddListener([self = Weak<ThotKinbap>(this), listener] {
+    kimbap::ListenKnife(knife, [self = Weak<ThotKinbap>(this), listener] {
         if (ThotKinbap* t = self.get()) (t->*listener)();
     });
-    knife->SetDrag(true);
 }
 
 void ThotKinbap::SetStroke(float angle, Vec2 start, Vec2 end, bool horizontal, void (ThotKinbap::*listener)()) {
-    knife->RotateOnDrag({0, 0, angle});
-    if (horizontal) {
-        knife->minX = start.x;
-        knife->maxX = end.x;
-        knife->minY = knife->maxY = start.y;
-    } else {
-        knife->minX = knife->maxX = start.x;
-        knife->minY = end.y;
-        knife->maxY = start.y;
-    }
+    HoldKnifeTo(knife, angle, start, end, horizontal);
     ListenKnife(listener);
 }
 
 void ThotKinbap::GlideKnife(Vec2 to, std::function<void()> then) {
-    // The accepted stroke is over: while the knife glides on, a release can't repeat it.
-    knife->onPointerUp.RemoveAllListeners();
-    knife->SetDrag(false);
-    knife->MoveItem(knife->AnchorPos(), to, std::move(then));
+    kimbap::GlideKnife(knife, knife->AnchorPos(), to, std::move(then));
+}
+
+void ThotKinbap::NextSlice(Vec3 linePos, Vec3 start, Vec3 end, void (ThotKinbap::*listener)()) {
+    PlaceLine(linePos, 0);
+    GlideKnife(start.xy(), [self = Weak<ThotKinbap>(this), start, end, listener] {
+        if (ThotKinbap* t = self.get()) t->SetStroke(0, start.xy(), end.xy(), false, listener);
+    });
 }
 
 void ThotKinbap::StartSausage() {
@@ -568,35 +548,20 @@ void ThotKinbap::CatXucXicDone() {
         GameExtension::Hide(t->xucxic);
         t->miengXucXic->ShowView();
         t->miengXucXic->SetDrag(false);
-        t->PlaceLine(t->posLineCatMieng1, 0);
-        t->GlideKnife(t->posDaoCatMieng1.xy(), [self] {
-            ThotKinbap* x = self.get();
-            if (!x) return;
-            x->SetStroke(0, x->posDaoCatMieng1.xy(), x->posDaoCatMieng1Done.xy(), false, &ThotKinbap::CatMieng1Done);
-        });
+        t->NextSlice(t->posLineCatMieng1, t->posDaoCatMieng1, t->posDaoCatMieng1Done, &ThotKinbap::CatMieng1Done);
     });
 }
 
 void ThotKinbap::CatMieng1Done() {
     if (!KnifeAt(posDaoCatMieng1Done, kSliceRadius)) return;
     miengXucXic->CatMieng1();
-    PlaceLine(posLineCatMieng2, 0);
-    GlideKnife(posDaoCatMieng2.xy(), [self = Weak<ThotKinbap>(this)] {
-        ThotKinbap* t = self.get();
-        if (!t) return;
-        t->SetStroke(0, t->posDaoCatMieng2.xy(), t->posDaoCatMieng2Done.xy(), false, &ThotKinbap::CatMieng2Done);
-    });
+    NextSlice(posLineCatMieng2, posDaoCatMieng2, posDaoCatMieng2Done, &ThotKinbap::CatMieng2Done);
 }
 
 void ThotKinbap::CatMieng2Done() {
     if (!KnifeAt(posDaoCatMieng2Done, kSliceRadius)) return;
     miengXucXic->CatMieng2();
-    PlaceLine(posLineCatMieng3, 0);
-    GlideKnife(posDaoCatMieng3.xy(), [self = Weak<ThotKinbap>(this)] {
-        ThotKinbap* t = self.get();
-        if (!t) return;
-        t->SetStroke(0, t->posDaoCatMieng3.xy(), t->posDaoCatMieng3Done.xy(), false, &ThotKinbap::CatMieng3Done);
-    });
+    NextSlice(posLineCatMieng3, posDaoCatMieng3, posDaoCatMieng3Done, &ThotKinbap::CatMieng3Done);
 }
 
 void ThotKinbap::CatMieng3Done() {

@@ -84,7 +84,6 @@ public:
 private:
     void ShowInDia(PiecesNaoCat* heap, const engine::SpriteRef& spr, engine::Vec2 pos);
     bool Accept(PiecesNaoCat* heap);
-    void LayOnSheet(PiecesNaoCat* heap);
 };
 
 // The casing pulled off the sausage; its lower piece follows it sideways.
@@ -217,4 +216,6 @@ private:
     bool KnifeAt(engine::Vec3 end, float radius) const;
     // The knife glides to `to`, taken away from the finger meanwhile, then `then` runs.
     void GlideKnife(engine::Vec2 to, std::function<void()> then);
+    // The guide line goes to the next slice and the knife glides to its start for the stroke.
+    void NextSlice(engine::Vec3 linePos, engine::Vec3 start, engine::Vec3 end, void (ThotKinbap::*listener)());
 };
