@@ -471,6 +471,17 @@ void ThotKinbap::GlideKnife(Vec2 to, std::function<void()> then) {
     kimbap::GlideKnife(knife, knife->AnchorPos(), to, std::move(then));
 }
 
+void ThotKinbap::GlideToStroke(float angle, Vec3 start, Vec3 end, Vec3 linePos, bool across,
+                               void (ThotKinbap::*listener)()) {
+    GlideKnife(start.xy(), [self = Weak<ThotKinbap>(this), angle, start, end, linePos, across, listener] {
+        ThotKinbap* t = self.get();
+        if (!t) return;
+        GameExtension::Show(t->line);   // it first shows with the knife at the first cut
+        t->SetStroke(angle, start.xy(), end.xy(), across, listener);
+        t->PlaceLine(linePos, angle);
+    });
+}
+
 void ThotKinbap::NextSlice(Vec3 linePos, Vec3 start, Vec3 end, void (ThotKinbap::*listener)()) {
     PlaceLine(linePos, 0);
     GlideKnife(start.xy(), [self = Weak<ThotKinbap>(this), start, end, listener] {
@@ -487,36 +498,20 @@ void ThotKinbap::StartSausage() {
         if (!t) return;
         GameExtension::Show(t->knife);
         t->knife->SetAnchorPos(Out());
-        t->GlideKnife(t->posDaoInitCatTrai.xy(), [self] {
-            ThotKinbap* x = self.get();
-            if (!x) return;
-            GameExtension::Show(x->line);
-            x->SetStroke(0, x->posDaoInitCatTrai.xy(), x->posCatTraiXucXicDone.xy(), false, &ThotKinbap::CatTraiDone);
-            x->PlaceLine(x->posLineCatTrai, 0);
-        });
+        t->GlideToStroke(0, t->posDaoInitCatTrai, t->posCatTraiXucXicDone, t->posLineCatTrai, false, &ThotKinbap::CatTraiDone);
     });
 }
 
 void ThotKinbap::CatTraiDone() {
     if (!KnifeAt(posCatTraiXucXicDone, kEndCutRadius)) return;
     xucxic->MoveDauTrai();
-    GlideKnife(posDaoInitCatPhai.xy(), [self = Weak<ThotKinbap>(this)] {
-        ThotKinbap* t = self.get();
-        if (!t) return;
-        t->SetStroke(0, t->posDaoInitCatPhai.xy(), t->posCatPhaiXucXicDone.xy(), false, &ThotKinbap::CatPhaiDone);
-        t->PlaceLine(t->posLineCatPhai, 0);
-    });
+    GlideToStroke(0, posDaoInitCatPhai, posCatPhaiXucXicDone, posLineCatPhai, false, &ThotKinbap::CatPhaiDone);
 }
 
 void ThotKinbap::CatPhaiDone() {
     if (!KnifeAt(posCatPhaiXucXicDone, kRightEndRadius)) return;
     xucxic->MoveDauPhai();
-    GlideKnife(posDaoInitCatGiua.xy(), [self = Weak<ThotKinbap>(this)] {
-        ThotKinbap* t = self.get();
-        if (!t) return;
-        t->SetStroke(90, t->posDaoInitCatGiua.xy(), t->posCatGiuaXucXicDone.xy(), true, &ThotKinbap::CatGiuaDone);
-        t->PlaceLine(t->posLineCatGiua, 90);
-    });
+    GlideToStroke(90, posDaoInitCatGiua, posCatGiuaXucXicDone, posLineCatGiua, true, &ThotKinbap::CatGiuaDone);
 }
 
 void ThotKinbap::CatGiuaDone() {

@@ -216,6 +216,9 @@ private:
     bool KnifeAt(engine::Vec3 end, float radius) const;
     // The knife glides to `to`, taken away from the finger meanwhile, then `then` runs.
     void GlideKnife(engine::Vec2 to, std::function<void()> then);
+    // The knife glides to the stroke's start, is set to the stroke, and the line is laid along it.
+    void GlideToStroke(float angle, engine::Vec3 start, engine::Vec3 end, engine::Vec3 linePos, bool across,
+                       void (ThotKinbap::*listener)());
     // The guide line goes to the next slice and the knife glides to its start for the stroke.
     void NextSlice(engine::Vec3 linePos, engine::Vec3 start, engine::Vec3 end, void (ThotKinbap::*listener)());
 };
