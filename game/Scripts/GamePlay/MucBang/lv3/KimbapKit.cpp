@@ -1,5 +1,6 @@
 #include "Scripts/GamePlay/MucBang/lv3/KimbapKit.h"
 
+#include "Scripts/Extension/GameExtension.h"
 #include "Scripts/GamePlay/MucBang/lv3/CuonKimbap.h"
 #include "Scripts/Sounds/Sound.h"
 #include "Scripts/Sounds/SoundManager.h"
@@ -59,6 +60,16 @@ bool TakenOnSheet(DragItem* item, const std::string& name, Vec2 point, float rad
         return false;
     }
     return true;
+}
+
+void OfferAtMat(DragItem* item) {
+    item->SetPosInit();
+    item->SetDrag(true);
+    ClearAllEvents(item);
+}
+
+void HeartFor(Component* owner, const std::string& name) {
+    GameExtension::ShowTymWithCallBack(owner, CuonKimbap::nameNguyenLieuCuon == name ? TypeTym::TymDo : TypeTym::TymVo);
 }
 
 } // namespace kimbap

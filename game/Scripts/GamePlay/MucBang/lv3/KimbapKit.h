@@ -44,5 +44,11 @@ void ListenKnife(Knife* knife, std::function<void()> onRelease);
 // The mat takes an ingredient released within `radius` (world) of its sheet point only while
 // `name` (the ingredient's, or its container's) is the one expected next; any other goes home.
 bool TakenOnSheet(DragItem* item, const std::string& name, engine::Vec2 point, float radius);
+// An ingredient offered at the mat: its place now is its home, and it is the finger's with no
+// listeners yet.
+void OfferAtMat(DragItem* item);
+// Pressed at the mat: a red heart when `name` is the ingredient expected next, a broken one
+// (with its sound) for any other.
+void HeartFor(engine::Component* owner, const std::string& name);
 
 } // namespace kimbap

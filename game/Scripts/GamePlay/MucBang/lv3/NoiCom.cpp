@@ -177,17 +177,14 @@ void BatCowm::SetDrag(Vec2 pos, Object* p, std::function<void()> done) {
     Weak<BatCowm> self(this);
     for (ComKimBap* c : com) {
         if (!c) continue;
-        c->SetPosInit();
-        c->SetDrag(true);
-        ClearAllEvents(c);
+        OfferAtMat(c);
         Weak<ComKimBap> wc(c);
         c->onPointerDown.AddListener([self, wc] {
             BatCowm* b = self.get();
             ComKimBap* portion = wc.get();
             if (!b || !portion) return;
             if (b->_parent) portion->gameObject()->SetParent(b->_parent, true);
-            bool right = CuonKimbap::nameNguyenLieuCuon == b->gameObject()->name;
-            GameExtension::ShowTymWithCallBack(b, right ? TypeTym::TymDo : TypeTym::TymVo);
+            HeartFor(b, b->gameObject()->name);
         });
         c->onPointerUp.AddListener([self, wc, pos] {
             BatCowm* b = self.get();

@@ -139,16 +139,13 @@ void DiaCuQua::SetDrag(Vec2 pos, Object* p, std::function<void()> done) {
     Weak<DiaCuQua> self(this);
     for (PiecesNaoCat* heap : {imgCarot, imgDuaChuot}) {
         if (!heap) continue;
-        heap->SetPosInit();
-        heap->SetDrag(true);
-        ClearAllEvents(heap);
+        OfferAtMat(heap);
         Weak<PiecesNaoCat> wh(heap);
         heap->onPointerDown.AddListener([self, wh] {
             DiaCuQua* d = self.get();
             PiecesNaoCat* h = wh.get();
             if (!d || !h) return;
-            bool right = CuonKimbap::nameNguyenLieuCuon == h->gameObject()->name;
-            GameExtension::ShowTymWithCallBack(d, right ? TypeTym::TymDo : TypeTym::TymVo);
+            HeartFor(d, h->gameObject()->name);
             if (d->parent) h->gameObject()->SetParent(d->parent, true);
         });
         bool carrot = heap == imgCarot;
@@ -191,9 +188,7 @@ void DiaXucXic::HideAllPiece() {
 void DiaXucXic::SetDrag(Vec2 pos, Object* p, std::function<void()> done) {
     PiecesNaoCat* heap = xucXicInDia;
     if (!heap) return;
-    heap->SetPosInit();
-    heap->SetDrag(true);
-    ClearAllEvents(heap);
+    OfferAtMat(heap);
     Weak<DiaXucXic> self(this);
     Weak<Object> wp(p);
     heap->onPointerDown.AddListener([self, wp] {
@@ -202,7 +197,7 @@ void DiaXucXic::SetDrag(Vec2 pos, Object* p, std::function<void()> done) {
         const std::string& mine = d->gameObject()->name;
         log::info(CuonKimbap::nameNguyenLieuCuon + "-" + mine);
         if (Object* to = wp.get()) d->xucXicInDia->gameObject()->SetParent(to, true);
-        GameExtension::ShowTymWithCallBack(d, CuonKimbap::nameNguyenLieuCuon == mine ? TypeTym::TymDo : TypeTym::TymVo);
+        HeartFor(d, mine);
     });
     heap->onPointerUp.AddListener([self, pos, done = std::move(done)] {
         DiaXucXic* d = self.get();
