@@ -163,6 +163,40 @@ TEST_F(KimbapMatTest, WrongFillingShowsTheBrokenHeartAndGoesBack) {
     EXPECT_TRUE(second->enableDrag);   // 1.01 away: back to the bowl
 }
 
+// Each filling in its turn: silent red heart, back home from just outside the sheet's radius,
+// taken at it; the sausage strip also goes home while the cucumber is still expected.
+TEST_F(KimbapMatTest, EachFillingIsTakenInItsTurnAtTheSheetsRadiusOnly) {
+    LayRice();
+    PiecesNaoCat* sausage = m->diaXucXic->xucXicInDia;
+    struct Case { PiecesNaoCat* filling; float radius; };
+    const Case cases[] = {
+        {m->diaCuQua->imgCarot, DiaCuQua::kDropRadius},
+        {m->diaCuQua->imgDuaChuot, DiaCuQua::kDropRadius},
+        {sausage, DiaXucXic::kDropRadius},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filling->gameObject()->name);
+        if (c.filling != sausage) {
+            engine::Vec3 home = sausage->gameObject()->position();
+            DragTo(sausage, C(m->laRong));
+            EXPECT_NEAR(sausage->gameObject()->position().x, home.x, 1e-3) << "not its turn yet";
+            EXPECT_TRUE(sausage->enableDrag);
+        }
+        rec->clear();
+        engine::Vec3 home = c.filling->gameObject()->position();
+        DragTo(c.filling, C(m->laRong) + Vec2{c.radius * engine::kUnitsPerWorld + 2, 0});
+        EXPECT_EQ(rec->soundCount("sound_ui/Button_sai"), 0) << "its turn: a red heart";
+        EXPECT_NEAR(c.filling->gameObject()->position().x, home.x, 1e-3);
+        EXPECT_NEAR(c.filling->gameObject()->position().y, home.y, 1e-3);
+        EXPECT_TRUE(c.filling->enableDrag);
+        DragTo(c.filling, C(m->laRong) + Vec2{c.radius * engine::kUnitsPerWorld, 0});
+        EXPECT_FALSE(c.filling->enableDrag);
+        EXPECT_FALSE(c.filling->IsItemActive()) << "spread on the sheet as pieces";
+        seconds(0.3);
+    }
+    EXPECT_TRUE(m->IsCuon());
+}
+
 TEST_F(KimbapMatTest, RiceSpreadsOneStepPerQuarterSecondAndSevenInAll) {
     for (ComKimBap* c : m->batCom->com) {
         DragTo(c, C(m->laRong));
