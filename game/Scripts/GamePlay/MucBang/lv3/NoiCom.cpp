@@ -36,8 +36,8 @@ void TakeToPour(T* item, void (T::*pour)()) {
 
 // Released near `place`, the item moves over the pot and gives way to its pouring animation
 // (`drawn` hidden, or the item itself when that is unset), reporting when the pour starts and
-// when it is over; released elsewhere it tilts back where it was let go. The callbacks are
-// read when they are due, so a station rebound meanwhile reports to its new owner.
+// when it is over; released elsewhere it tilts back where it was let go. The item's callbacks
+// are read when they are due, not at the release.
 template <class T>
 void Pour(T* item, SequencePtr& field, Vec3 place, Object* over, Skeleton* T::*anim, std::function<void()> T::*started,
           Object* T::*drawn = nullptr) {
@@ -54,8 +54,8 @@ void Pour(T* item, SequencePtr& field, Vec3 place, Object* over, Skeleton* T::*a
     sq->AppendCallback([self, drawn, anim, started] {
         T* t = self.get();
         if (!t) return;
-        Object* shown = drawn ? t->*drawn : nullptr;
-        GameExtension::Hide(shown ? shown : t->gameObject());
+        Object* art = drawn ? t->*drawn : nullptr;
+        GameExtension::Hide(art ? art : t->gameObject());
         ShowAndPlayOnce(t->*anim);
         if (t->*started) (t->*started)();
     });
