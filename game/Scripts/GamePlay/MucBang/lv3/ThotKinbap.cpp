@@ -332,9 +332,7 @@ void ThotKinbap::ShowView(std::function<void()> done) {
         t->peiceNaos->ShowView(t->sprMiengCarot, t->sprCumCarot);
         t->itenNao->SetDrag(true);
         t->_isNao = false;
-        ClearAllEvents(t->itenNao);
-        t->itenNao->onDragItem.AddListener([self](bool b) { if (ThotKinbap* x = self.get()) x->ItemCarotDrag(b); });
-        t->itenNao->onPointerUp.AddListener([self] { if (ThotKinbap* x = self.get()) x->CheckNaoDone(); });
+        t->TakeGrating(&ThotKinbap::ItemCarotDrag, &ThotKinbap::CheckNaoDone);
     });
 }
 
@@ -349,6 +347,21 @@ void ThotKinbap::Grate(const SpriteRef& grating) {
         if (!t) return;
         t->peiceNaos->ShowPiece();
         t->_isNao = false;
+    });
+}
+
+void ThotKinbap::TakeGrating(void (ThotKinbap::*onRub)(bool), void (ThotKinbap::*onRelease)()) {
+    ClearAllEvents(itenNao);
+    Weak<ThotKinbap> self(this);
+    itenNao->onDragItem.AddListener([self, onRub](bool b) { if (ThotKinbap* x = self.get()) (x->*onRub)(b); });
+    itenNao->onPointerUp.AddListener([self, onRelease] { if (ThotKinbap* x = self.get()) (x->*onRelease)(); });
+}
+
+void ThotKinbap::OfferHeap(void (ThotKinbap::*onRelease)()) {
+    peiceNaos->SetDrag(true);
+    ClearAllEvents(peiceNaos);
+    peiceNaos->onPointerUp.AddListener([self = Weak<ThotKinbap>(this), onRelease] {
+        if (ThotKinbap* x = self.get()) (x->*onRelease)();
     });
 }
 
@@ -369,11 +382,7 @@ void ThotKinbap::CheckNaoDone() {
     if (nao) sq->Append(tw::Move(nao, GameModel::PosOut, kSlideTime));
     sq->Append(tw::Move(itenNao->gameObject(), GameModel::PosOut, kSlideTime));
     sq->AppendCallback([self = Weak<ThotKinbap>(this)] {
-        ThotKinbap* t = self.get();
-        if (!t) return;
-        t->peiceNaos->SetDrag(true);
-        ClearAllEvents(t->peiceNaos);
-        t->peiceNaos->onPointerUp.AddListener([self] { if (ThotKinbap* x = self.get()) x->ShowDuaChuot(); });
+        if (ThotKinbap* t = self.get()) t->OfferHeap(&ThotKinbap::ShowDuaChuot);
     });
 }
 
@@ -400,11 +409,7 @@ void ThotKinbap::ShowDuaChuot() {
     FlyInSound(sq, nao ? kHalfSlide : 0);
     sq->Append(tw::AnchorPos(itenNao->gameObject(), posDuaNao.xy(), kSlideTime));
     sq->AppendCallback([self] {
-        ThotKinbap* t = self.get();
-        if (!t) return;
-        ClearAllEvents(t->itenNao);
-        t->itenNao->onDragItem.AddListener([self](bool b) { if (ThotKinbap* x = self.get()) x->ItemDuaDrag(b); });
-        t->itenNao->onPointerUp.AddListener([self] { if (ThotKinbap* x = self.get()) x->CheckShowXucXic(); });
+        if (ThotKinbap* t = self.get()) t->TakeGrating(&ThotKinbap::ItemDuaDrag, &ThotKinbap::CheckShowXucXic);
     });
 }
 
@@ -417,11 +422,7 @@ void ThotKinbap::CheckShowXucXic() {
     if (nao) sq->Append(tw::AnchorPos(nao, Out(), kSlideTime));
     sq->Append(tw::AnchorPos(itenNao->gameObject(), Out(), kSlideTime));
     sq->AppendCallback([self = Weak<ThotKinbap>(this)] {
-        ThotKinbap* t = self.get();
-        if (!t) return;
-        t->peiceNaos->SetDrag(true);
-        ClearAllEvents(t->peiceNaos);
-        t->peiceNaos->onPointerUp.AddListener([self] { if (ThotKinbap* x = self.get()) x->ShowXucXic(); });
+        if (ThotKinbap* t = self.get()) t->OfferHeap(&ThotKinbap::ShowXucXic);
     });
 }
 

@@ -208,6 +208,10 @@ public:
 
 private:
     void Grate(const engine::SpriteRef& grating);
+    // The vegetable on the grater: every rub goes to `onRub`, every release to `onRelease`.
+    void TakeGrating(void (ThotKinbap::*onRub)(bool), void (ThotKinbap::*onRelease)());
+    // The grated heap is the finger's; a release tries it on the plate with `onRelease`.
+    void OfferHeap(void (ThotKinbap::*onRelease)());
     void StartSausage();
     // The knife turns to the stroke, is held to it and listens for its end.
     void SetStroke(float angle, engine::Vec2 start, engine::Vec2 end, bool horizontal, void (ThotKinbap::*listener)());
