@@ -46,13 +46,17 @@ protected:
         finger.release();
     }
 
-    // From the closed cooker to the two cooked heaps, the spoon ready.
-    void CookRice() {
-        NoiCom* noi = lv->noiCom;
-        finger.tap(noi->napDong);
+    // The cooker opened and the rice bag cut: the bag is the finger's.
+    void OpenAndCutBag() {
+        finger.tap(lv->noiCom->napDong);
         seconds(1.1);
         DragBy(lv->tuiGao->knife, {320, 0});
         seconds(1.6);
+    }
+    // From the closed cooker to the two cooked heaps, the spoon ready.
+    void CookRice() {
+        NoiCom* noi = lv->noiCom;
+        OpenAndCutBag();
         DragTo(lv->tuiGao, lv->tuiGao->posDoGao.xy());
         seconds(2.2);
         seconds(1.1);
@@ -123,6 +127,37 @@ protected:
     }
     void SwipeMat(Vec2 by) {
         finger.press(harness::Target::At({0, -470})).moveTo(harness::Target::At(Vec2{0, -470} + by), 0.3).release();
+    }
+
+    // One guided knife stroke: the knife waits at its start with the line laid along it, is held
+    // to the line, cuts only at the stroke's end, and is not the finger's while it glides on to
+    // `next`.
+    struct Stroke { engine::Vec3 start, line; float angle; bool across; };
+    void CutAlong(Knife* k, const engine::Object* line, const Stroke& c, Vec2 next) {
+        SCOPED_TRACE(testing::Message() << "stroke from " << c.start.x << "," << c.start.y);
+        ASSERT_TRUE(k->enableDrag);
+        EXPECT_NEAR(k->AnchorPos().x, c.start.x, 1e-3);
+        EXPECT_NEAR(k->AnchorPos().y, c.start.y, 1e-3);
+        seconds(0.7);
+        EXPECT_NEAR(k->gameObject()->localRotation, c.angle, 1e-3);
+        EXPECT_TRUE(line->activeSelf());
+        EXPECT_NEAR(line->anchoredPosition.x, c.line.x, 1e-3);
+        EXPECT_NEAR(line->anchoredPosition.y, c.line.y, 1e-3);
+        EXPECT_NEAR(line->localRotation, c.angle, 1e-3);
+        DragBy(k, c.across ? Vec2{0, 150} : Vec2{150, 0});   // off the line: held to it, no cut
+        EXPECT_NEAR(k->AnchorPos().x, c.start.x, 1e-3);
+        EXPECT_NEAR(k->AnchorPos().y, c.start.y, 1e-3);
+        EXPECT_TRUE(k->enableDrag);
+        DragBy(k, c.across ? Vec2{520, 0} : Vec2{0, -320});   // to the end, where it cuts
+        EXPECT_FALSE(k->enableDrag) << "gliding on, a release can't cut again";
+        seconds(0.8);
+        EXPECT_NEAR(k->AnchorPos().x, next.x, 1e-3);
+        EXPECT_NEAR(k->AnchorPos().y, next.y, 1e-3);
+    }
+    // Strokes one after the other; after the last the knife is at `afterLast`.
+    void CutInTurn(Knife* k, const engine::Object* line, std::initializer_list<Stroke> strokes, Vec2 afterLast) {
+        for (auto it = strokes.begin(); it != strokes.end(); ++it)
+            CutAlong(k, line, *it, it + 1 != strokes.end() ? (it + 1)->start.xy() : afterLast);
     }
 
     Lv3Muc* lv = nullptr;

@@ -1,6 +1,9 @@
-// The kimbap level's rules that matter: drop radii at their boundary, the bowl that must fill,
+// The kimbap level's rules that matter: drop and pour radii at their boundary, the knife held to
+// each stroke, the bowl that must fill,
 // the order of the fillings, the rice spread in seven steps, and the one roll of the mat.
 #include "kimbap_fixture.h"
+
+#include "Scripts/GamePlay/MucBang/lv3/KimbapKit.h"
 
 #include "engine/platform/offscreen.h"
 
@@ -46,12 +49,73 @@ TEST_F(KimbapTest, SpoonDroppedOnAHeapTakesThatHeap) {
     EXPECT_TRUE(noi->batCom->IsDonMucCom());
 }
 
+// The bag and the bottle are tipped over the pot alike: released just outside their radius they
+// tilt back and stay; at the radius they pour, start filling the pot and hand on when poured.
+TEST_F(KimbapTest, BagAndBottlePourOnlyWithinTheirRadius) {
+    NoiCom* noi = lv->noiCom;
+    OpenAndCutBag();
+    auto pour = [&](DragItem* item, Vec2 place, float radius, engine::Object* drawn, engine::Skeleton* anim,
+                    engine::Object* filled) {
+        SCOPED_TRACE(item->gameObject()->name);
+        ASSERT_TRUE(item->enableDrag);
+        item->SetAnchorPos(place - Vec2{radius + 0.5f, 0});
+        finger.press(item);
+        seconds(0.8);
+        EXPECT_NEAR(item->gameObject()->localRotation, TuiGao::kTilt, 1e-3) << "held tilted";
+        finger.release();
+        seconds(0.8);
+        EXPECT_NEAR(item->gameObject()->localRotation, 0, 1e-3) << "tilted back";
+        EXPECT_NEAR(item->AnchorPos().x, place.x - radius - 0.5f, 1e-3) << "kept where it was let go";
+        EXPECT_TRUE(item->enableDrag);
+        EXPECT_FALSE(filled->activeSelf());
+        item->SetAnchorPos(place - Vec2{radius, 0});
+        finger.tap(item);
+        EXPECT_FALSE(item->enableDrag);
+        seconds(0.55);
+        EXPECT_FALSE(drawn->activeSelf());
+        EXPECT_TRUE(anim->gameObject()->activeSelf());
+        EXPECT_TRUE(filled->activeSelf()) << "the pot fills as the pour starts";
+        seconds(anim->AnimationDuration(0) + 0.05);
+        EXPECT_FALSE(anim->gameObject()->activeSelf());
+    };
+    pour(lv->tuiGao, lv->tuiGao->posDoGao.xy(), TuiGao::kPourRadius, lv->tuiGao->rectTui, lv->tuiGao->animDoGao,
+         noi->gao1);
+    EXPECT_TRUE(lv->binhNuoc->gameObject()->activeSelf()) << "the rice in, the bottle comes";
+    seconds(1.1);
+    pour(lv->binhNuoc, lv->binhNuoc->posDo.xy(), BinhNuoc::kPourRadius, lv->binhNuoc->gameObject(),
+         lv->binhNuoc->animDoNuoc, noi->nuoc);
+    finger.tap(noi->napMo);
+    EXPECT_TRUE(noi->napDong->activeSelf()) << "the water in, the lid closes";
+}
+
+// Every cut of the sausage board is one guided stroke: the knife arrives at the stroke's start
+// with the line laid along it, is held to it, cuts only at its end, and is not the finger's
+// while it glides on to the next.
+TEST_F(KimbapTest, SausageKnifeKeepsToEachStrokeAndIsNotTheFingersWhileGliding) {
+    PlayCooker();
+    PlayVegetables();
+    seconds(1.3);
+    ThotKinbap* t = lv->thotKimbap;
+    CutInTurn(t->knife, t->line,
+              {{t->posDaoInitCatTrai, t->posLineCatTrai, 0, false},
+               {t->posDaoInitCatPhai, t->posLineCatPhai, 0, false},
+               {t->posDaoInitCatGiua, t->posLineCatGiua, 90, true}},
+              kimbap::Out());
+    DragBy(t->xucxic->voXucXic, {220, 0});
+    seconds(0.8);
+    DragBy(t->knife, {520, 0});
+    seconds(2.3);
+    CutInTurn(t->knife, t->line,
+              {{t->posDaoCatMieng1, t->posLineCatMieng1, 0, false},
+               {t->posDaoCatMieng2, t->posLineCatMieng2, 0, false},
+               {t->posDaoCatMieng3, t->posLineCatMieng3, 0, false}},
+              kimbap::Out());
+    EXPECT_TRUE(t->miengXucXic->enableDrag) << "the strip, cut three times, is the finger's";
+}
+
 TEST_F(KimbapTest, LoadedSpoonPassesOverTheOtherHeapSoTheBowlStillFills) {
     NoiCom* noi = lv->noiCom;
-    finger.tap(noi->napDong);
-    seconds(1.1);
-    DragBy(lv->tuiGao->knife, {320, 0});
-    seconds(1.6);
+    OpenAndCutBag();
     DragTo(lv->tuiGao, lv->tuiGao->posDoGao.xy());
     seconds(3.3);
     DragTo(lv->binhNuoc, lv->binhNuoc->posDo.xy());
@@ -119,6 +183,40 @@ TEST_F(KimbapMatTest, WrongFillingShowsTheBrokenHeartAndGoesBack) {
     EXPECT_TRUE(second->enableDrag);   // 1.01 away: back to the bowl
 }
 
+// Each filling in its turn: silent red heart, back home from just outside the sheet's radius,
+// taken at it; the sausage strip also goes home while the cucumber is still expected.
+TEST_F(KimbapMatTest, EachFillingIsTakenInItsTurnAtTheSheetsRadiusOnly) {
+    LayRice();
+    PiecesNaoCat* sausage = m->diaXucXic->xucXicInDia;
+    struct Case { PiecesNaoCat* filling; float radius; };
+    const Case cases[] = {
+        {m->diaCuQua->imgCarot, DiaCuQua::kDropRadius},
+        {m->diaCuQua->imgDuaChuot, DiaCuQua::kDropRadius},
+        {sausage, DiaXucXic::kDropRadius},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filling->gameObject()->name);
+        if (c.filling != sausage) {
+            engine::Vec3 home = sausage->gameObject()->position();
+            DragTo(sausage, C(m->laRong));
+            EXPECT_NEAR(sausage->gameObject()->position().x, home.x, 1e-3) << "not its turn yet";
+            EXPECT_TRUE(sausage->enableDrag);
+        }
+        rec->clear();
+        engine::Vec3 home = c.filling->gameObject()->position();
+        DragTo(c.filling, C(m->laRong) + Vec2{c.radius * engine::kUnitsPerWorld + 2, 0});
+        EXPECT_EQ(rec->soundCount("sound_ui/Button_sai"), 0) << "its turn: a red heart";
+        EXPECT_NEAR(c.filling->gameObject()->position().x, home.x, 1e-3);
+        EXPECT_NEAR(c.filling->gameObject()->position().y, home.y, 1e-3);
+        EXPECT_TRUE(c.filling->enableDrag);
+        DragTo(c.filling, C(m->laRong) + Vec2{c.radius * engine::kUnitsPerWorld, 0});
+        EXPECT_FALSE(c.filling->enableDrag);
+        EXPECT_FALSE(c.filling->IsItemActive()) << "spread on the sheet as pieces";
+        seconds(0.3);
+    }
+    EXPECT_TRUE(m->IsCuon());
+}
+
 TEST_F(KimbapMatTest, RiceSpreadsOneStepPerQuarterSecondAndSevenInAll) {
     for (ComKimBap* c : m->batCom->com) {
         DragTo(c, C(m->laRong));
@@ -135,6 +233,22 @@ TEST_F(KimbapMatTest, RiceSpreadsOneStepPerQuarterSecondAndSevenInAll) {
     EXPECT_EQ(layer->_indexCha, ConInLaRong::kSteps);
     EXPECT_NEAR(layer->gameObject()->localScale.x, 1.0f, 1e-4);
     EXPECT_EQ(CuonKimbap::nameNguyenLieuCuon, m->diaCuQua->NameImgCarot());
+}
+
+TEST_F(KimbapMatTest, RolledKimbapIsCutInThreeGuidedStrokes) {
+    LayRice();
+    LayFillings();
+    SwipeMat({0, 150});
+    ASSERT_TRUE(m->rolled());
+    seconds(3.3);
+    CutInTurn(m->knife, m->line,
+              {{m->posDaoCatMieng1, m->posLineCatMieng1, 0, false},
+               {m->posDaoCatMieng2, m->posLineCatMieng2, 0, false},
+               {m->posDaoCatMieng3, m->posLineCatMieng3, 0, false}},
+              m->posDaoCatMieng3Done.xy());   // after the last cut the knife rests, then leaves
+    EXPECT_FALSE(m->line->activeSelf());
+    seconds(1.5);
+    EXPECT_FALSE(m->gameObject()->activeSelf()) << "the mat hands on once cut";
 }
 
 TEST_F(KimbapMatTest, MatRollsOnceOnAnUpwardSwipeAfterTheSausage) {

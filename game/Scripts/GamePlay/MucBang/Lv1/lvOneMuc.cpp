@@ -291,62 +291,49 @@ void lvOneMuc::StatusLineCat() {
 
 void lvOneMuc::CatPizza() {
     Sm().PlayGameSound(Sound::cat_pizza, false);
-    const int stop = CutterStop();
-    const float z = CutterTurn();
-    Weak<lvOneMuc> self(this);
-    if (stop == 1 && Open(z, kCuts[0].cutLo, kCuts[0].cutHi)) {
+    const int k = CutterStop() - 1;
+    if (k < 0 || !Open(CutterTurn(), kCuts[k].cutLo, kCuts[k].cutHi)) return;
+    if (k == 0) {
+        // The whole pizza gives way to the cut one, which the cutter stays on top of.
         Object* sk = skeletonPizzaChin->gameObject();
         sk->SetParent(thot, true);
         sk->anchoredPosition = Xy(lvl1().posPizzaChinInThot);
-        GameExtension::Hide(daocatBanh);
         GameExtension::Hide(pizza->gameObject());
         daocatBanh->SetAsLastSibling();
-        GameExtension::SetAnimSkeleton(skeletonPizzaChin, kCuts[0].anim, false);
-        _cutsDone = 1;
-        if (_sqLevel) _sqLevel->Kill();
-        _sqLevel = tw::Seq(this);
-        _sqLevel->AppendInterval(1.0f);
-        _sqLevel->AppendCallback([self] {
-            lvOneMuc* l = self.get();
-            if (!l) return;
-            l->daocatBanh->anchoredPosition = Xy(l->lvl1().posDaoCatBanhTwo);
-            GameExtension::Show(l->daocatBanh);
-        });
-    } else if (stop == 2 && Open(z, kCuts[1].cutLo, kCuts[1].cutHi)) {
-        GameExtension::Hide(daocatBanh);
-        GameExtension::SetAnimSkeleton(skeletonPizzaChin, kCuts[1].anim, false);
-        _cutsDone = 2;
-        if (_sqLevel) _sqLevel->Kill();
-        _sqLevel = tw::Seq(this);
-        _sqLevel->AppendInterval(1.0f);
-        _sqLevel->AppendCallback([self] {
-            lvOneMuc* l = self.get();
-            if (!l) return;
-            l->daocatBanh->anchoredPosition = Xy(l->lvl1().posDaoCatBanhThree);
-            GameExtension::Show(l->daocatBanh);
-        });
-    } else if (stop == 3 && Open(z, kCuts[2].cutLo, kCuts[2].cutHi)) {
-        GameExtension::Hide(daocatBanh);
-        GameExtension::SetAnimSkeleton(skeletonPizzaChin, kCuts[2].anim, false);
-        _cutsDone = 3;
+    }
+    GameExtension::Hide(daocatBanh);
+    GameExtension::SetAnimSkeleton(skeletonPizzaChin, kCuts[k].anim, false);
+    _cutsDone = k + 1;
+    const bool last = _cutsDone == 3;
+    if (last) {
         Sm().PlayGameSound(Sound::hoan_thanh, false);
         GameExtension::Show(laplanh->gameObject());
         laplanh->gameObject()->SetAsLastSibling();
         GameExtension::SetAnimSkeleton(laplanh, 0, true);
-        if (_sqLevel) _sqLevel->Kill();
-        _sqLevel = tw::Seq(this);
-        _sqLevel->AppendInterval(1.0f);
-        _sqLevel->AppendCallback([self] {
+    }
+    if (_sqLevel) _sqLevel->Kill();
+    _sqLevel = tw::Seq(this);
+    _sqLevel->AppendInterval(1.0f);
+    Weak<lvOneMuc> self(this);
+    if (!last) {
+        _sqLevel->AppendCallback([self, k] {
             lvOneMuc* l = self.get();
             if (!l) return;
-            // The flash outlives the level; the dish goes to the table only while this level is on.
-            GameExtension::ShowFlashWithCallBack(l, [self] {
-                lvOneMuc* m = self.get();
-                if (!m || m->_dishSent) return;
-                m->_dishSent = true;
-                GameExtension::Hide(m->laplanh->gameObject());
-                Signals::Get<MucBangSignals>().Dispatch();
-            });
+            l->daocatBanh->anchoredPosition = Xy(k == 0 ? l->lvl1().posDaoCatBanhTwo : l->lvl1().posDaoCatBanhThree);
+            GameExtension::Show(l->daocatBanh);
         });
+        return;
     }
+    _sqLevel->AppendCallback([self] {
+        lvOneMuc* l = self.get();
+        if (!l) return;
+        // The flash outlives the level; the dish goes to the table only while this level is on.
+        GameExtension::ShowFlashWithCallBack(l, [self] {
+            lvOneMuc* m = self.get();
+            if (!m || m->_dishSent) return;
+            m->_dishSent = true;
+            GameExtension::Hide(m->laplanh->gameObject());
+            Signals::Get<MucBangSignals>().Dispatch();
+        });
+    });
 }

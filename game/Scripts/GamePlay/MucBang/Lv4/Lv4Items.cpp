@@ -389,20 +389,24 @@ TweenPtr TuDong::TurnHinge(float to) {
     return tw::To(this, [this] { return _hingeDeg; }, [this](float v) { SetHinge(v); }, to, 0.25f);
 }
 
-void TuDong::MoTu() {
+SequencePtr TuDong::Swing(float from, float to, Object* TuDong::*before, Object* TuDong::*after) {
     if (_sq) _sq->Kill();
-    SetHinge(0);
+    SetHinge(from);
     Weak<TuDong> self(this);
     _sq = tw::Seq(this);
     _sq->Append(TurnHinge(90));
-    _sq->AppendCallback([self] {
+    // Edge-on at 90 degrees the door is drawn from its other side.
+    _sq->AppendCallback([self, before, after] {
         TuDong* t = self.get();
         if (!t) return;
-        GameExtension::Hide(t->cuaDong);
-        GameExtension::Show(t->cuaMo);
+        GameExtension::Hide(t->*before);
+        GameExtension::Show(t->*after);
     });
-    _sq->Append(TurnHinge(180));
+    _sq->Append(TurnHinge(to));
+    return _sq;
 }
+
+void TuDong::MoTu() { Swing(0, 180, &TuDong::cuaDong, &TuDong::cuaMo); }
 
 void TuDong::SetDongTu(std::function<void()> done) {
     _done = std::move(done);
@@ -415,19 +419,7 @@ void TuDong::OnPointerUp(PointerEventData&) {
     const bool close = posX < GameExtension::PosTouch().x && !isDong;
     log::info(std::string("ShowProgressLamDong: ") + (close ? "True" : "False"));
     if (!close) return;
-    if (_sq) _sq->Kill();
-    SetHinge(180);
-    Weak<TuDong> self(this);
-    _sq = tw::Seq(this);
-    _sq->Append(TurnHinge(90));
-    _sq->AppendCallback([self] {
-        TuDong* t = self.get();
-        if (!t) return;
-        GameExtension::Hide(t->cuaMo);
-        GameExtension::Show(t->cuaDong);
-    });
-    _sq->Append(TurnHinge(0));
-    _sq->AppendCallback([self] {
+    Swing(180, 0, &TuDong::cuaMo, &TuDong::cuaDong)->AppendCallback([self = Weak<TuDong>(this)] {
         if (TuDong* t = self.get()) t->SetBamNut();
     });
 }

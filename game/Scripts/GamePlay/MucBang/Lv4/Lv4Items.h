@@ -189,5 +189,7 @@ public:
 private:
     void SetHinge(float deg);
     engine::TweenPtr TurnHinge(float to);
+    // From `from` through edge-on, where `before` gives way to `after`, on to `to`; kept in _sq.
+    engine::SequencePtr Swing(float from, float to, engine::Object* TuDong::*before, engine::Object* TuDong::*after);
     float _hingeDeg = 0;
 };

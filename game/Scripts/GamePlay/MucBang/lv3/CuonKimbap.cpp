@@ -179,16 +179,11 @@ void CuonKimbap::Roll() {
 }
 
 void CuonKimbap::SetCut(Vec3 start, Vec3 end, Vec3 linePos, void (CuonKimbap::*listener)()) {
-    knife->onPointerUp.RemoveAllListeners();
-    knife->onPointerUp.AddListener([self = Weak<CuonKimbap>(this), listener] {
+    if (line) line->anchoredPosition = linePos.xy();
+    HoldKnifeTo(knife, 0, start.xy(), end.xy(), false);
+    kimbap::ListenKnife(knife, [self = Weak<CuonKimbap>(this), listener] {
         if (CuonKimbap* m = self.get()) (m->*listener)();
     });
-    if (line) line->anchoredPosition = linePos.xy();
-    knife->RotateOnDrag({0, 0, 0});
-    knife->minX = knife->maxX = start.x;
-    knife->minY = end.y;
-    knife->maxY = start.y;
-    knife->SetDrag(true);
 }
 
 bool CuonKimbap::KnifeAt(Vec3 end) const {
@@ -196,28 +191,25 @@ bool CuonKimbap::KnifeAt(Vec3 end) const {
 }
 
 void CuonKimbap::GlideKnife(Vec3 from, Vec3 to, std::function<void()> then) {
-    // Between cuts the knife is not the finger's: a release then can't repeat the cut just made.
-    knife->onPointerUp.RemoveAllListeners();
-    knife->SetDrag(false);
-    knife->MoveItem(from.xy(), to.xy(), std::move(then));
+    kimbap::GlideKnife(knife, from.xy(), to.xy(), std::move(then));
+}
+
+void CuonKimbap::NextCut(Vec3 from, Vec3 start, Vec3 end, Vec3 linePos, void (CuonKimbap::*listener)()) {
+    GlideKnife(from, start, [self = Weak<CuonKimbap>(this), start, end, linePos, listener] {
+        if (CuonKimbap* m = self.get()) m->SetCut(start, end, linePos, listener);
+    });
 }
 
 void CuonKimbap::CatMieng1Done() {
     if (!KnifeAt(posDaoCatMieng1Done)) return;
     if (catKimbap) catKimbap->CatMiengKimBap1();
-    GlideKnife(posDaoCatMieng1, posDaoCatMieng2, [self = Weak<CuonKimbap>(this)] {
-        if (CuonKimbap* m = self.get())
-            m->SetCut(m->posDaoCatMieng2, m->posDaoCatMieng2Done, m->posLineCatMieng2, &CuonKimbap::CatMieng2Down);
-    });
+    NextCut(posDaoCatMieng1, posDaoCatMieng2, posDaoCatMieng2Done, posLineCatMieng2, &CuonKimbap::CatMieng2Down);
 }
 
 void CuonKimbap::CatMieng2Down() {
     if (!KnifeAt(posDaoCatMieng2Done)) return;
     if (catKimbap) catKimbap->CatMiengKimBap2();
-    GlideKnife(posDaoCatMieng2, posDaoCatMieng3, [self = Weak<CuonKimbap>(this)] {
-        if (CuonKimbap* m = self.get())
-            m->SetCut(m->posDaoCatMieng3, m->posDaoCatMieng3Done, m->posLineCatMieng3, &CuonKimbap::CatMieng3Done);
-    });
+    NextCut(posDaoCatMieng2, posDaoCatMieng3, posDaoCatMieng3Done, posLineCatMieng3, &CuonKimbap::CatMieng3Done);
 }
 
 void CuonKimbap::CatMieng3Done() {

@@ -96,5 +96,8 @@ private:
     void SetCut(engine::Vec3 start, engine::Vec3 end, engine::Vec3 linePos, void (CuonKimbap::*listener)());
     bool KnifeAt(engine::Vec3 end) const;
     void GlideKnife(engine::Vec3 from, engine::Vec3 to, std::function<void()> then);
+    // The knife glides from the cut just made to the next one's start and is set to it.
+    void NextCut(engine::Vec3 from, engine::Vec3 start, engine::Vec3 end, engine::Vec3 linePos,
+                 void (CuonKimbap::*listener)());
     bool _rolled = false;
 };

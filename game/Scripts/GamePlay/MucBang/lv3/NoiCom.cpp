@@ -23,6 +23,50 @@ void ShowAndPlayOnce(Skeleton* anim) {
 }
 
 float FirstAnimDuration(const Skeleton* anim) { return anim ? anim->AnimationDuration(0) : 0; }
+
+// The bag and the bottle are tipped over the pot alike: tilted while held, poured on a release.
+template <class T>
+void TakeToPour(T* item, void (T::*pour)()) {
+    ClearAllEvents(item);
+    item->SetDrag(true);
+    Weak<T> self(item);
+    item->onPointerUp.AddListener([self, pour] { if (T* x = self.get()) (x->*pour)(); });
+    item->onPointerDown.AddListener([self] { if (T* x = self.get()) x->RotateOnDrag({0, 0, TuiGao::kTilt}); });
+}
+
+// Released near `place`, the item moves over the pot and gives way to its pouring animation
+// (`drawn` hidden, or the item itself when that is unset), reporting when the pour starts and
+// when it is over; released elsewhere it tilts back where it was let go. The item's callbacks
+// are read when they are due, not at the release.
+template <class T>
+void Pour(T* item, SequencePtr& field, Vec3 place, Object* over, Skeleton* T::*anim, std::function<void()> T::*started,
+          Object* T::*drawn = nullptr) {
+    if (AnchoredDistance(item->gameObject(), place.xy()) > T::kPourRadius) {
+        item->RotateOnDrag({0, 0, 0});
+        return;
+    }
+    ClearAllEvents(item);
+    item->SetDrag(false);
+    SequencePtr sq = Restart(field, item);
+    Vec3 to = over ? over->position() : item->gameObject()->position();
+    sq->Append(tw::Move(item->gameObject(), {to.x, to.y, 0}, kPourMove));
+    Weak<T> self(item);
+    sq->AppendCallback([self, drawn, anim, started] {
+        T* t = self.get();
+        if (!t) return;
+        Object* art = drawn ? t->*drawn : nullptr;
+        GameExtension::Hide(art ? art : t->gameObject());
+        ShowAndPlayOnce(t->*anim);
+        if (t->*started) (t->*started)();
+    });
+    sq->AppendInterval(FirstAnimDuration(item->*anim));
+    sq->AppendCallback([self, anim] {
+        T* t = self.get();
+        if (!t) return;
+        GameExtension::Hide(t->*anim);
+        if (t->_done) t->_done();
+    });
+}
 } // namespace
 
 // ---- the rice bag ----------------------------------------------------------------------------
@@ -70,40 +114,12 @@ void TuiGao::XeTui() {
         if (auto* im = xeTui->GetComponent<Image>()) sq->Insert(kSlideTime, tw::Fade(im, 0, kStripFade));
     Weak<TuiGao> self(this);
     sq->InsertCallback(kSlideTime + kStripFade, [self] {
-        TuiGao* t = self.get();
-        if (!t) return;
-        ClearAllEvents(t);
-        t->SetDrag(true);
-        t->onPointerUp.AddListener([self] { if (TuiGao* b = self.get()) b->DoGao(); });
-        t->onPointerDown.AddListener([self] { if (TuiGao* b = self.get()) b->RotateOnDrag({0, 0, kTilt}); });
+        if (TuiGao* t = self.get()) TakeToPour(t, &TuiGao::DoGao);
     });
 }
 
 void TuiGao::DoGao() {
-    if (AnchoredDistance(gameObject(), posDoGao.xy()) > kPourRadius) {
-        RotateOnDrag({0, 0, 0});
-        return;
-    }
-    ClearAllEvents(this);
-    SetDrag(false);
-    SequencePtr sq = Restart(_sqTui, this);
-    Vec3 over = posMoveDoGao ? posMoveDoGao->position() : gameObject()->position();
-    sq->Append(tw::Move(gameObject(), {over.x, over.y, 0}, kPourMove));
-    Weak<TuiGao> self(this);
-    sq->AppendCallback([self] {
-        TuiGao* t = self.get();
-        if (!t) return;
-        GameExtension::Hide(t->rectTui ? t->rectTui : t->gameObject());
-        ShowAndPlayOnce(t->animDoGao);
-        if (t->_startDoGao) t->_startDoGao();
-    });
-    sq->AppendInterval(FirstAnimDuration(animDoGao));
-    sq->AppendCallback([self] {
-        TuiGao* t = self.get();
-        if (!t) return;
-        GameExtension::Hide(t->animDoGao);
-        if (t->_done) t->_done();
-    });
+    Pour(this, _sqTui, posDoGao, posMoveDoGao, &TuiGao::animDoGao, &TuiGao::_startDoGao, &TuiGao::rectTui);
 }
 
 void TuiGao::ShowAnim() { Restart(_sqTui, this); }
@@ -120,40 +136,12 @@ void BinhNuoc::ShowView(std::function<void()> done, std::function<void()> startD
     FlyInSound(sq, 0);
     Weak<BinhNuoc> self(this);
     sq->AppendCallback([self] {
-        BinhNuoc* b = self.get();
-        if (!b) return;
-        ClearAllEvents(b);
-        b->SetDrag(true);
-        b->onPointerUp.AddListener([self] { if (BinhNuoc* x = self.get()) x->DoNuoc(); });
-        b->onPointerDown.AddListener([self] { if (BinhNuoc* x = self.get()) x->RotateOnDrag({0, 0, TuiGao::kTilt}); });
+        if (BinhNuoc* b = self.get()) TakeToPour(b, &BinhNuoc::DoNuoc);
     });
 }
 
 void BinhNuoc::DoNuoc() {
-    if (AnchoredDistance(gameObject(), posDo.xy()) > kPourRadius) {
-        RotateOnDrag({0, 0, 0});
-        return;
-    }
-    ClearAllEvents(this);
-    SetDrag(false);
-    SequencePtr sq = Restart(_sqBinh, this);
-    Vec3 over = posBinhMoveDo ? posBinhMoveDo->position() : gameObject()->position();
-    sq->Append(tw::Move(gameObject(), {over.x, over.y, 0}, kPourMove));
-    Weak<BinhNuoc> self(this);
-    sq->AppendCallback([self] {
-        BinhNuoc* b = self.get();
-        if (!b) return;
-        GameExtension::Hide(b);
-        ShowAndPlayOnce(b->animDoNuoc);
-        if (b->_startDo) b->_startDo();
-    });
-    sq->AppendInterval(FirstAnimDuration(animDoNuoc));
-    sq->AppendCallback([self] {
-        BinhNuoc* b = self.get();
-        if (!b) return;
-        GameExtension::Hide(b->animDoNuoc);
-        if (b->_done) b->_done();
-    });
+    Pour(this, _sqBinh, posDo, posBinhMoveDo, &BinhNuoc::animDoNuoc, &BinhNuoc::_startDo);
 }
 
 // ---- spoon and bowl --------------------------------------------------------------------------
@@ -189,17 +177,14 @@ void BatCowm::SetDrag(Vec2 pos, Object* p, std::function<void()> done) {
     Weak<BatCowm> self(this);
     for (ComKimBap* c : com) {
         if (!c) continue;
-        c->SetPosInit();
-        c->SetDrag(true);
-        ClearAllEvents(c);
+        OfferAtMat(c);
         Weak<ComKimBap> wc(c);
         c->onPointerDown.AddListener([self, wc] {
             BatCowm* b = self.get();
             ComKimBap* portion = wc.get();
             if (!b || !portion) return;
             if (b->_parent) portion->gameObject()->SetParent(b->_parent, true);
-            bool right = CuonKimbap::nameNguyenLieuCuon == b->gameObject()->name;
-            GameExtension::ShowTymWithCallBack(b, right ? TypeTym::TymDo : TypeTym::TymVo);
+            HeartFor(b, b->gameObject()->name);
         });
         c->onPointerUp.AddListener([self, wc, pos] {
             BatCowm* b = self.get();
@@ -209,12 +194,7 @@ void BatCowm::SetDrag(Vec2 pos, Object* p, std::function<void()> done) {
 }
 
 void BatCowm::DropCom(ComKimBap* c, Vec2 pos) {
-    Vec3 at = c->gameObject()->position();
-    bool expected = CuonKimbap::nameNguyenLieuCuon == gameObject()->name;
-    if (!expected || Vec2::Distance(at.xy(), pos) > kDropRadius) {
-        c->ResetPos();
-        return;
-    }
+    if (!TakenOnSheet(c, gameObject()->name, pos, kDropRadius)) return;
     ClearAllEvents(c);
     c->SetDrag(false);
     tw::Move(c->gameObject(), {pos.x, pos.y, 0}, 0.5f)->SetOwner(c);

@@ -28,6 +28,14 @@ TweenPtr SlideBackFrom(Object* o, Vec2 from, Vec2 home, Trackable* owner, Sequen
     sq->Append(tw::AnchorPos(o, home, kPlaceSlide));
     return sq;
 }
+
+// A heap taken on the seaweed is spread there as pieces and is the finger's no more.
+void LayOnSheet(PiecesNaoCat* heap) {
+    ClearAllEvents(heap);
+    heap->ShowAllPiece();
+    heap->SetActiveImgItem(false);
+    heap->SetDrag(false);
+}
 } // namespace
 
 // ---- small pieces ----------------------------------------------------------------------------
@@ -122,21 +130,7 @@ void DiaCuQua::HideAllPiece() {
 
 std::string DiaCuQua::NameImgCarot() const { return imgCarot ? imgCarot->gameObject()->name : std::string(); }
 
-bool DiaCuQua::Accept(PiecesNaoCat* heap) {
-    bool expected = CuonKimbap::nameNguyenLieuCuon == heap->gameObject()->name;
-    if (!expected || Vec2::Distance(heap->gameObject()->position().xy(), posDone) > kDropRadius) {
-        heap->ResetPos();
-        return false;
-    }
-    return true;
-}
-
-void DiaCuQua::LayOnSheet(PiecesNaoCat* heap) {
-    ClearAllEvents(heap);
-    heap->ShowAllPiece();
-    heap->SetActiveImgItem(false);
-    heap->SetDrag(false);
-}
+bool DiaCuQua::Accept(PiecesNaoCat* heap) { return TakenOnSheet(heap, heap->gameObject()->name, posDone, kDropRadius); }
 
 void DiaCuQua::SetDrag(Vec2 pos, Object* p, std::function<void()> done) {
     parent = p;
@@ -145,16 +139,13 @@ void DiaCuQua::SetDrag(Vec2 pos, Object* p, std::function<void()> done) {
     Weak<DiaCuQua> self(this);
     for (PiecesNaoCat* heap : {imgCarot, imgDuaChuot}) {
         if (!heap) continue;
-        heap->SetPosInit();
-        heap->SetDrag(true);
-        ClearAllEvents(heap);
+        OfferAtMat(heap);
         Weak<PiecesNaoCat> wh(heap);
         heap->onPointerDown.AddListener([self, wh] {
             DiaCuQua* d = self.get();
             PiecesNaoCat* h = wh.get();
             if (!d || !h) return;
-            bool right = CuonKimbap::nameNguyenLieuCuon == h->gameObject()->name;
-            GameExtension::ShowTymWithCallBack(d, right ? TypeTym::TymDo : TypeTym::TymVo);
+            HeartFor(d, h->gameObject()->name);
             if (d->parent) h->gameObject()->SetParent(d->parent, true);
         });
         bool carrot = heap == imgCarot;
@@ -197,9 +188,7 @@ void DiaXucXic::HideAllPiece() {
 void DiaXucXic::SetDrag(Vec2 pos, Object* p, std::function<void()> done) {
     PiecesNaoCat* heap = xucXicInDia;
     if (!heap) return;
-    heap->SetPosInit();
-    heap->SetDrag(true);
-    ClearAllEvents(heap);
+    OfferAtMat(heap);
     Weak<DiaXucXic> self(this);
     Weak<Object> wp(p);
     heap->onPointerDown.AddListener([self, wp] {
@@ -208,21 +197,14 @@ void DiaXucXic::SetDrag(Vec2 pos, Object* p, std::function<void()> done) {
         const std::string& mine = d->gameObject()->name;
         log::info(CuonKimbap::nameNguyenLieuCuon + "-" + mine);
         if (Object* to = wp.get()) d->xucXicInDia->gameObject()->SetParent(to, true);
-        GameExtension::ShowTymWithCallBack(d, CuonKimbap::nameNguyenLieuCuon == mine ? TypeTym::TymDo : TypeTym::TymVo);
+        HeartFor(d, mine);
     });
     heap->onPointerUp.AddListener([self, pos, done = std::move(done)] {
         DiaXucXic* d = self.get();
         if (!d || !d->xucXicInDia) return;
         PiecesNaoCat* h = d->xucXicInDia;
-        bool expected = CuonKimbap::nameNguyenLieuCuon == d->gameObject()->name;
-        if (!expected || Vec2::Distance(h->gameObject()->position().xy(), pos) > kDropRadius) {
-            h->ResetPos();
-            return;
-        }
-        ClearAllEvents(h);
-        h->ShowAllPiece();
-        h->SetActiveImgItem(false);
-        h->SetDrag(false);
+        if (!TakenOnSheet(h, d->gameObject()->name, pos, kDropRadius)) return;
+        LayOnSheet(h);
         if (done) done();
     });
 }
@@ -350,9 +332,7 @@ void ThotKinbap::ShowView(std::function<void()> done) {
         t->peiceNaos->ShowView(t->sprMiengCarot, t->sprCumCarot);
         t->itenNao->SetDrag(true);
         t->_isNao = false;
-        ClearAllEvents(t->itenNao);
-        t->itenNao->onDragItem.AddListener([self](bool b) { if (ThotKinbap* x = self.get()) x->ItemCarotDrag(b); });
-        t->itenNao->onPointerUp.AddListener([self] { if (ThotKinbap* x = self.get()) x->CheckNaoDone(); });
+        t->TakeGrating(&ThotKinbap::ItemCarotDrag, &ThotKinbap::CheckNaoDone);
     });
 }
 
@@ -367,6 +347,21 @@ void ThotKinbap::Grate(const SpriteRef& grating) {
         if (!t) return;
         t->peiceNaos->ShowPiece();
         t->_isNao = false;
+    });
+}
+
+void ThotKinbap::TakeGrating(void (ThotKinbap::*onRub)(bool), void (ThotKinbap::*onRelease)()) {
+    ClearAllEvents(itenNao);
+    Weak<ThotKinbap> self(this);
+    itenNao->onDragItem.AddListener([self, onRub](bool b) { if (ThotKinbap* x = self.get()) (x->*onRub)(b); });
+    itenNao->onPointerUp.AddListener([self, onRelease] { if (ThotKinbap* x = self.get()) (x->*onRelease)(); });
+}
+
+void ThotKinbap::OfferHeap(void (ThotKinbap::*onRelease)()) {
+    peiceNaos->SetDrag(true);
+    ClearAllEvents(peiceNaos);
+    peiceNaos->onPointerUp.AddListener([self = Weak<ThotKinbap>(this), onRelease] {
+        if (ThotKinbap* x = self.get()) (x->*onRelease)();
     });
 }
 
@@ -387,11 +382,7 @@ void ThotKinbap::CheckNaoDone() {
     if (nao) sq->Append(tw::Move(nao, GameModel::PosOut, kSlideTime));
     sq->Append(tw::Move(itenNao->gameObject(), GameModel::PosOut, kSlideTime));
     sq->AppendCallback([self = Weak<ThotKinbap>(this)] {
-        ThotKinbap* t = self.get();
-        if (!t) return;
-        t->peiceNaos->SetDrag(true);
-        ClearAllEvents(t->peiceNaos);
-        t->peiceNaos->onPointerUp.AddListener([self] { if (ThotKinbap* x = self.get()) x->ShowDuaChuot(); });
+        if (ThotKinbap* t = self.get()) t->OfferHeap(&ThotKinbap::ShowDuaChuot);
     });
 }
 
@@ -418,11 +409,7 @@ void ThotKinbap::ShowDuaChuot() {
     FlyInSound(sq, nao ? kHalfSlide : 0);
     sq->Append(tw::AnchorPos(itenNao->gameObject(), posDuaNao.xy(), kSlideTime));
     sq->AppendCallback([self] {
-        ThotKinbap* t = self.get();
-        if (!t) return;
-        ClearAllEvents(t->itenNao);
-        t->itenNao->onDragItem.AddListener([self](bool b) { if (ThotKinbap* x = self.get()) x->ItemDuaDrag(b); });
-        t->itenNao->onPointerUp.AddListener([self] { if (ThotKinbap* x = self.get()) x->CheckShowXucXic(); });
+        if (ThotKinbap* t = self.get()) t->TakeGrating(&ThotKinbap::ItemDuaDrag, &ThotKinbap::CheckShowXucXic);
     });
 }
 
@@ -435,11 +422,7 @@ void ThotKinbap::CheckShowXucXic() {
     if (nao) sq->Append(tw::AnchorPos(nao, Out(), kSlideTime));
     sq->Append(tw::AnchorPos(itenNao->gameObject(), Out(), kSlideTime));
     sq->AppendCallback([self = Weak<ThotKinbap>(this)] {
-        ThotKinbap* t = self.get();
-        if (!t) return;
-        t->peiceNaos->SetDrag(true);
-        ClearAllEvents(t->peiceNaos);
-        t->peiceNaos->onPointerUp.AddListener([self] { if (ThotKinbap* x = self.get()) x->ShowXucXic(); });
+        if (ThotKinbap* t = self.get()) t->OfferHeap(&ThotKinbap::ShowXucXic);
     });
 }
 
@@ -470,32 +453,36 @@ bool ThotKinbap::KnifeAt(Vec3 end, float radius) const {
 }
 
 void ThotKinbap::ListenKnife(void (ThotKinbap::*listener)()) {
-    knife->onPointerUp.RemoveAllListeners();
-    knife->onPointerUp.AddListener([self = Weak<ThotKinbap>(this), listener] {
+    kimbap::ListenKnife(knife, [self = Weak<ThotKinbap>(this), listener] {
         if (ThotKinbap* t = self.get()) (t->*listener)();
     });
-    knife->SetDrag(true);
 }
 
 void ThotKinbap::SetStroke(float angle, Vec2 start, Vec2 end, bool horizontal, void (ThotKinbap::*listener)()) {
-    knife->RotateOnDrag({0, 0, angle});
-    if (horizontal) {
-        knife->minX = start.x;
-        knife->maxX = end.x;
-        knife->minY = knife->maxY = start.y;
-    } else {
-        knife->minX = knife->maxX = start.x;
-        knife->minY = end.y;
-        knife->maxY = start.y;
-    }
+    HoldKnifeTo(knife, angle, start, end, horizontal);
     ListenKnife(listener);
 }
 
 void ThotKinbap::GlideKnife(Vec2 to, std::function<void()> then) {
-    // The accepted stroke is over: while the knife glides on, a release can't repeat it.
-    knife->onPointerUp.RemoveAllListeners();
-    knife->SetDrag(false);
-    knife->MoveItem(knife->AnchorPos(), to, std::move(then));
+    kimbap::GlideKnife(knife, knife->AnchorPos(), to, std::move(then));
+}
+
+void ThotKinbap::GlideToStroke(float angle, Vec3 start, Vec3 end, Vec3 linePos, bool across,
+                               void (ThotKinbap::*listener)()) {
+    GlideKnife(start.xy(), [self = Weak<ThotKinbap>(this), angle, start, end, linePos, across, listener] {
+        ThotKinbap* t = self.get();
+        if (!t) return;
+        GameExtension::Show(t->line);   // it first shows with the knife at the first cut
+        t->SetStroke(angle, start.xy(), end.xy(), across, listener);
+        t->PlaceLine(linePos, angle);
+    });
+}
+
+void ThotKinbap::NextSlice(Vec3 linePos, Vec3 start, Vec3 end, void (ThotKinbap::*listener)()) {
+    PlaceLine(linePos, 0);
+    GlideKnife(start.xy(), [self = Weak<ThotKinbap>(this), start, end, listener] {
+        if (ThotKinbap* t = self.get()) t->SetStroke(0, start.xy(), end.xy(), false, listener);
+    });
 }
 
 void ThotKinbap::StartSausage() {
@@ -507,36 +494,20 @@ void ThotKinbap::StartSausage() {
         if (!t) return;
         GameExtension::Show(t->knife);
         t->knife->SetAnchorPos(Out());
-        t->GlideKnife(t->posDaoInitCatTrai.xy(), [self] {
-            ThotKinbap* x = self.get();
-            if (!x) return;
-            GameExtension::Show(x->line);
-            x->SetStroke(0, x->posDaoInitCatTrai.xy(), x->posCatTraiXucXicDone.xy(), false, &ThotKinbap::CatTraiDone);
-            x->PlaceLine(x->posLineCatTrai, 0);
-        });
+        t->GlideToStroke(0, t->posDaoInitCatTrai, t->posCatTraiXucXicDone, t->posLineCatTrai, false, &ThotKinbap::CatTraiDone);
     });
 }
 
 void ThotKinbap::CatTraiDone() {
     if (!KnifeAt(posCatTraiXucXicDone, kEndCutRadius)) return;
     xucxic->MoveDauTrai();
-    GlideKnife(posDaoInitCatPhai.xy(), [self = Weak<ThotKinbap>(this)] {
-        ThotKinbap* t = self.get();
-        if (!t) return;
-        t->SetStroke(0, t->posDaoInitCatPhai.xy(), t->posCatPhaiXucXicDone.xy(), false, &ThotKinbap::CatPhaiDone);
-        t->PlaceLine(t->posLineCatPhai, 0);
-    });
+    GlideToStroke(0, posDaoInitCatPhai, posCatPhaiXucXicDone, posLineCatPhai, false, &ThotKinbap::CatPhaiDone);
 }
 
 void ThotKinbap::CatPhaiDone() {
     if (!KnifeAt(posCatPhaiXucXicDone, kRightEndRadius)) return;
     xucxic->MoveDauPhai();
-    GlideKnife(posDaoInitCatGiua.xy(), [self = Weak<ThotKinbap>(this)] {
-        ThotKinbap* t = self.get();
-        if (!t) return;
-        t->SetStroke(90, t->posDaoInitCatGiua.xy(), t->posCatGiuaXucXicDone.xy(), true, &ThotKinbap::CatGiuaDone);
-        t->PlaceLine(t->posLineCatGiua, 90);
-    });
+    GlideToStroke(90, posDaoInitCatGiua, posCatGiuaXucXicDone, posLineCatGiua, true, &ThotKinbap::CatGiuaDone);
 }
 
 void ThotKinbap::CatGiuaDone() {
@@ -568,35 +539,20 @@ void ThotKinbap::CatXucXicDone() {
         GameExtension::Hide(t->xucxic);
         t->miengXucXic->ShowView();
         t->miengXucXic->SetDrag(false);
-        t->PlaceLine(t->posLineCatMieng1, 0);
-        t->GlideKnife(t->posDaoCatMieng1.xy(), [self] {
-            ThotKinbap* x = self.get();
-            if (!x) return;
-            x->SetStroke(0, x->posDaoCatMieng1.xy(), x->posDaoCatMieng1Done.xy(), false, &ThotKinbap::CatMieng1Done);
-        });
+        t->NextSlice(t->posLineCatMieng1, t->posDaoCatMieng1, t->posDaoCatMieng1Done, &ThotKinbap::CatMieng1Done);
     });
 }
 
 void ThotKinbap::CatMieng1Done() {
     if (!KnifeAt(posDaoCatMieng1Done, kSliceRadius)) return;
     miengXucXic->CatMieng1();
-    PlaceLine(posLineCatMieng2, 0);
-    GlideKnife(posDaoCatMieng2.xy(), [self = Weak<ThotKinbap>(this)] {
-        ThotKinbap* t = self.get();
-        if (!t) return;
-        t->SetStroke(0, t->posDaoCatMieng2.xy(), t->posDaoCatMieng2Done.xy(), false, &ThotKinbap::CatMieng2Done);
-    });
+    NextSlice(posLineCatMieng2, posDaoCatMieng2, posDaoCatMieng2Done, &ThotKinbap::CatMieng2Done);
 }
 
 void ThotKinbap::CatMieng2Done() {
     if (!KnifeAt(posDaoCatMieng2Done, kSliceRadius)) return;
     miengXucXic->CatMieng2();
-    PlaceLine(posLineCatMieng3, 0);
-    GlideKnife(posDaoCatMieng3.xy(), [self = Weak<ThotKinbap>(this)] {
-        ThotKinbap* t = self.get();
-        if (!t) return;
-        t->SetStroke(0, t->posDaoCatMieng3.xy(), t->posDaoCatMieng3Done.xy(), false, &ThotKinbap::CatMieng3Done);
-    });
+    NextSlice(posLineCatMieng3, posDaoCatMieng3, posDaoCatMieng3Done, &ThotKinbap::CatMieng3Done);
 }
 
 void ThotKinbap::CatMieng3Done() {

@@ -84,7 +84,6 @@ public:
 private:
     void ShowInDia(PiecesNaoCat* heap, const engine::SpriteRef& spr, engine::Vec2 pos);
     bool Accept(PiecesNaoCat* heap);
-    void LayOnSheet(PiecesNaoCat* heap);
 };
 
 // The casing pulled off the sausage; its lower piece follows it sideways.
@@ -209,6 +208,10 @@ public:
 
 private:
     void Grate(const engine::SpriteRef& grating);
+    // The vegetable on the grater: every rub goes to `onRub`, every release to `onRelease`.
+    void TakeGrating(void (ThotKinbap::*onRub)(bool), void (ThotKinbap::*onRelease)());
+    // The grated heap is the finger's; a release tries it on the plate with `onRelease`.
+    void OfferHeap(void (ThotKinbap::*onRelease)());
     void StartSausage();
     // The knife turns to the stroke, is held to it and listens for its end.
     void SetStroke(float angle, engine::Vec2 start, engine::Vec2 end, bool horizontal, void (ThotKinbap::*listener)());
@@ -217,4 +220,9 @@ private:
     bool KnifeAt(engine::Vec3 end, float radius) const;
     // The knife glides to `to`, taken away from the finger meanwhile, then `then` runs.
     void GlideKnife(engine::Vec2 to, std::function<void()> then);
+    // The knife glides to the stroke's start, is set to the stroke, and the line is laid along it.
+    void GlideToStroke(float angle, engine::Vec3 start, engine::Vec3 end, engine::Vec3 linePos, bool across,
+                       void (ThotKinbap::*listener)());
+    // The guide line goes to the next slice and the knife glides to its start for the stroke.
+    void NextSlice(engine::Vec3 linePos, engine::Vec3 start, engine::Vec3 end, void (ThotKinbap::*listener)());
 };
