@@ -44,7 +44,8 @@ TEST_F(PizzaTest, RubFinishesAtAReleaseAboveNinetyPercent) {
     lv->pizza->InitScratchSotCaChua([&done] { ++done; }, 1.0f);
     frames(2);
     struct Case { float progress; int percent; bool finishes; };
-    const Case cases[] = {{0.5f, 50, false}, {0.90f, 90, false}, {0.905f, 90, false}, {0.915f, 92, true}};
+    // 0.625 and 0.875 make exact halves (62.5, 87.5), which round to the even percentage.
+    const Case cases[] = {{0.5f, 50, false}, {0.625f, 62, false}, {0.875f, 88, false}, {0.90f, 90, false}, {0.904f, 90, false}, {0.915f, 92, true}};
     for (const Case& c : cases) {
         rec->clear();
         lv->pizza->OnEraseProgress(c.progress);
