@@ -19,6 +19,7 @@
 #include "engine/log/log.h"
 #include "engine/platform/offscreen.h"
 #include "engine/platform/sdl_audio.h"
+#include "engine/platform/sdl_sprite_pixels.h"
 #include "engine/platform/sdl_text.h"
 #include "engine/platform/sdl_window.h"
 #include "engine/prefs/prefs.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
         audio::setDevice(sound.get());
     }
     sdl::InstallTextMeasurer();   // headless too: layouts match the window's
+    sdl::InstallSpritePixels();   // outlines traced from the pictures as drawn
     RegisterGameSounds();
 
     // The input module puts itself in as the input hook on first use; install it now so our

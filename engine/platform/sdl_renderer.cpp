@@ -73,10 +73,11 @@ struct SdlRenderer::Impl {
     float s = 1, ox = 0, oy = 0;
     SDL_Rect canvasPx{};
 
-    std::unordered_map<std::string, Tex> sprites;
+    std::unordered_map<std::string, Tex> sprites;   // by sprite key and rung
     struct Fast {
         std::weak_ptr<const Sprite> ref;
         Tex* tex;
+        int rung;
     };
     std::unordered_map<const Sprite*, Fast> spriteFast;
 
@@ -145,20 +146,51 @@ struct SdlRenderer::Impl {
         return t;
     }
 
-    Tex* spriteTexture(const SpriteRef& sp) {
+    // Sprites are rasterised near the size they are drawn at, never stretched up from a small
+    // copy: one drawn between half its native size and its native size uses the native texture;
+    // any other from a copy rasterised at the next rung of a half-octave ladder at or above the
+    // drawn size (so the GPU only ever shrinks it, by at most 1.41), made once per rung.
+    static constexpr int kRungs[] = {16, 23, 32, 45, 64, 91, 128, 181, 256, 362, 512, 724, 1024, 1448, 2048};
+    static int rungFor(float drawnPx, float nativePx) {
+        if (drawnPx <= 0 || (nativePx >= drawnPx && nativePx <= 2 * drawnPx)) return 0;   // 0: native
+        for (int r : kRungs)
+            if (r >= drawnPx) return r;
+        return kRungs[std::size(kRungs) - 1];
+    }
+    // The sprite as drawn at `rung` pixels across its longer side: geometry in native pixels
+    // grows with it, so outlines and corners keep their look.
+    static Sprite scaledTo(const Sprite& sp, int rung) {
+        Sprite out = sp;
+        float k = static_cast<float>(rung) / std::max({sp.nativeSize.x, sp.nativeSize.y, 1.0f});
+        out.nativeSize = {std::max(1.0f, sp.nativeSize.x * k), std::max(1.0f, sp.nativeSize.y * k)};
+        out.outlineWidth *= k;
+        out.cornerRadius *= k;
+        out.labelSize *= k;
+        for (Vec2& p : out.points) p = p * k;
+        return out;
+    }
+
+    // drawnPx: the sprite's longer side on the target, in pixels (0: unknown, native).
+    Tex* spriteTexture(const SpriteRef& sp, float drawnPx) {
+        const int rung = rungFor(drawnPx, std::max(sp->nativeSize.x, sp->nativeSize.y));
         auto f = spriteFast.find(sp.get());
-        if (f != spriteFast.end() && !f->second.ref.expired()) return f->second.tex;
+        if (f != spriteFast.end() && !f->second.ref.expired() && f->second.rung == rung) return f->second.tex;
         std::string key = sp->key();
+        if (rung) key += "@" + std::to_string(rung);
         auto it = sprites.find(key);
         if (it == sprites.end()) {
-            Tex t = upload(sdl::RasteriseSprite(*sp));
+            Tex t = upload(rung ? sdl::RasteriseSprite(scaledTo(*sp, rung)) : sdl::RasteriseSprite(*sp));
             if (!t.tex) t = placeholderTex();
             it = sprites.emplace(key, t).first;
         }
         if (spriteFast.size() > 4 * sprites.size() + 64)   // drop entries of sprites gone
             for (auto i = spriteFast.begin(); i != spriteFast.end();) i = i->second.ref.expired() ? spriteFast.erase(i) : std::next(i);
-        spriteFast[sp.get()] = {sp, &it->second};
+        spriteFast[sp.get()] = {sp, &it->second, rung};
         return &it->second;
+    }
+    // Pixels across the longer side of local rectangle lr drawn through m.
+    float drawnPx(const Affine& m, Rect lr) const {
+        return std::max(m.applyVector({lr.w, 0}).length(), m.applyVector({0, lr.h}).length()) * s;
     }
     // No texture: the quad is drawn as a plain magenta rectangle instead.
     static Tex placeholderTex() { return {}; }
@@ -211,7 +243,7 @@ struct SdlRenderer::Impl {
         SDL_Texture* t = nullptr;
         Color color = q.color;
         if (q.sprite) {
-            Tex* tx = spriteTexture(q.sprite);
+            Tex* tx = spriteTexture(q.sprite, drawnPx(q.xform, q.rect));
             t = tx->tex;
             if (!t) color = Color(1, 0, 1, color.a);
         }
@@ -290,13 +322,35 @@ struct SdlRenderer::Impl {
         quad(tx->tex, t.xform, {x0, y0, tw, th}, toSdl(t.color), 0, 0, 1, 1);
     }
 
+    // A piece shows part of its sprite: the whole sprite's size follows from how far the
+    // piece's uvs reach against how far its points do.
+    float polygonSpritePx(const DrawPolygon& p) const {
+        Rect pts = boundsOf(p.points), uv = boundsOf(p.uvs);
+        if (uv.w <= 1e-4f && uv.h <= 1e-4f) return 0;
+        Affine m = p.xform;
+        float w = uv.w > 1e-4f ? m.applyVector({pts.w / uv.w, 0}).length() : 0;
+        float h = uv.h > 1e-4f ? m.applyVector({0, pts.h / uv.h}).length() : 0;
+        return std::max(w, h) * s;
+    }
+    static Rect boundsOf(const std::vector<Vec2>& v) {
+        if (v.empty()) return {};
+        float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+        for (Vec2 q : v) {
+            x0 = std::min(x0, q.x);
+            x1 = std::max(x1, q.x);
+            y0 = std::min(y0, q.y);
+            y1 = std::max(y1, q.y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+
     void drawPolygon(const DrawPolygon& p) {
         if (p.points.size() < 3 || p.color.a <= 0) return;
         bool textured = p.sprite && p.uvs.size() == p.points.size();
         SDL_Texture* t = nullptr;
         Color color = p.color;
         if (textured) {
-            t = spriteTexture(p.sprite)->tex;
+            t = spriteTexture(p.sprite, polygonSpritePx(p))->tex;
             if (!t) color = Color(1, 0, 1, color.a);
         }
         SDL_Color c = toSdl(color);

@@ -2,7 +2,8 @@
 // offscreen surface through SDL's software renderer (no display needed).
 //
 // The 1080 x 1920 canvas is letterboxed into the target: black bars, canvas y up mapped to
-// pixel rows downwards. Sprites are rasterised once and cached as textures by Sprite::key();
+// pixel rows downwards. Sprites are rasterised near the size they are drawn at and cached as
+// textures by Sprite::key() and that size (a few rungs at most per sprite);
 // texts by (text, size, bold, wrap width) with an LRU bound; raw RGBA layers keep one
 // streaming texture per owner and upload only their dirty rectangle.
 //

@@ -350,3 +350,41 @@ TEST_F(RenderTest, SceneToPngWritesAReadableFile) {
     EXPECT_EQ(rgba[0], 255);
     EXPECT_EQ(rgba[1], 0);
 }
+
+// Art drawn far larger than its native size is rasterised at the size it is drawn, not
+// stretched from the small copy: a circle's edge stays a pixel or two wide, drawn as a quad or
+// as a sliced piece (a textured polygon showing part of the sprite).
+TEST_F(RenderTest, LargeArtIsRasterisedAtTheSizeItIsDrawn) {
+    struct PieceDraw : Drawable {
+        SpriteRef sprite;
+        void draw(DrawContext& ctx) override {   // the left half of the sprite over a 1000 x 1000 box
+            DrawPolygon p;
+            p.sprite = sprite;
+            p.xform = gameObject()->worldMatrix();
+            p.points = {{-500, -500}, {0, -500}, {0, 500}, {-500, 500}};
+            p.uvs = {{0, 0}, {0.5f, 0}, {0.5f, 1}, {0, 1}};
+            p.color = Color::white();
+            ctx.list.polygon(p);
+        }
+    };
+    for (bool piece : {false, true}) {
+        SCOPED_TRACE(piece ? "sliced piece" : "quad");
+        Runtime::Reset();
+        SpriteRef small = sprites::Shape(ShapeKind::Circle, Color(0, 0, 1), {24, 24});
+        if (piece) box("piece", {0, 0}, {1000, 1000})->AddComponent<PieceDraw>()->sprite = small;
+        else quad({0, 0}, {1000, 1000}, Color::white(), small);
+        draw();
+        // Row by row the left edge follows the circle (radius 250 px here) within a pixel or so,
+        // where a stretched 24 px copy would step in blocks of 20.
+        float worst = 0;
+        for (int y = kH / 2 - 200; y <= kH / 2 + 200; y += 3) {
+            int x = 30;
+            while (x < kW / 2 && nearTol(atPixel(x, y), kWhite, 100)) ++x;
+            float dy = y + 0.5f - kH / 2.0f, ideal = kW / 2.0f - std::sqrt(250.0f * 250.0f - dy * dy);
+            worst = std::max(worst, std::fabs(x + 0.5f - ideal));
+        }
+        EXPECT_LE(worst, 2.5f) << "a smooth edge, not a 24 px circle stretched to 500 px";
+        EXPECT_PRED2(near, atPixel(kW / 2 - 100, kH / 2), kBlue);
+        EXPECT_PRED2(near, atPixel(40, kH / 2 - 230), kWhite) << "the circle leaves its corners empty";
+    }
+}

@@ -11,6 +11,9 @@
 
 #include "engine/core/world.h"
 #include "engine/platform/offscreen.h"
+#include "engine/platform/sdl_sprite_pixels.h"
+#include "engine/render/outline.h"
+#include "engine/slice/slice.h"
 
 #include <filesystem>
 
@@ -33,12 +36,14 @@ class FruitLevel : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        sdl::InstallSpritePixels();   // as the program does: the fruits' outlines come from their pictures
         Signals::Get<MucBangSignals>().AddListener(this, [this] { ++mucBang; });
         root = Instantiate(Lv4MucTemplate(), canvas);
         lv = root->GetComponent<Lv4Muc>();
     }
     void TearDown() override {
         Signals::Get<MucBangSignals>().RemoveListener(this);
+        SetSpritePixelSource(nullptr);
         GameTest::TearDown();
     }
     void Start() {
@@ -219,6 +224,32 @@ TEST_F(FruitLevel, FruitGoesOntoTheBoardWithinOneUnitAndAnyReleaseLocksTheOthers
     EXPECT_FALSE(a->gameObject()->activeSelf()) << "exactly 1.0 away goes onto the board";
     EXPECT_TRUE(lv->_sliceFruit->container(a->typeHoaQua)->activeSelf());
     EXPECT_TRUE(lv->thotHoaQua->_isChem);
+}
+
+// Every fruit's outline holds all of its picture, so the pieces show the whole fruit (the
+// pineapple's crown, the orange's round).
+TEST_F(FruitLevel, SlicedFruitOutlinesHoldTheirWholePicture) {
+    Start();
+    for (Object* c : lv->_sliceFruit->hoaQua) {
+        SCOPED_TRACE(c->name);
+        ASSERT_GT(c->childCount(), 0);
+        auto* piece = c->child(0)->GetComponent<slice::Sliceable>();
+        ASSERT_NE(piece, nullptr);
+        AlphaMask mask;
+        ASSERT_TRUE(SpriteAlpha(*piece->sprite, mask)) << "the emoji font is installed with the game";
+        EXPECT_LE(piece->outline.size(), 24u) << "a modest number of corners";
+        const Rect r = piece->gameObject()->localRect();
+        int outside = 0, opaque = 0;
+        for (int y = 0; y < mask.h; ++y)
+            for (int x = 0; x < mask.w; ++x) {
+                if (mask.at(x, y) < 64) continue;
+                ++opaque;
+                Vec2 local{r.x + (x + 0.5f) / mask.w * r.w, r.y + (mask.h - y - 0.5f) / mask.h * r.h};
+                outside += !slice::Contains(piece->outline, local);
+            }
+        EXPECT_GT(opaque, 1000);
+        EXPECT_EQ(outside, 0) << "of " << opaque << " opaque pixels";
+    }
 }
 
 TEST_F(FruitLevel, BoardChopsOnlyOnceTheFruitIsInFivePieces) {

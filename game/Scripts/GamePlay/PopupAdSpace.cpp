@@ -1,11 +1,9 @@
 #include "Scripts/GamePlay/PopupAdSpace.h"
 
 #include "Scripts/PopupManager/PopupManager.h"
-#include "Scripts/SDK/Ads/MaxAds.h"
 
 #include "engine/core/world.h"
 #include "engine/sdk/ads_common/ad_sim.h"
-#include "engine/sdk/ads_mediation/mediation_ads.h"
 
 #include <algorithm>
 
@@ -13,18 +11,9 @@ using namespace engine;
 namespace ads = engine::sdk::ads;
 
 float PopupAdSpace::adTop() const {
+    // Only an ad on screen takes room: with no fill the networks never show one, and a panel
+    // kept clear of an empty place would hang over a blank lower half.
     float top = -kCanvasHeight / 2;
-    if (!_max) _max = Weak<MaxAds>(World::get().FindFirst<MaxAds>(true));
-    if (const MaxAds* max = _max.get()) {
-        ads::AdView place;
-        place.format = ads::AdFormat::MRec;
-        place.anchor = ads::ViewAnchor::Custom;
-        place.customDp = MaxAds::MRecCustomPosition(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()),
-                                                    engine::sdk::mediation::Mediation::ScreenDensity(), max->mRectSizeWidth,
-                                                    max->mRectBottomOffset);
-        Rect r = ads::views::canvasRect(place);
-        top = std::max(top, r.y + r.h);
-    }
     for (const ads::AdView* v : ads::views::visible())
         if (v->format == ads::AdFormat::MRec) {
             Rect r = ads::views::canvasRect(*v);

@@ -1,20 +1,18 @@
 // Keeps the popups clear of the medium-rectangle advertisement that opens with them: each
 // popup's panel sits in the screen space above the ad's place (shrunk to fit when it must), so
-// no button of a popup is ever covered by the ad. The place is where the mediation network
-// puts the ad, or wherever one is showing if that is higher.
+// no button of a popup is ever covered by the ad. Only a medium rectangle on screen counts:
+// until one shows, and when none fills, the panels keep their authored place and size.
 #pragma once
 #include "engine/core/object.h"
 
 #include <map>
-
-class MaxAds;
 
 class PopupAdSpace : public engine::Component {
 public:
     float margin = 24;                 // canvas units between the ad and a panel
     float titleOverhang = 70;          // how far a panel's title bar reaches above it
     void LateUpdate() override;
-    float adTop() const;               // canvas y of the ad place's top edge; bottom of the screen when none
+    float adTop() const;               // canvas y of the ad place's top edge; bottom of the screen when none is shown
 
 private:
     struct Authored {
@@ -22,5 +20,4 @@ private:
         float startSize = 0, middleSize = 0, endSize = 0;
     };
     std::map<const engine::Object*, Authored> _authored;
-    mutable engine::Weak<MaxAds> _max;
 };

@@ -9,6 +9,7 @@
 #include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 
 #include "engine/core/world.h"
+#include "engine/render/outline.h"
 #include "engine/render/sprite.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ namespace {
 
 constexpr TypeHoaQua kFruits[] = {TypeHoaQua::dau, TypeHoaQua::kiwi, TypeHoaQua::cam, TypeHoaQua::dua};
 constexpr int kBitsPerHeap = 3;
+constexpr int kFruitOutlineCorners = 20;
 
 struct FruitLook {
     const char* emoji;
@@ -368,6 +370,20 @@ void BuildCups(Object& root, Lv4Muc& lv) {
     }
 }
 
+// The fruit's own outline, traced from its picture, so the pieces show all of it (the
+// pineapple's crown too) and a cut has to cross the fruit, not the empty corners of its box.
+// Where the picture can't be had (no emoji font) a round fruit stands in.
+slice::Path FruitOutline(const Sprite& picture, Vec2 size) {
+    slice::Path out;
+    for (Vec2 uv : SpriteOutline(picture, kFruitOutlineCorners)) out.push_back({(uv.x - 0.5f) * size.x, (uv.y - 0.5f) * size.y});
+    if (!out.empty()) return out;
+    for (int i = 0; i < 16; ++i) {
+        float a = 2 * kPi * static_cast<float>(i) / 16;
+        out.push_back({std::cos(a) * 138, std::sin(a) * 138});
+    }
+    return out;
+}
+
 // The slicing set: one container per fruit, each holding the whole fruit as its one piece.
 Template SliceFruitTemplate() {
     return Template{"SliceFruit", [](Object& root) {
@@ -382,11 +398,7 @@ Template SliceFruitTemplate() {
             p->sizeDelta = {320, 320};
             auto* s = p->AddComponent<slice::Sliceable>();
             s->sprite = sprites::Emoji(Look(t).emoji, 256);
-            // Round enough for every fruit: the cut has to cross the fruit, not its empty corners.
-            for (int i = 0; i < 16; ++i) {
-                float a = 2 * kPi * static_cast<float>(i) / 16;
-                s->outline.push_back({std::cos(a) * 138, std::sin(a) * 138});
-            }
+            s->outline = FruitOutline(*s->sprite, p->sizeDelta);
             s->pieceSetup = [](Object& piece) {
                 piece.AddComponent<SoundSlice>();
                 piece.AddComponent<SlicePushHoaQua>();
