@@ -3,7 +3,6 @@
 #include "Scripts/DataManager/GlobalDataManager.h"
 #include "Scripts/Sounds/Sound.h"
 #include "Scripts/Sounds/SoundManager.h"
-#include "engine/pool/pool.h"
 
 using namespace engine;
 
@@ -27,40 +26,16 @@ Template TymPanel::DefaultTemplate() {
 
 TymPanel* TymPanel::Open() {
     static const Template builtIn = DefaultTemplate();
-    GlobalDataManager* g = GlobalDataManager::Ins();
-    const Template& tpl = g && g->tymPanel ? g->tymPanel : builtIn;
-    // Overlays go on the global canvas when there is one, so they scale with it.
-    Object* o = Pool::Spawn(tpl, g && g->canvas ? g->canvas.get() : nullptr);
-    if (!o) return nullptr;
-    o->SetAsLastSibling();
-    return o->GetComponent<TymPanel>();
+    Object* o = Spawn(&GlobalDataManager::tymPanel, builtIn);
+    return o ? o->GetComponent<TymPanel>() : nullptr;
 }
 
 void TymPanel::Awake() {
     if (!tymImage) tymImage = GetComponentInChildren<Image>(true);
 }
 
-void TymPanel::OnDisable() {
-    if (flashSequence) flashSequence->Kill();
-    flashSequence = nullptr;
-}
-
 void TymPanel::ShowTymWithCallBack(TypeTym type, std::function<void()> done) {
     if (type == TypeTym::TymVo) SoundManager::Instance()->PlayGameSound(Sound::Button_sai, false);
-    if (!tymImage) {
-        if (done) done();
-        Close();
-        return;
-    }
-    tymImage->sprite = type == TypeTym::TymDo ? tymDo : tymVo;
-    tymImage->setAlpha(0);
-    if (flashSequence) flashSequence->Kill();
-    flashSequence = tw::Seq(this);
-    flashSequence->Append(tw::Fade(tymImage, 1, fadeInTime));
-    flashSequence->AppendCallback([done = std::move(done)] { if (done) done(); });
-    flashSequence->AppendInterval(maxOpacityTime);
-    flashSequence->Append(tw::Fade(tymImage, 0, fadeOutTime));
-    flashSequence->AppendCallback([this] { Close(); });
+    if (tymImage) tymImage->sprite = type == TypeTym::TymDo ? tymDo : tymVo;
+    FadeInAndOut(tymImage, std::move(done));
 }
-
-void TymPanel::Close() { Pool::Despawn(gameObject()); }
