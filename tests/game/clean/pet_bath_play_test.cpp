@@ -68,7 +68,7 @@ TEST_F(PetBath, PlaysFromShowViewToOneWin) {
     auto* lv = Show<Cambipara>(CambiparaTemplate());
     ASSERT_NE(lv, nullptr);
     seconds(1.1);
-    Shot("Cambipara_start");
+    Shot("Cambipara_start", Loose(lv->rac, {lv->trash->gameObject()}));
     EXPECT_FALSE(lv->voiSen->gameObject()->activeSelf()) << "no tray before the litter is gone";
     // 1. Litter.
     finger.tap(lv->trash->napThung);
@@ -97,7 +97,7 @@ TEST_F(PetBath, PlaysFromShowViewToOneWin) {
     }
     ASSERT_EQ(lv->step(), 4);
     seconds(1.2);
-    Shot("Cambipara_mid");
+    Shot("Cambipara_mid", {lv->cambi->gameObject(), lv->banChaiLong->gameObject(), lv->_bots.front()->gameObject()});
     // 4. Scrub: end on a bubble.
     DropAt(lv->banChaiLong->gameObject(), Centre(lv->bongBong[2]->gameObject()));
     ASSERT_EQ(lv->step(), 5);
