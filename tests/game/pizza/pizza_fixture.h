@@ -9,10 +9,11 @@
 #include "Scripts/Sounds/SoundManager.h"
 
 #include "engine/input/input.h"
-#include "engine/platform/offscreen.h"
+#include "harness/screen.h"
 
 #include <cmath>
-#include <filesystem>
+#include <string>
+#include <vector>
 
 class PizzaTest : public GameTest {
 protected:
@@ -120,11 +121,14 @@ protected:
         EXPECT_EQ(engine::input::RaycastTop(engine::Screen::CanvasToScreen(c)), o) << o->name << " is covered";
     }
 
-    void Shot(const std::string& name) {
-        auto dir = std::filesystem::temp_directory_path() / "tidyhands-shots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(engine::RenderSceneToPng((dir / (name + ".png")).string()));
+    // What the picture `name` must show: each object visible in its place. The picture itself
+    // is written only when `make shots` asks for it.
+    static void Shot(const std::string& name, const std::vector<const engine::Object*>& mustShow) {
+        SCOPED_TRACE(name);
+        harness::ExpectShown(mustShow);
+        harness::KeepPicture(name);
     }
+    static const engine::Object* O(const engine::Component* c) { return c ? c->gameObject() : nullptr; }
 
     lvOneMuc* lv = nullptr;
     harness::Finger finger;

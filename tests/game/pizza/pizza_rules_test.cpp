@@ -80,7 +80,7 @@ TEST_F(PizzaTest, RealRubbingFillsTheBarAndOpensTheNextButton) {
     EXPECT_FALSE(lv->btnChess->gameObject()->activeInHierarchy());
     EXPECT_GT(lv->pizza->imgFill->fillAmount, 0.2f);
     EXPECT_LT(lv->pizza->imgFill->fillAmount, 0.9f);
-    Shot("pizza_sauce_half");
+    Shot("pizza_sauce_half", {O(lv->pizza), O(lv->pizza->imgFill)});
     Scrub();
     EXPECT_TRUE(lv->btnChess->gameObject()->activeInHierarchy());
     EXPECT_FALSE(lv->pizza->scCachua->gameObject()->activeInHierarchy()) << "the cover goes, the sauce stays";
@@ -157,7 +157,7 @@ TEST_F(PizzaTest, OvenAndBoardTakeThePizzaWithinTheirRadii) {
     seconds(0.6);
     EXPECT_TRUE(lv->cuaLoDong->activeSelf());
     EXPECT_EQ(rec->soundCount("sound_ui/ticking"), 1);
-    Shot("pizza_baking");
+    Shot("pizza_baking", {lv->lo, lv->cuaLoDong});
     seconds(2.0);
     EXPECT_EQ(rec->soundCount("sound_ingame/may_nuong_banh_done"), 1);
     EXPECT_EQ(lv->pizza->imgPizza->sprite, lv->pizza->pizzaChin);
