@@ -4,10 +4,8 @@
 #include "Scripts/Extension/GameSignals.h"
 #include "Scripts/GamePlay/MucBang/lv5/Lv5Muc.h"
 
-#include "engine/platform/offscreen.h"
+#include "harness/screen.h"
 
-#include <cstdlib>
-#include <filesystem>
 
 using namespace engine;
 using harness::Finger;
@@ -31,11 +29,12 @@ protected:
         frames(2);
         return lv;
     }
-    void shot(const std::string& name) {
-        const char* env = std::getenv("TIDYHANDS_SCREENS_DIR");
-        std::filesystem::path dir = env ? std::filesystem::path(env) : dataDir_ / "screens";
-        std::filesystem::create_directories(dir);
-        ASSERT_TRUE(RenderSceneToPng((dir / name).string(), 540, 960));
+    // What the picture `name` must show: each object visible in its place. The picture itself
+    // is written only when `make shots` asks for it.
+    static void shot(const std::string& name, const std::vector<const Object*>& mustShow) {
+        SCOPED_TRACE(name);
+        harness::ExpectShown(mustShow);
+        harness::KeepPicture(name);
     }
     const ItemHamburgerInfo& record(Kind k, int nth = 0) {
         for (const ItemHamburgerInfo& r : lv->itemHamburgerInfos)
@@ -54,7 +53,9 @@ protected:
 
 TEST_F(BurgerLevelTest, StacksInOrderAndHandsOverToTheMealOnce) {
     start();
-    shot("burger_start.png");
+    std::vector<const Object*> kinds;
+    for (const ItemHamburgerInfo& r : lv->itemHamburgerInfos) kinds.push_back(r.itemIncorrect->gameObject());
+    shot("burger_start", kinds);
     for (const ItemHamburgerInfo& r : lv->itemHamburgerInfos) {
         SCOPED_TRACE(r.itemIncorrect->gameObject()->name);
         ASSERT_EQ(lv->indexNguyenLieu(), static_cast<int>(r.typeNguyenLieuHamburger));
@@ -62,7 +63,7 @@ TEST_F(BurgerLevelTest, StacksInOrderAndHandsOverToTheMealOnce) {
         const bool sauce = r.itemIncorrect->IsSauce();
         seconds(sauce ? 0.6 : 0.35);
         EXPECT_TRUE(r.IsDonItemHamburger());
-        if (r.typeNguyenLieuHamburger == Kind::hanhTay) shot("burger_mid.png");
+        if (r.typeNguyenLieuHamburger == Kind::hanhTay) shot("burger_mid", {r.itemCorrect});
         if (sauce) seconds(r.itemIncorrect->TimeAnim() + 0.4);   // the bottle squirts and goes home
     }
     EXPECT_EQ(lv->indexNguyenLieu(), 8);
@@ -73,7 +74,7 @@ TEST_F(BurgerLevelTest, StacksInOrderAndHandsOverToTheMealOnce) {
     seconds(0.5);
     EXPECT_EQ(rec->soundCount("sound_ui/hoan_thanh"), 1);
     EXPECT_NEAR(Vec3::Distance2D(lv->matTrenHamburger->position(), lv->posMatTrenHamburger->position()), 0, 1e-3);
-    shot("burger_done.png");
+    shot("burger_done", {lv->matTrenHamburger});
     EXPECT_EQ(dishes, 0);
     seconds(2.1);
     EXPECT_EQ(dishes, 1);
