@@ -77,12 +77,8 @@ protected:
         }
     }
 
-    // What the picture `name` must show: each object visible in its place. The picture itself
-    // is written only when `make shots` asks for it.
     static void Shot(const std::string& name, const std::vector<engine::Object*>& mustShow) {
-        SCOPED_TRACE(name);
-        harness::ExpectShown({mustShow.begin(), mustShow.end()});
-        harness::KeepPicture(name);
+        harness::ExpectPicture(name, {mustShow.begin(), mustShow.end()});
     }
 
 };

@@ -43,12 +43,8 @@ protected:
         lv->ShowView();
         seconds(1.2);
     }
-    // What the picture `name` must show: each object visible in its place. The picture itself
-    // is written only when `make shots` asks for it.
     static void Shot(const std::string& name, const std::vector<const Object*>& mustShow) {
-        SCOPED_TRACE(name);
-        harness::ExpectShown(mustShow);
-        harness::KeepPicture("Lv4Muc_" + name);
+        harness::ExpectPicture("Lv4Muc_" + name, mustShow);
     }
     static const Object* O(const Component* c) { return c ? c->gameObject() : nullptr; }
 
@@ -373,9 +369,7 @@ TEST_F(FruitLevel, DishIsEatenLollyByLollyInTheEatingScene) {
     ASSERT_EQ(lollies.size(), 3u);
     for (FoodMuc* l : lollies)
         EXPECT_EQ(input::RaycastTop(Screen::CanvasToScreen(CanvasOf(l->gameObject()))), l->gameObject()) << l->gameObject()->name;
-    std::vector<const Object*> shown;
-    for (FoodMuc* l : lollies) shown.push_back(l->gameObject());
-    Shot("7_meal", shown);
+    Shot("7_meal", harness::ObjectsOf(lollies));
     int wins = 0;
     Signals::Get<ResultGameSignals>().AddListener(&wins, [&wins](ResultPlay r) { wins += r == ResultPlay::Win; });
     for (FoodMuc* l : lollies) {

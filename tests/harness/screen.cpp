@@ -97,4 +97,10 @@ void KeepPicture(const std::string& name) {
     EXPECT_TRUE(engine::RenderSceneToPng((std::filesystem::path(dir) / (name + ".png")).string())) << name;
 }
 
+void ExpectPicture(const std::string& name, const std::vector<const engine::Object*>& mustShow) {
+    SCOPED_TRACE(name);
+    ExpectShown(mustShow);
+    KeepPicture(name);
+}
+
 } // namespace harness

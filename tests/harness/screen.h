@@ -48,6 +48,17 @@ void ExpectShown(const std::vector<const engine::Object*>& objects, double share
 // Writes the scene to TIDYHANDS_SCREENS_DIR/<name>.png at full size when that is set (`make
 // shots`); does nothing otherwise, so the test run writes no pictures.
 void KeepPicture(const std::string& name);
+// The picture `name` as the test sees it: each object shows in its place (failures name the
+// picture), and the picture is kept when `make shots` asks for it.
+void ExpectPicture(const std::string& name, const std::vector<const engine::Object*>& mustShow);
+
+// The objects of a list of components, for ExpectShown and ExpectPicture.
+template <class C>
+std::vector<const engine::Object*> ObjectsOf(const std::vector<C*>& components) {
+    std::vector<const engine::Object*> out;
+    for (const C* c : components) out.push_back(c ? c->gameObject() : nullptr);
+    return out;
+}
 // The folder pictures go to, or empty when none were asked for.
 std::string PicturesDir();
 

@@ -24,6 +24,19 @@ protected:
     // A copy from the pool of the scene's template (`scene` of the global data manager), or of
     // `builtIn` when the scene gives none, on top of everything. Null when the pool can't make one.
     static engine::Object* Spawn(engine::Template GlobalDataManager::*scene, const engine::Template& builtIn);
+    // For the built-in templates: the root covers its parent on overlay `layer` and carries the
+    // panel P; its one image, `imageName`, starts transparent and lets touches through.
+    template <class P>
+    static P* BuildOverlay(engine::Object& root, int layer, const char* imageName, engine::Image*& image) {
+        root.stretchToParent();
+        root.AddComponent<engine::Overlay>()->layer = layer;
+        P* p = root.AddComponent<P>();
+        engine::Object* o = engine::Object::Create(imageName, &root);
+        image = o->AddComponent<engine::Image>();
+        image->color = engine::Color::white().withAlpha(0);
+        image->raycastTarget = false;
+        return p;
+    }
     // From alpha 0 to 1 in fadeInTime, then `done` (when given), a hold of maxOpacityTime, back
     // to 0 in fadeOutTime, then Close. Without an image, `done` runs at once and the panel closes.
     void FadeInAndOut(engine::Image* image, std::function<void()> done);

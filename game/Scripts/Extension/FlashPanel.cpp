@@ -6,14 +6,9 @@ using namespace engine;
 
 Template FlashPanel::DefaultTemplate() {
     return Template{"FlashPanel", [](Object& root) {
-        root.stretchToParent();
-        root.AddComponent<Overlay>()->layer = kOverlayLayer;
-        FlashPanel* p = root.AddComponent<FlashPanel>();
-        Object* imgObj = Object::Create("Flash", &root);
-        imgObj->stretchToParent();
-        Image* img = imgObj->AddComponent<Image>();
-        img->color = Color::white().withAlpha(0);
-        img->raycastTarget = false;
+        Image* img = nullptr;
+        FlashPanel* p = BuildOverlay<FlashPanel>(root, kOverlayLayer, "Flash", img);
+        img->gameObject()->stretchToParent();
         p->flashImage = img;
     }};
 }

@@ -8,18 +8,13 @@ using namespace engine;
 
 Template TymPanel::DefaultTemplate() {
     return Template{"TymPanel", [](Object& root) {
-        root.stretchToParent();
-        root.AddComponent<Overlay>()->layer = kOverlayLayer;
-        TymPanel* p = root.AddComponent<TymPanel>();
+        Image* img = nullptr;
+        TymPanel* p = BuildOverlay<TymPanel>(root, kOverlayLayer, "Tym", img);
         p->tymDo = sprites::Emoji("❤️", 256);
         p->tymVo = sprites::Emoji("💔", 256);
-        Object* imgObj = Object::Create("Tym", &root);
-        imgObj->sizeDelta = {420, 420};
-        Image* img = imgObj->AddComponent<Image>();
+        img->gameObject()->sizeDelta = {420, 420};
         img->sprite = p->tymDo;
         img->preserveAspect = true;
-        img->color = Color::white().withAlpha(0);
-        img->raycastTarget = false;
         p->tymImage = img;
     }};
 }

@@ -29,13 +29,6 @@ protected:
         frames(2);
         return lv;
     }
-    // What the picture `name` must show: each object visible in its place. The picture itself
-    // is written only when `make shots` asks for it.
-    static void shot(const std::string& name, const std::vector<const Object*>& mustShow) {
-        SCOPED_TRACE(name);
-        harness::ExpectShown(mustShow);
-        harness::KeepPicture(name);
-    }
     const ItemHamburgerInfo& record(Kind k, int nth = 0) {
         for (const ItemHamburgerInfo& r : lv->itemHamburgerInfos)
             if (r.typeNguyenLieuHamburger == k && nth-- == 0) return r;
@@ -53,9 +46,9 @@ protected:
 
 TEST_F(BurgerLevelTest, StacksInOrderAndHandsOverToTheMealOnce) {
     start();
-    std::vector<const Object*> kinds;
-    for (const ItemHamburgerInfo& r : lv->itemHamburgerInfos) kinds.push_back(r.itemIncorrect->gameObject());
-    shot("burger_start", kinds);
+    std::vector<ItemHamburger*> kinds;
+    for (const ItemHamburgerInfo& r : lv->itemHamburgerInfos) kinds.push_back(r.itemIncorrect);
+    harness::ExpectPicture("burger_start", harness::ObjectsOf(kinds));
     for (const ItemHamburgerInfo& r : lv->itemHamburgerInfos) {
         SCOPED_TRACE(r.itemIncorrect->gameObject()->name);
         ASSERT_EQ(lv->indexNguyenLieu(), static_cast<int>(r.typeNguyenLieuHamburger));
@@ -63,7 +56,7 @@ TEST_F(BurgerLevelTest, StacksInOrderAndHandsOverToTheMealOnce) {
         const bool sauce = r.itemIncorrect->IsSauce();
         seconds(sauce ? 0.6 : 0.35);
         EXPECT_TRUE(r.IsDonItemHamburger());
-        if (r.typeNguyenLieuHamburger == Kind::hanhTay) shot("burger_mid", {r.itemCorrect});
+        if (r.typeNguyenLieuHamburger == Kind::hanhTay) harness::ExpectPicture("burger_mid", {r.itemCorrect});
         if (sauce) seconds(r.itemIncorrect->TimeAnim() + 0.4);   // the bottle squirts and goes home
     }
     EXPECT_EQ(lv->indexNguyenLieu(), 8);
@@ -74,7 +67,7 @@ TEST_F(BurgerLevelTest, StacksInOrderAndHandsOverToTheMealOnce) {
     seconds(0.5);
     EXPECT_EQ(rec->soundCount("sound_ui/hoan_thanh"), 1);
     EXPECT_NEAR(Vec3::Distance2D(lv->matTrenHamburger->position(), lv->posMatTrenHamburger->position()), 0, 1e-3);
-    shot("burger_done", {lv->matTrenHamburger});
+    harness::ExpectPicture("burger_done", {lv->matTrenHamburger});
     EXPECT_EQ(dishes, 0);
     seconds(2.1);
     EXPECT_EQ(dishes, 1);

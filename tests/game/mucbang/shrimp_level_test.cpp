@@ -32,13 +32,6 @@ protected:
         frames(2);
         return lv;
     }
-    // What the picture `name` must show: each object visible in its place. The picture itself
-    // is written only when `make shots` asks for it.
-    static void shot(const std::string& name, const std::vector<const Object*>& mustShow) {
-        SCOPED_TRACE(name);
-        harness::ExpectShown(mustShow);
-        harness::KeepPicture(name);
-    }
     // Back and forth over the shrimp with the brush until the scrub is over.
     void scrub() {
         Vec2 c = Finger::CanvasCentre(lv->tom->rectTom);
@@ -90,7 +83,7 @@ protected:
 
 TEST_F(ShrimpLevelTest, PlaysFromTheBasinToTheEatingSceneOnce) {
     start();
-    shot("shrimp_start", {lv->bonRua, lv->banChai->gameObject(), lv->tom->rectTom});
+    harness::ExpectPicture("shrimp_start", {lv->bonRua, lv->banChai->gameObject(), lv->tom->rectTom});
     EXPECT_TRUE(lv->bonRua->activeSelf());
     EXPECT_FALSE(lv->bep->activeSelf());
 
@@ -98,7 +91,7 @@ TEST_F(ShrimpLevelTest, PlaysFromTheBasinToTheEatingSceneOnce) {
     EXPECT_GT(lv->tom->progressChai, 90);
     EXPECT_FALSE(lv->tom->bunTom->gameObject()->activeSelf());
     EXPECT_TRUE(lv->voi->enableDrag);
-    shot("shrimp_rinse", {lv->voi->gameObject(), lv->tom->rectTom});
+    harness::ExpectPicture("shrimp_rinse", {lv->voi->gameObject(), lv->tom->rectTom});
     rinse();
     EXPECT_FALSE(lv->voi->enableDrag);
     EXPECT_NEAR(lv->tom->banTom->color.a, 0, 0.01) << "the rinse washed the dirty look off";
@@ -114,7 +107,7 @@ TEST_F(ShrimpLevelTest, PlaysFromTheBasinToTheEatingSceneOnce) {
     Finger().drag(lv->tom->rectTom, lv->nuocInNoi, 0.5);
     EXPECT_EQ(lv->tom->rectTom->parent(), lv->vatLieuSong);
     seconds(1.0);
-    shot("shrimp_boiling", {lv->bep, lv->tom->rectTom});
+    harness::ExpectPicture("shrimp_boiling", {lv->bep, lv->tom->rectTom});
     seconds(lv->kCookTime);
     EXPECT_EQ(lv->tom->rectTom->parent(), lv->vatLieuChin);
     EXPECT_EQ(rec->soundCount("sound_ingame/tom_hum_nau_xong"), 1);
@@ -135,7 +128,7 @@ TEST_F(ShrimpLevelTest, PlaysFromTheBasinToTheEatingSceneOnce) {
     EXPECT_FALSE(lv->tom->btnCangPhai->interactable) << "a part done can't be chosen again";
     Finger().tap("CangTraiLight");
     seconds(0.4);
-    shot("shrimp_peel", {lv->frameBocTom->gameObject()});
+    harness::ExpectPicture("shrimp_peel", {lv->frameBocTom->gameObject()});
     seconds(0.6);
     Finger().tap(Target::At({0, -800}));   // off the panel: nothing
     crack(lv->frameBocTom->dapCangLeft, "CangTraiLight");
@@ -156,7 +149,7 @@ TEST_F(ShrimpLevelTest, PlaysFromTheBasinToTheEatingSceneOnce) {
     EXPECT_GT(waited, 2.4);
     EXPECT_LT(waited, 3.1);
     EXPECT_EQ(lv->tom->rectTom->parent(), lv->diaTomBoc);
-    shot("shrimp_served", {lv->diaTomBoc, lv->tom->rectTom});
+    harness::ExpectPicture("shrimp_served", {lv->diaTomBoc, lv->tom->rectTom});
     seconds(0.6);
     EXPECT_EQ(dishes, 0) << "the eating scene comes at the flash's full opacity";
     seconds(0.1);

@@ -121,12 +121,8 @@ protected:
         EXPECT_EQ(engine::input::RaycastTop(engine::Screen::CanvasToScreen(c)), o) << o->name << " is covered";
     }
 
-    // What the picture `name` must show: each object visible in its place. The picture itself
-    // is written only when `make shots` asks for it.
     static void Shot(const std::string& name, const std::vector<const engine::Object*>& mustShow) {
-        SCOPED_TRACE(name);
-        harness::ExpectShown(mustShow);
-        harness::KeepPicture(name);
+        harness::ExpectPicture(name, mustShow);
     }
     static const engine::Object* O(const engine::Component* c) { return c ? c->gameObject() : nullptr; }
 

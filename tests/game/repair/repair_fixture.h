@@ -47,12 +47,8 @@ protected:
         seconds(5);
         EXPECT_EQ(results, std::vector<ResultPlay>{ResultPlay::Win});
     }
-    // What the picture `name` must show: each object visible in its place. The picture itself
-    // is written only when `make shots` asks for it.
     static void Shot(const std::string& name, const std::vector<const engine::Object*>& mustShow) {
-        SCOPED_TRACE(name);
-        harness::ExpectShown(mustShow);
-        harness::KeepPicture(name);
+        harness::ExpectPicture(name, mustShow);
     }
     // The objects of sortable records, where the player finds them.
     template <class Records>
