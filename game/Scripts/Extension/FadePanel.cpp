@@ -5,7 +5,7 @@
 
 using namespace engine;
 
-Object* FadePanel::Spawn(Template GlobalDataManager::*scene, const Template& builtIn) {
+Object* FadePanel::SpawnObject(Template GlobalDataManager::*scene, const Template& builtIn) {
     GlobalDataManager* g = GlobalDataManager::Ins();
     const Template& tpl = g && g->*scene ? g->*scene : builtIn;
     // Overlays go on the global canvas when there is one, so they scale with it.

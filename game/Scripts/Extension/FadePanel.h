@@ -21,9 +21,15 @@ public:
     void OnDisable() override;
 
 protected:
-    // A copy from the pool of the scene's template (`scene` of the global data manager), or of
-    // `builtIn` when the scene gives none, on top of everything. Null when the pool can't make one.
-    static engine::Object* Spawn(engine::Template GlobalDataManager::*scene, const engine::Template& builtIn);
+    // The panel P of a copy from the pool of the scene's template (`scene` of the global data
+    // manager), or of `builtIn` when the scene gives none, on top of everything. Null when the
+    // pool can't make one.
+    template <class P>
+    static P* Spawn(engine::Template GlobalDataManager::*scene, const engine::Template& builtIn) {
+        engine::Object* o = SpawnObject(scene, builtIn);
+        return o ? o->GetComponent<P>() : nullptr;
+    }
+    static engine::Object* SpawnObject(engine::Template GlobalDataManager::*scene, const engine::Template& builtIn);
     // For the built-in templates: the root covers its parent on overlay `layer` and carries the
     // panel P; its one image, `imageName`, starts transparent and lets touches through.
     template <class P>

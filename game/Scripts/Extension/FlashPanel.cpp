@@ -15,8 +15,7 @@ Template FlashPanel::DefaultTemplate() {
 
 FlashPanel* FlashPanel::Open() {
     static const Template builtIn = DefaultTemplate();
-    Object* o = Spawn(&GlobalDataManager::flashPanel, builtIn);
-    return o ? o->GetComponent<FlashPanel>() : nullptr;
+    return Spawn<FlashPanel>(&GlobalDataManager::flashPanel, builtIn);
 }
 
 void FlashPanel::Awake() {

@@ -21,8 +21,7 @@ Template TymPanel::DefaultTemplate() {
 
 TymPanel* TymPanel::Open() {
     static const Template builtIn = DefaultTemplate();
-    Object* o = Spawn(&GlobalDataManager::tymPanel, builtIn);
-    return o ? o->GetComponent<TymPanel>() : nullptr;
+    return Spawn<TymPanel>(&GlobalDataManager::tymPanel, builtIn);
 }
 
 void TymPanel::Awake() {
