@@ -6,7 +6,6 @@
 
 #include "harness/screen.h"
 
-
 using namespace engine;
 using harness::Finger;
 using harness::Target;

@@ -7,7 +7,6 @@
 #include "engine/core/world.h"
 #include "harness/screen.h"
 
-
 using namespace engine;
 using harness::Finger;
 using harness::Target;
