@@ -1,6 +1,7 @@
 # Two commands set up, build and run everything on a fresh Debian machine:
 #   make play   installs what is missing, builds, starts the game
 #   make test   installs what is missing, builds, runs every test
+#   make shots  runs the tests and keeps the pictures they check, in shots/
 PKGS := cmake g++ make pkg-config \
         libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
         nlohmann-json3-dev libssl-dev openssl libcurl4-openssl-dev libzip-dev \
@@ -11,8 +12,9 @@ BUILD ?= build
 TYPE  ?= RelWithDebInfo
 ARGS  ?=
 TIMEOUT ?= 120
+SHOTS ?= shots
 
-.PHONY: deps configure build play test bench asan clean
+.PHONY: deps configure build play test shots bench asan clean
 
 deps:
 	@missing=$$(for p in $(PKGS); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -37,6 +39,13 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout $(TIMEOUT)
+
+# The tests draw their pictures in memory and check them; with TIDYHANDS_SCREENS_DIR set they
+# also write each one as a PNG.
+shots: build
+	@mkdir -p $(SHOTS)
+	cd $(BUILD) && TIDYHANDS_SCREENS_DIR=$(abspath $(SHOTS)) ctest -j $(JOBS) --timeout $(TIMEOUT)
+	@echo "Pictures in $(abspath $(SHOTS))/"
 
 bench: build
 	./$(BUILD)/tidyhands_bench

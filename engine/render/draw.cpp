@@ -30,8 +30,9 @@ struct Deferred {
     float alpha;
 };
 
-void walk(const Object* o, float alpha, DrawList& out, std::vector<Deferred>* deferred, bool isDeferredRoot) {
-    if (!o->activeInHierarchy()) return;
+void walk(const Object* o, float alpha, DrawList& out, std::vector<Deferred>* deferred, bool isDeferredRoot,
+          const Object* leaveOut) {
+    if (!o->activeInHierarchy() || o == leaveOut) return;
     bool clip = false;
     for (int i = 0; i < o->componentCount(); ++i) {
         Component* c = o->componentAt(i);
@@ -52,20 +53,20 @@ void walk(const Object* o, float alpha, DrawList& out, std::vector<Deferred>* de
         if (auto* d = dynamic_cast<Drawable*>(c)) d->draw(ctx);
     }
     if (clip) out.pushClip(o->canvasBounds());
-    for (int i = 0; i < o->childCount(); ++i) walk(o->child(i), alpha, out, deferred, false);
+    for (int i = 0; i < o->childCount(); ++i) walk(o->child(i), alpha, out, deferred, false, leaveOut);
     if (clip) out.popClip();
 }
 } // namespace
 
-void BuildDrawList(DrawList& out) {
+void BuildDrawList(DrawList& out, const Object* leaveOut) {
     out.clear();
     std::vector<Deferred> deferred;
     World& w = World::get();
-    walk(w.sceneRoot(), 1, out, &deferred, true);
-    walk(w.persistentRoot(), 1, out, &deferred, true);
+    walk(w.sceneRoot(), 1, out, &deferred, true, leaveOut);
+    walk(w.persistentRoot(), 1, out, &deferred, true, leaveOut);
     std::stable_sort(deferred.begin(), deferred.end(), [](const Deferred& a, const Deferred& b) { return a.layer < b.layer; });
     // Overlays inside overlays keep their own order within the outer one.
-    for (auto& d : deferred) walk(d.obj, d.alpha, out, nullptr, true);
+    for (auto& d : deferred) walk(d.obj, d.alpha, out, nullptr, true, leaveOut);
 }
 
 namespace {

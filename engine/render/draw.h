@@ -135,8 +135,9 @@ public:
     virtual int drawLayer() const = 0;
 };
 
-// Walks the scene (scene root, then the persistent root) into the list.
-void BuildDrawList(DrawList& out);
+// Walks the scene (scene root, then the persistent root) into the list. `leaveOut`, when given,
+// is passed over with everything below it: what is behind an object shows where it stood.
+void BuildDrawList(DrawList& out, const Object* leaveOut = nullptr);
 
 // [SECTION] Backend
 class RenderBackend {

@@ -4,6 +4,7 @@
 #include "engine/platform/offscreen.h"
 #include "engine/platform/sdl_renderer.h"
 #include "engine/platform/sdl_text.h"
+#include "engine/ui/ui.h"
 
 #include <filesystem>
 
@@ -103,9 +104,9 @@ protected:
         q->sprite = std::move(s);
         return q;
     }
-    void draw() {
+    void draw(const Object* leaveOut = nullptr) {
         DrawList list;
-        BuildDrawList(list);
+        BuildDrawList(list, leaveOut);
         renderer->render(list, Color::white());
         int w = 0, h = 0;
         ASSERT_TRUE(renderer->readPixels(pixels, w, h));
@@ -143,6 +144,25 @@ TEST_F(RenderTest, PlacesQuadsOnTheLetterboxedCanvas) {
     EXPECT_PRED2(near, at({-240, 500}), kWhite);
     EXPECT_PRED2(near, at({200, 330}), kBlue) << "rotated quad runs vertically";
     EXPECT_PRED2(near, at({330, 200}), kWhite);
+}
+
+TEST_F(RenderTest, AnObjectLeftOutTakesItsChildrenAndShowsWhatIsBehind) {
+    quad({0, 0}, {300, 300}, Color(1, 0, 0));
+    Object* front = quad({0, 0}, {200, 200}, Color(0, 0, 1))->gameObject();
+    quad({0, 0}, {60, 60}, Color(0, 1, 0), nullptr, front);
+    Object* overlay = quad({300, 500}, {100, 100}, Color(1, 0, 1))->gameObject();
+    overlay->AddComponent<Overlay>()->layer = 3;
+    draw();
+    EXPECT_PRED2(near, at({0, 0}), kGreen);
+    EXPECT_PRED2(near, at({80, 0}), kBlue);
+    EXPECT_PRED2(near, at({300, 500}), kMagenta);
+    draw(front);
+    EXPECT_PRED2(near, at({0, 0}), kRed) << "the child goes with it";
+    EXPECT_PRED2(near, at({80, 0}), kRed);
+    EXPECT_PRED2(near, at({300, 500}), kMagenta);
+    draw(overlay);
+    EXPECT_PRED2(near, at({300, 500}), kWhite) << "an overlay drawn after the rest is left out too";
+    EXPECT_PRED2(near, at({0, 0}), kGreen);
 }
 
 TEST_F(RenderTest, TintAndAlphaBlendOverTheBackground) {

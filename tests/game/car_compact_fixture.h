@@ -6,12 +6,11 @@
 #include "Scripts/GamePlay/Drag/DragItem.h"
 #include "engine/input/input.h"
 #include "Scripts/Sounds/SoundManager.h"
-#include "engine/platform/offscreen.h"
 #include "harness/finger.h"
 #include "harness/level_fixture.h"
+#include "harness/screen.h"
 
 #include <cmath>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,10 +57,14 @@ protected:
 
     // Every object the finger can take now (draggables with dragging on, and `extra`) lies on
     // screen clear of the game's top and bottom bars, and a press at its centre takes it.
-    static void ExpectTouchablesOnScreen(engine::Object* level, std::vector<engine::Object*> extra = {}) {
-        constexpr float kTopBar = 200, kBottomBar = 250;
+    static std::vector<engine::Object*> Touchables(engine::Object* level, std::vector<engine::Object*> extra = {}) {
         for (DragItem* d : level->GetComponentsInChildren<DragItem>())
             if (d->enableDrag) extra.push_back(d->gameObject());
+        return extra;
+    }
+    static void ExpectTouchablesOnScreen(engine::Object* level, std::vector<engine::Object*> extra = {}) {
+        constexpr float kTopBar = 200, kBottomBar = 250;
+        extra = Touchables(level, std::move(extra));
         ASSERT_FALSE(extra.empty());
         for (engine::Object* o : extra) {
             engine::Rect b = o->canvasBounds();
@@ -74,10 +77,8 @@ protected:
         }
     }
 
-    static std::string Shot(const std::string& name) {
-        auto dir = std::filesystem::temp_directory_path() / "tidyhands-shots";
-        std::filesystem::create_directories(dir);
-        return (dir / (name + ".png")).string();
+    static void Shot(const std::string& name, const std::vector<engine::Object*>& mustShow) {
+        harness::ExpectPicture(name, {mustShow.begin(), mustShow.end()});
     }
 
 };

@@ -20,7 +20,7 @@ protected:
 
 TEST_F(CarLevel, StartsWithEveryToolOnScreenAndTouchable) {
     ExpectTouchablesOnScreen(lv->gameObject(), {lv->btnThayLop->gameObject()});
-    EXPECT_TRUE(RenderSceneToPng(Shot("Lv3Repair_start")));
+    Shot("Lv3Repair_start", Touchables(lv->gameObject(), {lv->car->gameObject(), lv->btnThayLop->gameObject()}));
 }
 
 namespace {
@@ -61,7 +61,7 @@ protected:
         EXPECT_TRUE(car->scNuoc->gameObject()->activeSelf());
         EXPECT_FALSE(car->imgBanXe->gameObject()->activeSelf());
         seconds(1.1);
-        if (shots) { EXPECT_TRUE(RenderSceneToPng(Shot("Lv3Repair_foam"))); }
+        if (shots) Shot("Lv3Repair_foam", {car->bot.front()->gameObject(), lv->voiXitCar->gameObject()});
         // 3. Rinse the foam.
         PressAndSettle(lv->voiXitCar->gameObject(), 1.0);
         TipThrough(lv->voiXitCar->posNuocXit, bubbles, 0.05);
@@ -84,7 +84,7 @@ protected:
             finger.release();
             seconds(i + 1 < lv->lomXe.size() ? 2.1 : 5.6);
             EXPECT_FALSE(lv->lomXe[i]->activeSelf()) << i;
-            if (i == 0 && shots) { EXPECT_TRUE(RenderSceneToPng(Shot("Lv3Repair_dent"))); }
+            if (i == 0 && shots) Shot("Lv3Repair_dent", {lv->frameProgressHotLom, lv->dayApSuat->gameObject()});
         }
         EXPECT_FLOAT_EQ(lv->imgFill->fillAmount, 1.0f);
         ASSERT_EQ(lv->_toolsLv4Repair, ToolsLv4Repair::binhxitson);
@@ -124,7 +124,7 @@ TEST_F(CarPlay, RepairThenTyreWinsOnce) {
     EXPECT_TRUE(lv->lapLanh->gameObject()->activeSelf());
     seconds(1.0);
     EXPECT_EQ(results, std::vector<ResultPlay>{ResultPlay::Win});
-    EXPECT_TRUE(RenderSceneToPng(Shot("Lv3Repair_done")));
+    Shot("Lv3Repair_done", {lv->car->gameObject(), lv->lopXeSin});
     seconds(5);
     EXPECT_EQ(results, std::vector<ResultPlay>{ResultPlay::Win});
 }

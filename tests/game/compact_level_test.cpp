@@ -21,7 +21,7 @@ protected:
 
 TEST_F(CompactLevel, StartsWithEveryToolOnScreenAndTouchable) {
     ExpectTouchablesOnScreen(lv->gameObject());
-    EXPECT_TRUE(RenderSceneToPng(Shot("lv4Repair_start")));
+    Shot("lv4Repair_start", Touchables(lv->gameObject(), {lv->hopPhan->gameObject()}));
 }
 
 TEST_F(CompactLevel, PlaysThroughToOneWin) {
@@ -59,7 +59,7 @@ TEST_F(CompactLevel, PlaysThroughToOneWin) {
     seconds(2.2);   // the first set leaves and the second arrives
     EXPECT_EQ(lv->_typeTool, TypeToolLv4Repair::logel);
     EXPECT_FALSE(lv->parentOut->activeSelf());
-    EXPECT_TRUE(RenderSceneToPng(Shot("lv4Repair_gel")));
+    Shot("lv4Repair_gel", {hp->gameObject(), lv->gel->gameObject()});
 
     // 4. Gel poured.
     finger.press(lv->gel).moveTo(harness::Target::At(At(lv->posThaGel)), 0.4).release();
@@ -74,7 +74,7 @@ TEST_F(CompactLevel, PlaysThroughToOneWin) {
     for (Image* s : hp->bot) spots.push_back(At(s->gameObject()));
     TipThrough(lv->banChai->dauBanChai, spots, 0.08);
     TipThrough(lv->banChai->dauBanChai, {At(hp->imgGel->gameObject())}, 0.1);
-    EXPECT_TRUE(RenderSceneToPng(Shot("lv4Repair_foam")));
+    Shot("lv4Repair_foam", {lv->banChai->gameObject(), hp->_bots.front()->gameObject()});
     finger.release();
     EXPECT_EQ(lv->_typeTool, TypeToolLv4Repair::binhnuocrua);
     seconds(0.6);
@@ -110,7 +110,8 @@ TEST_F(CompactLevel, PlaysThroughToOneWin) {
     TipThrough(lv->queNen->dauTool, {At(lv->itemFramePhan[2]->gameObject()) + Vec2{20, 0}}, 0.05);
     finger.release();
     EXPECT_EQ(lv->_typeTool, TypeToolLv4Repair::geonen);
-    EXPECT_TRUE(RenderSceneToPng(Shot("lv4Repair_pans")));
+    Shot("lv4Repair_pans", {lv->itemFramePhan[0]->gameObject(), lv->itemFramePhan[1]->gameObject(), lv->itemFramePhan[2]->gameObject(),
+                            ToolObj(TypeToolLv4Repair::geonen)});
 
     // 9. Press each pan.
     Object* block = ToolObj(TypeToolLv4Repair::geonen);
@@ -134,7 +135,7 @@ TEST_F(CompactLevel, PlaysThroughToOneWin) {
     seconds(2.1);
     EXPECT_EQ(results, std::vector<ResultPlay>{ResultPlay::Win});
     EXPECT_EQ(rec->soundCount("sound_ui/hoan_thanh"), 0) << "the compact ends quietly";
-    EXPECT_TRUE(RenderSceneToPng(Shot("lv4Repair_done")));
+    Shot("lv4Repair_done", {hp->gameObject(), lv->itemFramePhan[0]->gameObject()});
     // A seated pan stays put: pulling at it and dropping it back schedules nothing more.
     ItemFramePhan* first = lv->itemFramePhan[0];
     finger.press(first).moveTo(harness::Target::At(At(first->parentInHop) + Vec2{0, -60}), 0.3).release();

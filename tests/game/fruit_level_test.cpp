@@ -8,14 +8,13 @@
 #include "Scripts/GamePlay/MucBang/Lv4/Lv4Muc.h"
 #include "Scripts/GamePlay/MucBang/Lv4/Lv4MucLevels.h"
 #include "game_fixture.h"
+#include "harness/screen.h"
 
 #include "engine/core/world.h"
-#include "engine/platform/offscreen.h"
 #include "engine/platform/sdl_sprite_pixels.h"
 #include "engine/render/outline.h"
 #include "engine/slice/slice.h"
 
-#include <filesystem>
 
 using namespace engine;
 using harness::Finger;
@@ -23,12 +22,6 @@ using harness::Finger;
 namespace {
 
 constexpr float kTopBar = 200, kBottomBar = 250;
-
-std::filesystem::path ShotDir() {
-    auto dir = std::filesystem::temp_directory_path() / "tidyhands-shots";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 Vec2 CanvasOf(const Object* o) { return Finger::CanvasCentre(o); }
 
@@ -50,7 +43,10 @@ protected:
         lv->ShowView();
         seconds(1.2);
     }
-    void Shot(const std::string& name) { EXPECT_TRUE(RenderSceneToPng((ShotDir() / ("Lv4Muc_" + name + ".png")).string())); }
+    static void Shot(const std::string& name, const std::vector<const Object*>& mustShow) {
+        harness::ExpectPicture("Lv4Muc_" + name, mustShow);
+    }
+    static const Object* O(const Component* c) { return c ? c->gameObject() : nullptr; }
 
     // Drags an item by its centre to a canvas point.
     void DragTo(Object* item, Vec2 to, double secs = 0.4) {
@@ -96,7 +92,7 @@ protected:
             for (MiengHoaQuaXay* bit : shown->miengHoaQuaXay) {
                 DragTo(bit->gameObject(), CanvasOf(lv->posThaHoaQuaXay));
                 seconds(1.0);
-                if (guard == 1 && bit == shown->miengHoaQuaXay.front()) Shot("3b_blending");
+                if (guard == 1 && bit == shown->miengHoaQuaXay.front()) Shot("3b_blending", {O(lv->mayXay), O(lv->batHoaQua)});
             }
             seconds(2.5);   // the last blend, and the bowl's trip for the next heap
         }
@@ -147,7 +143,9 @@ TEST_F(FruitLevel, PlaysFromTheBasketToTheEatingSceneOnce) {
         Vec2 half = fruit->gameObject()->size() * 0.5f;
         EXPECT_LE(c.y + half.y, kCanvasHeight / 2 - kTopBar) << fruit->gameObject()->name;
     }
-    Shot("1_start");
+    std::vector<const Object*> fruits{lv->gioHoaQua};
+    for (HoaQua* fruit : lv->hoaQua) fruits.push_back(fruit->gameObject());
+    Shot("1_start", fruits);
 
     bool firstFruit = true;
     for (HoaQua* fruit : lv->hoaQua) {
@@ -159,7 +157,7 @@ TEST_F(FruitLevel, PlaysFromTheBasketToTheEatingSceneOnce) {
                 .release();
             f.press(Finger::At(CanvasOf(lv->posHoaQuaInThot) + Vec2{-330, 0}))
                 .moveTo(Finger::At(CanvasOf(lv->posHoaQuaInThot) + Vec2{330, -20}), 0.3);
-            Shot("2_slicing");
+            Shot("2_slicing", {O(lv->thotHoaQua)});
             EXPECT_EQ(lv->_sliceFruit->TotalSlice(fruit->typeHoaQua), 4);
             f.release();
             EXPECT_GE(rec->soundCount("chem_qua"), 3);
@@ -173,10 +171,10 @@ TEST_F(FruitLevel, PlaysFromTheBasketToTheEatingSceneOnce) {
     EXPECT_FALSE(lv->sliceFruitAlive()) << "the slicing set goes with the blender step";
     EXPECT_TRUE(rec->logs().contains("count joa qua done: 4-4"));
     seconds(2.3);
-    Shot("3_blender");
+    Shot("3_blender", {O(lv->mayXay), O(lv->batHoaQua)});
     BlendAll();
     seconds(2.6);
-    Shot("4_mould");
+    Shot("4_mould", {O(lv->binhLamKem), O(lv->binhLamKem->cocNuocEps.front())});
     PourAll();
     EXPECT_TRUE(lv->binhLamKem->IsDoDone());
     EXPECT_FLOAT_EQ(lv->binhLamKem->queKem->color.a, 1);
@@ -186,7 +184,7 @@ TEST_F(FruitLevel, PlaysFromTheBasketToTheEatingSceneOnce) {
     DragTo(lv->binhLamKem->gameObject(), CanvasOf(lv->poBinhLamKemInTuLanh), 0.6);
     seconds(0.7);
     ASSERT_EQ(lv->binhLamKem->gameObject()->parent(), lv->tuDong->gameObject());
-    Shot("5_freezer");
+    Shot("5_freezer", {O(lv->tuDong), O(lv->binhLamKem)});
     SwipeFreezer(200);
     EXPECT_TRUE(lv->tuDong->cuaDong->activeSelf());
     f.tap(lv->tuDong->btnNut->gameObject());
@@ -195,7 +193,7 @@ TEST_F(FruitLevel, PlaysFromTheBasketToTheEatingSceneOnce) {
     EXPECT_EQ(rec->soundCount("sound_ingame/tu_lanh_xong"), 1);
     f.tap(lv->binhLamKem->gameObject());
     seconds(1.6);
-    Shot("6_lolly");
+    Shot("6_lolly", {lv->binhLamKem->kemDongLanh});
     EXPECT_EQ(mucBang, 0);
     seconds(2.0);
     EXPECT_EQ(mucBang, 1);
@@ -371,7 +369,7 @@ TEST_F(FruitLevel, DishIsEatenLollyByLollyInTheEatingScene) {
     ASSERT_EQ(lollies.size(), 3u);
     for (FoodMuc* l : lollies)
         EXPECT_EQ(input::RaycastTop(Screen::CanvasToScreen(CanvasOf(l->gameObject()))), l->gameObject()) << l->gameObject()->name;
-    Shot("7_meal");
+    Shot("7_meal", harness::ObjectsOf(lollies));
     int wins = 0;
     Signals::Get<ResultGameSignals>().AddListener(&wins, [&wins](ResultPlay r) { wins += r == ResultPlay::Win; });
     for (FoodMuc* l : lollies) {

@@ -214,6 +214,23 @@ TEST_F(GameExtensionTest, FlashCallsBackAtFullWhiteAndReturnsToItsPool) {
     EXPECT_EQ(World::get().FindFirst<FlashPanel>(), panel);
 }
 
+TEST_F(GameExtensionTest, HeartCallsBackAtFullAlphaAndReturnsToItsPoolLikeTheFlash) {
+    float alphaAtDone = -1;
+    TymPanel* panel = nullptr;
+    GameExtension::ShowTymWithCallBack(nullptr, TypeTym::TymVo, [&] {
+        panel = World::get().FindFirst<TymPanel>();
+        alphaAtDone = panel ? panel->tymImage->alpha() : -1;
+    });
+    frames(9);    // 0.15 s
+    EXPECT_FLOAT_EQ(alphaAtDone, 1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->tymImage->sprite, panel->tymVo);
+    frames(14);   // 0.383 s
+    EXPECT_TRUE(Pool::IsSpawned(panel->gameObject()));
+    frames(1);    // 0.4 s
+    EXPECT_FALSE(Pool::IsSpawned(panel->gameObject()));
+}
+
 TEST_F(GameExtensionTest, BrokenHeartPlaysTheWrongSoundRedHeartIsSilent) {
     GameExtension::ShowTymWithCallBack(nullptr, TypeTym::TymDo);
     frames(2);

@@ -1,14 +1,12 @@
-// A picture of each sorting level as the player first sees it, written to the temp folder
-// (tidyhands-shots/), and a check that every object starts on screen, clear of the game's
-// top and bottom bars, and is the one a press at its centre would take.
+// Each sorting level as the player first sees it: every object starts on screen, clear of the
+// game's top and bottom bars, shows in its place and is the one a press at its centre would
+// take. `make shots` keeps the pictures.
 #include "Scripts/GamePlay/XapXep/SortLevels.h"
 #include "Scripts/GamePlay/XapXep/lvOneSort.h"
 #include "engine/input/input.h"
-#include "engine/platform/offscreen.h"
 #include "harness/finger.h"
 #include "harness/fixture.h"
-
-#include <filesystem>
+#include "harness/screen.h"
 
 using namespace engine;
 
@@ -20,12 +18,6 @@ struct ScreenCase { const char* name; Template (*make)(); };
 
 class SortScreens : public EngineTest, public ::testing::WithParamInterface<ScreenCase> {};
 
-std::filesystem::path ShotDir() {
-    auto dir = std::filesystem::temp_directory_path() / "tidyhands-shots";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 } // namespace
 
 TEST_P(SortScreens, StartsWithEveryObjectOnScreenAndTouchable) {
@@ -34,7 +26,7 @@ TEST_P(SortScreens, StartsWithEveryObjectOnScreenAndTouchable) {
     ASSERT_NE(level, nullptr);
     level->GetComponent<BaseLevel>()->ShowView();
     frames(3);
-    int checked = 0;
+    std::vector<const Object*> checked;
     for (ItemSort* item : level->GetComponentsInChildren<ItemSort>()) {
         Object* o = item->gameObject();
         // The drawer keeps its two objects out of sight until it is opened.
@@ -46,11 +38,11 @@ TEST_P(SortScreens, StartsWithEveryObjectOnScreenAndTouchable) {
         EXPECT_LE(c.y + half.y, kCanvasHeight / 2 - kTopBar) << o->name;
         EXPECT_GE(c.y - half.y, -kCanvasHeight / 2 + kBottomBar) << o->name;
         EXPECT_EQ(input::RaycastTop(Screen::CanvasToScreen(c)), o) << o->name << " is covered";
-        ++checked;
+        checked.push_back(o);
     }
-    EXPECT_GT(checked, 0);
-    auto path = ShotDir() / (std::string(GetParam().name) + ".png");
-    EXPECT_TRUE(RenderSceneToPng(path.string()));
+    EXPECT_FALSE(checked.empty());
+    harness::ExpectShown(checked);
+    harness::KeepPicture(GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SortScreens,
@@ -72,14 +64,15 @@ TEST_F(SortScreenShots, DressingTableDrawerOpensOntoItsTwoObjects) {
     harness::Finger finger;
     finger.tap(lv->btnNganKeo);
     seconds(1.1);
-    int inside = 0;
+    std::vector<const Object*> inside;
     for (const ItemSortInfo& r : lv->itemSortInfos) {
         if (r.rectPosIncorrect->parent() != lv->nganKeo) continue;
         Vec2 c = harness::Finger::CanvasCentre(r.rectPosIncorrect);
         EXPECT_GE(c.y - r.rectPosIncorrect->size().y / 2, -kCanvasHeight / 2 + kBottomBar);
         EXPECT_EQ(input::RaycastTop(Screen::CanvasToScreen(c)), r.rectPosIncorrect) << r.rectPosIncorrect->name;
-        ++inside;
+        inside.push_back(r.rectPosIncorrect);
     }
-    EXPECT_EQ(inside, 2);
-    EXPECT_TRUE(RenderSceneToPng((ShotDir() / "lvOneSort_drawer_open.png").string()));
+    EXPECT_EQ(inside.size(), 2u);
+    harness::ExpectShown(inside);
+    harness::KeepPicture("lvOneSort_drawer_open");
 }

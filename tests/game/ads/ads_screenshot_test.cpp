@@ -1,11 +1,8 @@
 // Renders the banner strip, a medium rectangle and a rewarded overlay headless and checks the
-// pixels. The PNGs stay in the temp folder (tidyhands-ads-banner.png, tidyhands-ads-rewarded.png)
-// for a look with an image viewer.
+// pixels. `make shots` keeps the pictures (ads_banner.png, ads_rewarded.png).
 #include "ads_fixture.h"
 
-#include "engine/platform/offscreen.h"
-
-#include <filesystem>
+#include "harness/screen.h"
 
 class AdsScreenshotTest : public AdsTest {};
 
@@ -15,20 +12,13 @@ TEST_F(AdsScreenshotTest, BannerStripAndRewardedOverlayWithItsCountdown) {
     build(o);
     seconds(2);
     mgr->ShowMRecBanner(AdPosition::BottomCenter);
-    std::string banner = (std::filesystem::temp_directory_path() / "tidyhands-ads-banner.png").string();
     frames(1);
-    ASSERT_TRUE(engine::RenderSceneToPng(banner));
-
-    mgr->ShowRewardedVideo([](bool) {}, "TimeUp");
-    seconds(1.5);
-    std::string path = (std::filesystem::temp_directory_path() / "tidyhands-ads-rewarded.png").string();
-    ASSERT_TRUE(engine::RenderSceneToPng(path));
-
-    std::vector<uint8_t> px;
-    int w = 0, h = 0;
-    ASSERT_TRUE(engine::LoadPngRgba(banner, px, w, h));
-    ASSERT_EQ(w, 1080);
-    auto at = [&](int x, int y) { return &px[(size_t(y) * size_t(w) + size_t(x)) * 4]; };
+    harness::Screen screen(1080, 1920);
+    harness::Frame f = screen.draw();
+    harness::KeepPicture("ads_banner");
+    ASSERT_EQ(f.width, 1080);
+    const int w = f.width, h = f.height;
+    auto at = [&](int x, int y) { return &f.rgba[(size_t(y) * size_t(w) + size_t(x)) * 4]; };
     const uint8_t* strip = at(60, h - 20);   // white strip on the bottom edge
     EXPECT_GT(strip[0], 240);
     EXPECT_GT(strip[2], 240);
@@ -37,7 +27,10 @@ TEST_F(AdsScreenshotTest, BannerStripAndRewardedOverlayWithItsCountdown) {
     const uint8_t* above = at(540, 900);     // the game's clear colour above it
     EXPECT_LT(above[0], 245);
 
-    ASSERT_TRUE(engine::LoadPngRgba(path, px, w, h));
+    mgr->ShowRewardedVideo([](bool) {}, "TimeUp");
+    seconds(1.5);
+    f = screen.draw();
+    harness::KeepPicture("ads_rewarded");
     const uint8_t* dim = at(20, 20);         // the corner is covered by the dark overlay
     EXPECT_LT(dim[0], 40);
     // The progress fill (light blue) has reached past the left of its track, not the right.

@@ -83,7 +83,7 @@ TEST_F(PetBath, PlaysFromShowViewToOneWin) {
     auto* lv = Show<Cambipara>(CambiparaTemplate());
     ASSERT_NE(lv, nullptr);
     seconds(1.1);
-    Shot("Cambipara_start");
+    Shot("Cambipara_start", Loose(lv->rac, {lv->trash->gameObject()}));
     ASSERT_GT(DrawnAlpha(DirtAndItsSpots(lv)), 0.3f) << "the capybara comes in muddy";
     EXPECT_FALSE(lv->voiSen->gameObject()->activeSelf()) << "no tray before the litter is gone";
     // 1. Litter.
@@ -113,7 +113,7 @@ TEST_F(PetBath, PlaysFromShowViewToOneWin) {
     }
     ASSERT_EQ(lv->step(), 4);
     seconds(1.2);
-    Shot("Cambipara_mid");
+    Shot("Cambipara_mid", {lv->cambi->gameObject(), lv->banChaiLong->gameObject(), lv->_bots.front()->gameObject()});
     // 4. Scrub: end on a bubble.
     DropAt(lv->banChaiLong->gameObject(), Centre(lv->bongBong[2]->gameObject()));
     ASSERT_EQ(lv->step(), 5);
@@ -138,7 +138,7 @@ TEST_F(PetBath, PlaysFromShowViewToOneWin) {
     ExpectOneWinThatStays();
     // The dirt went with the shower, the spots on it too: nothing of it is left on the fur.
     EXPECT_EQ(DrawnAlpha(DirtAndItsSpots(lv)), 0);
-    Shot("Cambipara_win");
+    Shot("Cambipara_win", {lv->cambi->gameObject()});
 }
 
 // The release that finishes a step brings the whole tray in again; the tool in the hand must

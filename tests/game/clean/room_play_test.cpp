@@ -29,7 +29,7 @@ protected:
 TEST_F(RoomPlay, PlaysFromShowViewToOneWin) {
     auto* lv = Show<CleanRoom>(CleanRoomTemplate());
     ASSERT_NE(lv, nullptr);
-    Shot("CleanRoom_start");
+    Shot("CleanRoom_start", Loose(lv->itemBed, Loose(lv->khungGiuong)));
     CarryOff(lv->itemBed);
     ASSERT_EQ(lv->step(), 2);
     CarryOff(lv->khungGiuong);
@@ -38,7 +38,7 @@ TEST_F(RoomPlay, PlaysFromShowViewToOneWin) {
     finger.tap(lv->trash->napThung);
     seconds(0.6);
     ASSERT_TRUE(lv->trash->isOpen());
-    Shot("CleanRoom_mid");
+    Shot("CleanRoom_mid", Loose(lv->rac, {lv->trash->gameObject()}));
     for (ItemSortInfo& r : lv->rac) Place(r);
     ASSERT_EQ(lv->step(), 4);
     seconds(1.2);

@@ -25,7 +25,7 @@ protected:
 TEST_F(TablePlay, PlaysFromShowViewToOneWin) {
     auto* lv = Show<CleanTable>(CleanTableTemplate());
     ASSERT_NE(lv, nullptr);
-    Shot("CleanTable_start");
+    Shot("CleanTable_start", Loose(lv->rac, {lv->meomeo->gameObject()}));
     // 1. The cat runs off; a second press doesn't bring the bin twice.
     finger.tap(lv->meomeo);
     finger.tap(lv->meomeo);
@@ -43,7 +43,7 @@ TEST_F(TablePlay, PlaysFromShowViewToOneWin) {
     Place(lv->napMuc);
     seconds(1.2);
     // 5. and 6. The jars, then the table things.
-    Shot("CleanTable_mid");
+    Shot("CleanTable_mid", Loose(lv->loMau, Loose(lv->itemTable)));
     for (ItemSortInfo& r : lv->loMau) Place(r);
     seconds(1.2);
     for (ItemSortInfo& r : lv->itemTable) Place(r);

@@ -2,20 +2,11 @@
 // eating scene once, 3.5 s after the finished plate starts, and nothing more happens after.
 #include "kimbap_fixture.h"
 
-#include "engine/platform/offscreen.h"
-
-#include <filesystem>
-
-namespace {
-std::filesystem::path ShotDir() {
-    auto dir = std::filesystem::temp_directory_path() / "tidyhands-shots";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-} // namespace
+#include "harness/screen.h"
 
 TEST_F(KimbapTest, PlaysFromTheCookerToTheDishOnce) {
-    EXPECT_TRUE(engine::RenderSceneToPng((ShotDir() / "Lv3Muc_start.png").string()));
+    harness::ExpectShown({lv->noiCom->gameObject()});
+    harness::KeepPicture("Lv3Muc_start");
     PlayCooker();
     ASSERT_TRUE(lv->noiCom->batCom->IsDonMucCom());
     EXPECT_FALSE(lv->noiCom->rectNoi->activeSelf());
@@ -29,7 +20,8 @@ TEST_F(KimbapTest, PlaysFromTheCookerToTheDishOnce) {
     EXPECT_EQ(lv->cuonKimbap->comInLaRong->_indexCha, ConInLaRong::kSteps);
     LayFillings();
     ASSERT_TRUE(lv->cuonKimbap->IsCuon());
-    EXPECT_TRUE(engine::RenderSceneToPng((ShotDir() / "Lv3Muc_mat.png").string()));
+    harness::ExpectShown({lv->cuonKimbap->gameObject()});
+    harness::KeepPicture("Lv3Muc_mat");
     SwipeMat({0, 150});
     ASSERT_TRUE(lv->cuonKimbap->rolled());
     seconds(3.3);
@@ -44,7 +36,8 @@ TEST_F(KimbapTest, PlaysFromTheCookerToTheDishOnce) {
     seconds(0.3);
     EXPECT_EQ(dishes, 1);
     EXPECT_EQ(rec->soundCount("sound_ui/hoan_thanh"), 1);
-    EXPECT_TRUE(engine::RenderSceneToPng((ShotDir() / "Lv3Muc_plate.png").string()));
+    harness::ExpectShown({lv->diaKimBap->gameObject()});
+    harness::KeepPicture("Lv3Muc_plate");
     seconds(5);
     EXPECT_EQ(dishes, 1);
     EXPECT_EQ(results, 0);   // the eating scene, not the level, reports the win

@@ -8,6 +8,7 @@
 #include "engine/platform/offscreen.h"
 
 #include <filesystem>
+#include "harness/screen.h"
 
 using engine::Vec2;
 
@@ -257,8 +258,6 @@ TEST_F(KimbapMatTest, MatRollsOnceOnAnUpwardSwipeAfterTheSausage) {
     EXPECT_FALSE(m->rolled());   // the fillings are not on yet
     LayFillings();
     ASSERT_TRUE(m->IsCuon());
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tidyhands-shots";
-    std::filesystem::create_directories(dir);
     SwipeMat({0, -150});
     SwipeMat({200, 0});
     EXPECT_FALSE(m->rolled());
@@ -266,7 +265,8 @@ TEST_F(KimbapMatTest, MatRollsOnceOnAnUpwardSwipeAfterTheSausage) {
     EXPECT_TRUE(m->rolled());
     EXPECT_TRUE(rec->logs().contains("frame cuon"));
     seconds(1.0);
-    EXPECT_TRUE(engine::RenderSceneToPng((dir / "Lv3Muc_rolling.png").string()));
+    harness::ExpectShown({m->gameObject()});
+    harness::KeepPicture("Lv3Muc_rolling");
     seconds(2.3);
     SwipeMat({0, 150});   // no second roll during the cuts
     EXPECT_EQ(rec->logs().count("frame cuon"), 1);
@@ -277,9 +277,8 @@ TEST_F(KimbapTest, BoardMidwayPicture) {
     PlayCooker();
     seconds(3.1);
     Rub(lv->thotKimbap->itenNao, {0, -150}, 1.0);
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tidyhands-shots";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(engine::RenderSceneToPng((dir / "Lv3Muc_grating.png").string()));
+    harness::ExpectShown({lv->thotKimbap->gameObject(), lv->thotKimbap->itenNao->gameObject()});
+    harness::KeepPicture("Lv3Muc_grating");
     EXPECT_FALSE(lv->thotKimbap->peiceNaos->IsDone());
     finger.press(lv->thotKimbap->peiceNaos);   // an incomplete heap doesn't gather
     finger.release();

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include "harness/screen.h"
 
 using namespace engine;
 using harness::Finger;
@@ -31,12 +32,6 @@ protected:
         lv->ShowView();
         frames(2);
         return lv;
-    }
-    void shot(const std::string& name) {
-        const char* env = std::getenv("TIDYHANDS_SCREENS_DIR");
-        std::filesystem::path dir = env ? std::filesystem::path(env) : dataDir_ / "screens";
-        std::filesystem::create_directories(dir);
-        ASSERT_TRUE(RenderSceneToPng((dir / name).string(), 540, 960));
     }
     const ItemHamburgerInfo& record(Kind k, int nth = 0) {
         for (const ItemHamburgerInfo& r : lv->itemHamburgerInfos)
@@ -64,7 +59,9 @@ protected:
 
 TEST_F(BurgerLevelTest, StacksInOrderAndHandsOverToTheMealOnce) {
     start();
-    shot("burger_start.png");
+    std::vector<ItemHamburger*> kinds;
+    for (const ItemHamburgerInfo& r : lv->itemHamburgerInfos) kinds.push_back(r.itemIncorrect);
+    harness::ExpectPicture("burger_start", harness::ObjectsOf(kinds));
     for (const ItemHamburgerInfo& r : lv->itemHamburgerInfos) {
         SCOPED_TRACE(r.itemIncorrect->gameObject()->name);
         ASSERT_EQ(lv->indexNguyenLieu(), static_cast<int>(r.typeNguyenLieuHamburger));
@@ -72,12 +69,12 @@ TEST_F(BurgerLevelTest, StacksInOrderAndHandsOverToTheMealOnce) {
         const bool sauce = r.itemIncorrect->IsSauce();
         seconds(sauce ? 0.6 : 0.35);
         EXPECT_TRUE(r.IsDonItemHamburger());
-        if (r.typeNguyenLieuHamburger == Kind::hanhTay) shot("burger_mid.png");
+        if (r.typeNguyenLieuHamburger == Kind::hanhTay) harness::ExpectPicture("burger_mid", {r.itemCorrect});
         if (sauce) seconds(r.itemIncorrect->TimeAnim() + 0.4);   // the bottle squirts and goes home
     }
     EXPECT_EQ(lv->indexNguyenLieu(), 8);
     // The top bun flies in over everything on the counter, the sauce bottles included.
-    shot("burger_finale.png");
+    harness::ExpectPicture("burger_finale", {lv->matTrenHamburger});
     const int bun = DrawnAt(lv->matTrenHamburger->GetComponent<Image>());
     ASSERT_GE(bun, 0);
     for (Kind k : {Kind::mayonnaise, Kind::tuongOt}) EXPECT_LT(DrawnAt(record(k).itemIncorrect->img), bun) << static_cast<int>(k);
@@ -88,7 +85,7 @@ TEST_F(BurgerLevelTest, StacksInOrderAndHandsOverToTheMealOnce) {
     seconds(0.5);
     EXPECT_EQ(rec->soundCount("sound_ui/hoan_thanh"), 1);
     EXPECT_NEAR(Vec3::Distance2D(lv->matTrenHamburger->position(), lv->posMatTrenHamburger->position()), 0, 1e-3);
-    shot("burger_done.png");
+    harness::ExpectPicture("burger_done", {lv->matTrenHamburger});
     EXPECT_EQ(dishes, 0);
     seconds(2.1);
     EXPECT_EQ(dishes, 1);

@@ -71,7 +71,8 @@ protected:
 };
 
 TEST_F(ShrimpStepsTest, WashingPercentRoundsHalvesToEvenAndNinetyDoesNotFinish) {
-    struct Case { float progress; float percent; } cases[] = {{0.904f, 90}, {0.906f, 91}, {0.905f, 90}, {0.915f, 92}};
+    // 0.125, 0.375, 0.625 and 0.875 are the only fractions whose percentage is an exact half.
+    struct Case { float progress; float percent; } cases[] = {{0.904f, 90}, {0.906f, 91}, {0.125f, 12}, {0.375f, 38}, {0.625f, 62}, {0.875f, 88}};
     for (const Case& c : cases) {
         lv->tom->OnEraseProgress(c.progress);
         EXPECT_FLOAT_EQ(lv->tom->progressChai, c.percent) << c.progress;

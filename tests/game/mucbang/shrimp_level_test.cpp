@@ -1,15 +1,11 @@
 // The shrimp level played through with the finger, and the rules of its steps that matter.
-// Screens go to TIDYHANDS_SCREENS_DIR when it is set.
 #include "game/game_fixture.h"
 
 #include "Scripts/Extension/GameSignals.h"
 #include "Scripts/GamePlay/MucBang/Level2/lvTwoMuc.h"
 
 #include "engine/core/world.h"
-#include "engine/platform/offscreen.h"
-
-#include <cstdlib>
-#include <filesystem>
+#include "harness/screen.h"
 
 using namespace engine;
 using harness::Finger;
@@ -34,12 +30,6 @@ protected:
         lv->ShowView();
         frames(2);
         return lv;
-    }
-    void shot(const std::string& name) {
-        const char* env = std::getenv("TIDYHANDS_SCREENS_DIR");
-        std::filesystem::path dir = env ? std::filesystem::path(env) : dataDir_ / "screens";
-        std::filesystem::create_directories(dir);
-        ASSERT_TRUE(RenderSceneToPng((dir / name).string(), 540, 960));
     }
     // Back and forth over the shrimp with the brush until the scrub is over.
     void scrub() {
@@ -92,7 +82,7 @@ protected:
 
 TEST_F(ShrimpLevelTest, PlaysFromTheBasinToTheEatingSceneOnce) {
     start();
-    shot("shrimp_start.png");
+    harness::ExpectPicture("shrimp_start", {lv->bonRua, lv->banChai->gameObject(), lv->tom->rectTom});
     EXPECT_TRUE(lv->bonRua->activeSelf());
     EXPECT_FALSE(lv->bep->activeSelf());
 
@@ -100,7 +90,7 @@ TEST_F(ShrimpLevelTest, PlaysFromTheBasinToTheEatingSceneOnce) {
     EXPECT_GT(lv->tom->progressChai, 90);
     EXPECT_FALSE(lv->tom->bunTom->gameObject()->activeSelf());
     EXPECT_TRUE(lv->voi->enableDrag);
-    shot("shrimp_rinse.png");
+    harness::ExpectPicture("shrimp_rinse", {lv->voi->gameObject(), lv->tom->rectTom});
     rinse();
     EXPECT_FALSE(lv->voi->enableDrag);
     EXPECT_NEAR(lv->tom->banTom->color.a, 0, 0.01) << "the rinse washed the dirty look off";
@@ -116,7 +106,7 @@ TEST_F(ShrimpLevelTest, PlaysFromTheBasinToTheEatingSceneOnce) {
     Finger().drag(lv->tom->rectTom, lv->nuocInNoi, 0.5);
     EXPECT_EQ(lv->tom->rectTom->parent(), lv->vatLieuSong);
     seconds(1.0);
-    shot("shrimp_boiling.png");
+    harness::ExpectPicture("shrimp_boiling", {lv->bep, lv->tom->rectTom});
     seconds(lv->kCookTime);
     EXPECT_EQ(lv->tom->rectTom->parent(), lv->vatLieuChin);
     EXPECT_EQ(rec->soundCount("sound_ingame/tom_hum_nau_xong"), 1);
@@ -137,7 +127,7 @@ TEST_F(ShrimpLevelTest, PlaysFromTheBasinToTheEatingSceneOnce) {
     EXPECT_FALSE(lv->tom->btnCangPhai->interactable) << "a part done can't be chosen again";
     Finger().tap("CangTraiLight");
     seconds(0.4);
-    shot("shrimp_peel.png");
+    harness::ExpectPicture("shrimp_peel", {lv->frameBocTom->gameObject()});
     seconds(0.6);
     Finger().tap(Target::At({0, -800}));   // off the panel: nothing
     crack(lv->frameBocTom->dapCangLeft, "CangTraiLight");
@@ -158,7 +148,7 @@ TEST_F(ShrimpLevelTest, PlaysFromTheBasinToTheEatingSceneOnce) {
     EXPECT_GT(waited, 2.4);
     EXPECT_LT(waited, 3.1);
     EXPECT_EQ(lv->tom->rectTom->parent(), lv->diaTomBoc);
-    shot("shrimp_served.png");
+    harness::ExpectPicture("shrimp_served", {lv->diaTomBoc, lv->tom->rectTom});
     seconds(0.6);
     EXPECT_EQ(dishes, 0) << "the eating scene comes at the flash's full opacity";
     seconds(0.1);

@@ -19,7 +19,7 @@ TEST_F(PizzaTest, DishIsEatenSliceBySliceInTheEatingScene) {
     std::vector<FoodMuc*> slices = meal->foodMuc[0].foodMuc;
     ASSERT_EQ(slices.size(), 6u);
     for (FoodMuc* s : slices) ExpectTouchable(s->gameObject());
-    Shot("pizza_meal");
+    Shot("pizza_meal", harness::ObjectsOf(slices));
     int wins = 0;
     Signals::Get<ResultGameSignals>().AddListener(&wins, [&wins](ResultPlay r) { wins += r == ResultPlay::Win; });
     for (FoodMuc* s : slices) {

@@ -9,10 +9,11 @@
 #include "Scripts/Sounds/SoundManager.h"
 
 #include "engine/input/input.h"
-#include "engine/platform/offscreen.h"
+#include "harness/screen.h"
 
 #include <cmath>
-#include <filesystem>
+#include <string>
+#include <vector>
 
 class PizzaTest : public GameTest {
 protected:
@@ -120,11 +121,10 @@ protected:
         EXPECT_EQ(engine::input::RaycastTop(engine::Screen::CanvasToScreen(c)), o) << o->name << " is covered";
     }
 
-    void Shot(const std::string& name) {
-        auto dir = std::filesystem::temp_directory_path() / "tidyhands-shots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(engine::RenderSceneToPng((dir / (name + ".png")).string()));
+    static void Shot(const std::string& name, const std::vector<const engine::Object*>& mustShow) {
+        harness::ExpectPicture(name, mustShow);
     }
+    static const engine::Object* O(const engine::Component* c) { return c ? c->gameObject() : nullptr; }
 
     lvOneMuc* lv = nullptr;
     harness::Finger finger;

@@ -44,7 +44,8 @@ TEST_F(PizzaTest, RubFinishesAtAReleaseAboveNinetyPercent) {
     lv->pizza->InitScratchSotCaChua([&done] { ++done; }, 1.0f);
     frames(2);
     struct Case { float progress; int percent; bool finishes; };
-    const Case cases[] = {{0.5f, 50, false}, {0.90f, 90, false}, {0.905f, 90, false}, {0.915f, 92, true}};
+    // 0.625 and 0.875 make exact halves (62.5, 87.5), which round to the even percentage.
+    const Case cases[] = {{0.5f, 50, false}, {0.625f, 62, false}, {0.875f, 88, false}, {0.90f, 90, false}, {0.904f, 90, false}, {0.915f, 92, true}};
     for (const Case& c : cases) {
         rec->clear();
         lv->pizza->OnEraseProgress(c.progress);
@@ -79,7 +80,7 @@ TEST_F(PizzaTest, RealRubbingFillsTheBarAndOpensTheNextButton) {
     EXPECT_FALSE(lv->btnChess->gameObject()->activeInHierarchy());
     EXPECT_GT(lv->pizza->imgFill->fillAmount, 0.2f);
     EXPECT_LT(lv->pizza->imgFill->fillAmount, 0.9f);
-    Shot("pizza_sauce_half");
+    Shot("pizza_sauce_half", {O(lv->pizza), O(lv->pizza->imgFill)});
     Scrub();
     EXPECT_TRUE(lv->btnChess->gameObject()->activeInHierarchy());
     EXPECT_FALSE(lv->pizza->scCachua->gameObject()->activeInHierarchy()) << "the cover goes, the sauce stays";
@@ -156,7 +157,7 @@ TEST_F(PizzaTest, OvenAndBoardTakeThePizzaWithinTheirRadii) {
     seconds(0.6);
     EXPECT_TRUE(lv->cuaLoDong->activeSelf());
     EXPECT_EQ(rec->soundCount("sound_ui/ticking"), 1);
-    Shot("pizza_baking");
+    Shot("pizza_baking", {lv->lo, lv->cuaLoDong});
     seconds(2.0);
     EXPECT_EQ(rec->soundCount("sound_ingame/may_nuong_banh_done"), 1);
     EXPECT_EQ(lv->pizza->imgPizza->sprite, lv->pizza->pizzaChin);

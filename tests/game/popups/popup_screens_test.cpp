@@ -1,14 +1,15 @@
-// Pictures of the result and settings popups in both languages, drawn headless. Set
-// TIDYHANDS_SCREENS_DIR to keep them; otherwise they go to the test's scratch folder.
+// The result and settings popups drawn headless in both languages: their captions follow the
+// language, are drawn, and the popup sits over a dimmed game. `make shots` keeps the pictures.
 #include "popup_fixture.h"
 
+#include "Scripts/Popup/LanguageTxt.h"
 #include "Scripts/Popup/ResultGame.h"
 #include "Scripts/Popup/Setting.h"
 
-#include "engine/platform/offscreen.h"
+#include "harness/screen.h"
 
-#include <cstdlib>
-#include <filesystem>
+#include <algorithm>
+#include <map>
 
 namespace {
 // A stand-in game screen behind the popup, so the dim has something to darken.
@@ -23,50 +24,85 @@ void levelBackdrop() {
 }
 
 size_t pixel(int x, int y, int w) { return (static_cast<size_t>(y) * w + x) * 4; }
+
+// Every caption the popup shows now, in tree order.
+std::vector<std::string> captionsOf(const engine::Object* popup) {
+    std::vector<std::string> out;
+    for (engine::Text* t : popup->GetComponentsInChildren<engine::Text>())
+        if (!t->text.empty()) out.push_back(t->text);
+    return out;
+}
+
+std::vector<std::string> drawnTexts() {
+    engine::DrawList list;
+    engine::BuildDrawList(list);
+    std::vector<std::string> out;
+    for (const engine::DrawText& t : list.texts()) out.push_back(t.text);
+    return out;
+}
 } // namespace
 
 TEST_F(PopupTest, ResultAndSettingsPopupsDrawInBothLanguages) {
-    const char* env = std::getenv("TIDYHANDS_SCREENS_DIR");
-    std::filesystem::path dir = env ? std::filesystem::path(env) : dataDir_ / "screens";
-    std::filesystem::create_directories(dir);
     levelBackdrop();
     model().SetCurrentLevel(0);
 
-    struct Shot { const char* file; int language; bool result; ResultPlay play; };
+    struct Shot { const char* name; const char* popup; int language; bool result; ResultPlay play; };
     const Shot shots[] = {
-        {"result_win_en.png", 0, true, ResultPlay::Win},
-        {"result_lose_vi.png", 1, true, ResultPlay::Lose},
-        {"result_win_vi.png", 1, true, ResultPlay::Win},
-        {"setting_en.png", 0, false, ResultPlay::Win},
-        {"setting_vi.png", 1, false, ResultPlay::Win},
+        {"result_win_en", "win", 0, true, ResultPlay::Win},
+        {"result_lose_vi", "lose", 1, true, ResultPlay::Lose},
+        {"result_win_vi", "win", 1, true, ResultPlay::Win},
+        {"result_lose_en", "lose", 0, true, ResultPlay::Lose},
+        {"setting_en", "setting", 0, false, ResultPlay::Win},
+        {"setting_vi", "setting", 1, false, ResultPlay::Win},
     };
-    const int w = 540, h = 960;
+    std::map<std::string, std::map<int, std::vector<std::string>>> captions;   // popup -> language -> captions
     for (const Shot& s : shots) {
-        SCOPED_TRACE(s.file);
+        SCOPED_TRACE(s.name);
         model().SetLanguage(s.language);
         engine::Signals::Get<ChangeLanguageSignals>().Dispatch();
         model().levelSaveGame = model().LevelDefault();
+        engine::Object* popup = nullptr;
         if (s.result) {
             PopupManager::OpenPopup<ResultGame>([&](ResultGame* p) {
                 p->ShowView(engine::sprites::Emoji("🍕", 256), s.play, [] {});
             });
+            popup = PopupManager::GetPopup<ResultGame>()->gameObject();
         } else {
             PopupManager::OpenPopup<Setting>();
+            popup = PopupManager::GetPopup<Setting>()->gameObject();
         }
         seconds(0.5);
-        const std::string path = (dir / s.file).string();
-        ASSERT_TRUE(engine::RenderSceneToPng(path, w, h));
-        std::vector<uint8_t> px;
-        int pw = 0, ph = 0;
-        ASSERT_TRUE(engine::LoadPngRgba(path, px, pw, ph));
-        ASSERT_EQ(pw, w);
+
+        // Each label with two languages shows the one chosen, and is drawn.
+        const std::vector<std::string> drawn = drawnTexts();
+        int labels = 0;
+        for (LanguageTxt* l : popup->GetComponentsInChildren<LanguageTxt>()) {
+            const engine::Text* t = l->GetComponent<engine::Text>();
+            ASSERT_NE(t, nullptr) << l->gameObject()->name;
+            EXPECT_EQ(t->text, s.language == 1 ? l->txtVietNam : l->txtEnglish) << l->gameObject()->name;
+            EXPECT_NE(std::find(drawn.begin(), drawn.end(), t->text), drawn.end()) << "'" << t->text << "' isn't drawn";
+            ++labels;
+        }
+        EXPECT_GT(labels, 0);
+        captions[s.popup][s.language] = captionsOf(popup);
+
+        harness::Screen screen;
+        const harness::Frame f = screen.draw();
+        ASSERT_FALSE(f.rgba.empty());
         // The backdrop's sky blue shows darkened by the dim in the top corner.
-        size_t corner = pixel(5, 5, pw);
-        EXPECT_LT(px[corner + 2], 0xF0 * 0.6);
+        size_t corner = pixel(5, 5, f.width);
+        EXPECT_LT(f.rgba[corner + 2], 0xF0 * 0.6);
         // The panel's paper colour fills the panel near its left edge.
-        size_t paper = pixel(w / 2 - 200, h / 2 + 60, pw);
-        EXPECT_GT(px[paper], 230);
-        EXPECT_GT(px[paper + 1], 220);
+        size_t paper = pixel(f.width / 2 - 200, f.height / 2 + 60, f.width);
+        EXPECT_GT(f.rgba[paper], 230);
+        EXPECT_GT(f.rgba[paper + 1], 220);
+        harness::KeepPicture(s.name);
         PopupManager::CloseAllPopup();
+    }
+    for (const auto& [popup, byLanguage] : captions) {
+        SCOPED_TRACE(popup);
+        ASSERT_EQ(byLanguage.size(), 2u);
+        EXPECT_FALSE(byLanguage.at(0).empty());
+        EXPECT_NE(byLanguage.at(0), byLanguage.at(1)) << "the captions don't change with the language";
     }
 }

@@ -7,14 +7,15 @@ using namespace engine;
 
 class BicyclePlay : public RepairTest {};
 
-TEST_F(BicyclePlay, Screens) {
+TEST_F(BicyclePlay, StartsWithTheBikeAndItsLitterThenTheSaddleCloseUp) {
     auto* lv = Show<lv2Repair>(lv2RepairTemplate());
     ASSERT_NE(lv, nullptr);
     seconds(1.2);
-    Shot("lv2Repair_start");
+    Shot("lv2Repair_start", Loose(lv->rac, {lv->xeDap->gameObject(), lv->trash->gameObject()}));
     lv->repairYen->Repair([] {});
     seconds(1.2);
-    Shot("RepairYen_start");
+    RepairYen* y = lv->repairYen;
+    Shot("RepairYen_start", {y->gameObject(), y->binhXit->gameObject()});
 }
 
 namespace {
@@ -122,7 +123,7 @@ TEST_F(BicyclePlay, PlaysFromShowViewThroughTheSaddleToOneWin) {
     DropAt(y->loKeoDanYen->gameObject(), Centre(y->posXitKeo));
     seconds(2.2);
     ASSERT_EQ(y->_typeDungCuSuaYen, TypeDungCuSuaYen::banChai);
-    Shot("RepairYen_mid");
+    Shot("RepairYen_mid", {y->banChaiXe->gameObject()});
     // 7: brush smooth.
     for (int i = 0; i < 4 && y->_typeDungCuSuaYen == TypeDungCuSuaYen::banChai; ++i)
         for (RubfoilManager* l : y->scChaKeo) Sweep(y->banChaiXe->gameObject(), nullptr, CanvasBox(l), 30);
@@ -135,7 +136,7 @@ TEST_F(BicyclePlay, PlaysFromShowViewThroughTheSaddleToOneWin) {
     seconds(1.3);
     EXPECT_FALSE(y->gameObject()->activeSelf());
     EXPECT_FALSE(x->yenXeHong->activeSelf());
-    Shot("lv2Repair_end");
+    Shot("lv2Repair_end", {x->gameObject()});
     seconds(2.1);
     EXPECT_EQ(rec->soundCount("sound_ui/hoan_thanh"), 2);
     ExpectOneWinThatStays();

@@ -4,11 +4,10 @@
 #include "Scripts/Extension/GameSignals.h"
 #include "Scripts/GamePlay/BaseLevel.h"
 #include "Scripts/Sounds/SoundManager.h"
-#include "engine/platform/offscreen.h"
 #include "harness/finger.h"
 #include "harness/level_fixture.h"
+#include "harness/screen.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,10 +47,14 @@ protected:
         seconds(5);
         EXPECT_EQ(results, std::vector<ResultPlay>{ResultPlay::Win});
     }
-    static void Shot(const std::string& name) {
-        auto dir = std::filesystem::temp_directory_path() / "tidyhands-shots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(engine::RenderSceneToPng((dir / (name + ".png")).string()));
+    static void Shot(const std::string& name, const std::vector<const engine::Object*>& mustShow) {
+        harness::ExpectPicture(name, mustShow);
+    }
+    // The objects of sortable records, where the player finds them.
+    template <class Records>
+    static std::vector<const engine::Object*> Loose(const Records& records, std::vector<const engine::Object*> more = {}) {
+        for (const auto& r : records) more.push_back(r.rectPosIncorrect);
+        return more;
     }
 
 };

@@ -6,10 +6,11 @@ using namespace engine;
 
 class ScooterPlay : public RepairTest {};
 
-TEST_F(ScooterPlay, Screens) {
+TEST_F(ScooterPlay, StartsWithTheMuddyScooterAndItsWheelInSight) {
     auto* lv = Show<Lv1Repair>(Lv1RepairTemplate());
     ASSERT_NE(lv, nullptr);
-    Shot("Lv1Repair_start");
+    XeTruot* x = lv->xeTruot;
+    Shot("Lv1Repair_start", {x->gameObject(), x->banhXeTruot->gameObject(), x->banXe->gameObject()});
 }
 
 namespace {
@@ -60,12 +61,16 @@ TEST_F(ScooterPlay, PlaysFromShowViewToOneWin) {
     // 1. Pull the wheel off.
     DropAt(x->banhXeTruot->gameObject(), Centre(x->banhXeTruot->gameObject()) + Vec2{-300, -260});
     seconds(0.6);
-    Shot("Lv1Repair_wheel_off");
+    Shot("Lv1Repair_wheel_off", {x->banXe->gameObject()});
     EXPECT_TRUE(lv->reLauXe->gameObject()->activeSelf());
     seconds(0.6);
-    // 2. Wipe the mud.
-    for (int i = 0; i < 4 && x->banXe->gameObject()->activeSelf(); ++i) Sweep(lv->reLauXe->gameObject(), lv->reLauXe->dauChui, CanvasBox(x->banXe));
+    // 2. Wipe the mud: a good part of its box looks different once it is gone.
+    harness::Screen screen;
+    const Rect mud = CanvasBox(x->banXe);
+    const harness::Frame muddy = screen.draw();
+    for (int i = 0; i < 4 && x->banXe->gameObject()->activeSelf(); ++i) Sweep(lv->reLauXe->gameObject(), lv->reLauXe->dauChui, mud);
     ASSERT_FALSE(x->banXe->gameObject()->activeSelf()) << x->banXe->Progress->currentProgress();
+    EXPECT_GT(harness::Screen::changed(muddy, screen.draw(), mud), harness::Screen::pixelsIn(muddy, mud) / 10);
     seconds(1.2);
     // 3. Foam.
     std::vector<Vec2> spots;
@@ -99,8 +104,8 @@ TEST_F(ScooterPlay, PlaysFromShowViewToOneWin) {
     finger.tap(x->banhXeTruot->btnSelect);
     seconds(0.5);
     ASSERT_TRUE(lv->bgRepair->gameObject()->activeSelf());
-    Shot("Lv1Repair_hammer");
     Hammer* h = lv->bgRepair->dapBanhXe->hammer;
+    Shot("Lv1Repair_hammer", {lv->bgRepair->gameObject(), h->gameObject()});
     finger.press(h).moveTo(Centre(h->gameObject()) + Vec2{-150, 200}, 0.8).moveTo(Centre(h->gameObject()) + Vec2{-300, 100}, 0.8)
         .moveTo(Centre(h->gameObject()) + Vec2{-100, 250}, 0.8).release();
     seconds(0.4);
@@ -118,7 +123,7 @@ TEST_F(ScooterPlay, PlaysFromShowViewToOneWin) {
     finger.tap(lv->btnStickerStar);
     EXPECT_EQ(wins(), 0);
     finger.tap(lv->btnStickerToe);
-    Shot("Lv1Repair_end");
+    Shot("Lv1Repair_end", {x->gameObject(), x->banhXeSin->gameObject()});
     seconds(2.1);
     EXPECT_EQ(rec->soundCount("sound_ui/hoan_thanh"), 1);
     ExpectOneWinThatStays();
