@@ -92,7 +92,8 @@ TEST_F(CurvedText, TheDrawnWordArchesOverItsCentre) {
     sign("TIDYHANDS", 260);
     text->fontSize = 90;
     text->bold = true;
-    const std::string path = (std::filesystem::temp_directory_path() / "tidyhands-curved-text.png").string();
+    std::filesystem::create_directories(dataDir_);
+    const std::string path = (dataDir_ / "curved-text.png").string();
     ASSERT_TRUE(RenderSceneToPng(path, 540, 960));
     std::vector<uint8_t> px;
     int w = 0, h = 0;
