@@ -3,9 +3,11 @@
 // wallet's; the case and the wallet, open until filled, then close and go on top of them.
 #include "Scripts/GamePlay/XapXep/Lv3Sort.h"
 #include "Scripts/GamePlay/XapXep/SortLevels.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 
 using namespace engine;
+using namespace scenekit;
 using namespace sortkit;
 
 namespace {

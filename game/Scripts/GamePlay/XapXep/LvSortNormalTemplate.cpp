@@ -1,9 +1,11 @@
 // The toy room: eight toys lie on the rug; each has its outlined place on the bookcase.
 #include "Scripts/GamePlay/XapXep/LvSortNormal.h"
 #include "Scripts/GamePlay/XapXep/SortLevels.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 
 using namespace engine;
+using namespace scenekit;
 using namespace sortkit;
 
 namespace {

@@ -4,44 +4,7 @@ using namespace engine;
 
 namespace sortkit {
 
-Object* Layer(Object& parent, const std::string& name) {
-    Object* o = Object::Create(name, &parent);
-    o->sizeDelta = {kCanvasWidth, kCanvasHeight};
-    return o;
-}
-
-Image* Decor(Object& parent, const std::string& name, SpriteRef sprite, Vec2 pos, Vec2 size, float rotation, Color tint) {
-    Object* o = Object::Create(name, &parent);
-    o->anchoredPosition = pos;
-    o->sizeDelta = size;
-    o->localRotation = rotation;
-    Image* im = o->AddComponent<Image>();
-    im->sprite = std::move(sprite);
-    im->color = tint;
-    im->raycastTarget = false;
-    im->preserveAspect = im->sprite && !im->sprite->emoji.empty();
-    return im;
-}
-
-Image* Fill(Object& parent, const std::string& name, Color color, Vec2 pos, Vec2 size) {
-    return Decor(parent, name, nullptr, pos, size, 0, color);
-}
-
-SpriteRef Box(Color fill, Vec2 size, float radius, Color outline, float outlineWidth) {
-    return sprites::RoundedRect(fill, size, radius, outline, outlineWidth);
-}
-
-SpriteRef Ball(Color fill, Vec2 size, Color outline, float outlineWidth) {
-    return sprites::Shape(ShapeKind::Circle, fill, size, outline, outlineWidth);
-}
-
-SpriteRef Oval(Color fill, Vec2 size, Color outline, float outlineWidth) {
-    return sprites::Shape(ShapeKind::Ellipse, fill, size, outline, outlineWidth);
-}
-
-SpriteRef Label(SpriteRef base, const std::string& text, Color color, float size) {
-    return sprites::WithLabel(std::move(base), text, color, size);
-}
+using scenekit::Decor;
 
 ItemSortInfo AddRecord(const Layers& layers, const Piece& p, Object* slotParent) {
     Object* placeParent = slotParent ? slotParent : layers.slots;

@@ -1,9 +1,10 @@
-// Building blocks of the sorting levels' scenes: plain pictures that don't take the finger, and
-// sortable records made of three objects (a faint silhouette marking the place, the object as it
+// The sortable records of the sorting levels' scenes (their pictures come from the shared scene
+// kit): each record is made of three objects (a faint silhouette marking the place, the object as it
 // looks in its place, hidden until placed, and the draggable object).
 //
 // Positions are anchored canvas units inside a full-screen parent (origin at the centre, y up).
 #pragma once
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/XapXep/ItemSortInfo.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
@@ -11,21 +12,6 @@
 #include <string>
 
 namespace sortkit {
-
-// A full-screen layer under parent (children's anchored positions are canvas positions).
-engine::Object* Layer(engine::Object& parent, const std::string& name);
-
-// A picture that lets the finger through. A null sprite draws a plain rectangle in tint.
-engine::Image* Decor(engine::Object& parent, const std::string& name, engine::SpriteRef sprite, engine::Vec2 pos,
-                     engine::Vec2 size, float rotation = 0, engine::Color tint = engine::Color::white());
-engine::Image* Fill(engine::Object& parent, const std::string& name, engine::Color color, engine::Vec2 pos, engine::Vec2 size);
-
-// Shapes sized one texture pixel per canvas unit.
-engine::SpriteRef Box(engine::Color fill, engine::Vec2 size, float radius, engine::Color outline = engine::Color::clear(),
-                      float outlineWidth = 0);
-engine::SpriteRef Ball(engine::Color fill, engine::Vec2 size, engine::Color outline = engine::Color::clear(), float outlineWidth = 0);
-engine::SpriteRef Oval(engine::Color fill, engine::Vec2 size, engine::Color outline = engine::Color::clear(), float outlineWidth = 0);
-engine::SpriteRef Label(engine::SpriteRef base, const std::string& text, engine::Color color, float size = 0);
 
 // One sortable object: how it looks, where it starts and where it belongs.
 struct Piece {

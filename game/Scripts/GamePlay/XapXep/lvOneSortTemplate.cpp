@@ -3,10 +3,12 @@
 // down out of the table. Thirty things lie about the table top and the floor; two start in the
 // closed drawer and one stands on the floor behind everything.
 #include "Scripts/GamePlay/XapXep/SortLevels.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 #include "Scripts/GamePlay/XapXep/lvOneSort.h"
 
 using namespace engine;
+using namespace scenekit;
 using namespace sortkit;
 
 namespace {

@@ -2,10 +2,12 @@
 // everything goes onto the two wall shelves. The pan and the teapot are records 0 and 1, the
 // ones that always start on their burners.
 #include "Scripts/GamePlay/XapXep/SortLevels.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 #include "Scripts/GamePlay/XapXep/lvTwoSort.h"
 
 using namespace engine;
+using namespace scenekit;
 using namespace sortkit;
 
 namespace {

@@ -1,12 +1,12 @@
 // The fruit lollies served in the eating scene.
 #include "Scripts/GamePlay/MucBang/Lv4/Lv4MucLevels.h"
 
-#include "Scripts/GamePlay/XapXep/SortSceneKit.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 
 #include "engine/render/sprite.h"
 
 using namespace engine;
-using namespace sortkit;
+using namespace scenekit;
 
 namespace fruitlolly {
 

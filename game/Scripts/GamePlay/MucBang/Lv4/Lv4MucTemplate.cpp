@@ -6,7 +6,7 @@
 // y up); the top 200 and bottom 250 units stay clear for the game's bars.
 #include "Scripts/GamePlay/MucBang/Lv4/Lv4Muc.h"
 #include "Scripts/GamePlay/MucBang/Lv4/Lv4MucLevels.h"
-#include "Scripts/GamePlay/XapXep/SortSceneKit.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 
 #include "engine/core/world.h"
 #include "engine/render/outline.h"
@@ -16,7 +16,7 @@
 #include <cmath>
 
 using namespace engine;
-using namespace sortkit;
+using namespace scenekit;
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "Scripts/GamePlay/MucBang/lv3/Lv3Muc.h"
 #include "Scripts/GamePlay/MucBang/lv3/KimbapKit.h"
 #include "Scripts/GamePlay/MucBang/lv3/Lv3MucLevels.h"
-#include "Scripts/GamePlay/XapXep/SortSceneKit.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 
 using namespace engine;
-using namespace sortkit;
+using namespace scenekit;
 
 namespace {
 
@@ -24,13 +24,6 @@ const Color kSteel = Color::rgb(0xCBD3DB), kSteelDark = Color::rgb(0x7F8A95);
 // Half the distance between the two cooked heaps: 260 apart, past the spoon's 230 reach.
 constexpr float kHeapX = 130;
 static_assert(2 * kHeapX > NoiCom::kScoopRadius * kUnitsPerWorld + 20, "a spoon on one heap must not reach the other");
-
-Object* Node(Object& parent, const std::string& name, Vec2 pos, Vec2 size) {
-    Object* o = Object::Create(name, &parent);
-    o->anchoredPosition = pos;
-    o->sizeDelta = size;
-    return o;
-}
 
 // A touchable area that draws nothing: the hit rectangle of an item drawn by its children.
 Image* HitArea(Object& o) {

@@ -1,11 +1,12 @@
 // The bicycle level's scene: a park path with a neglected bicycle (mud, an oil stain by the
 // chain, a torn saddle), litter lying about, the bin that rolls in, the tools, and the saddle
 // close-up with its tool tray.
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/SuaChua/RepairArt.h"
 #include "Scripts/GamePlay/SuaChua/lv2/lv2Repair.h"
 
 using namespace engine;
-using RepairArt::Decor;
+using scenekit::Decor;
 using RepairArt::Poly;
 
 namespace {
@@ -17,7 +18,7 @@ constexpr Vec2 kSeat{150, 92};
 
 // The saddle close-up's outline: a wide back at the top tapering to the nose.
 Poly SaddleShape() {
-    Poly p = RepairArt::Ellipse({0, 200}, {330, 210}, 40, -32, 212);
+    Poly p = scenekit::Ellipse({0, 200}, {330, 210}, 40, -32, 212);
     for (Vec2 v : Poly{{-92, -250}, {-62, -330}, {62, -330}, {92, -250}}) p.push_back(v);
     return p;
 }
@@ -26,28 +27,17 @@ const Poly kTear{{-120, 130}, {-70, 150}, {-30, 118}, {10, 156}, {60, 124}, {118
 
 template <class T>
 T* TrayTool(Object& parent, const std::string& name, SpriteRef sprite, Vec2 size, float scale = 1) {
-    T* t = AddDragItem<T>(parent, name, nullptr, {0, -600}, size);
-    t->img->color = Color::white().withAlpha(0);
+    T* t = scenekit::HitTool<T>(parent, name, {0, -600}, size);
     if (sprite) Decor(*t->gameObject(), "Pic", std::move(sprite), {0, 0}, size);
     t->gameObject()->localScale = {scale, scale, 1};
     t->gameObject()->SetActive(false);
     return t;
 }
 
-Skeleton* ToolAnim(Object& o, SkeletonDataRef d, Vec2 size) {
-    Object* a = Object::Create("anim", &o);
-    a->sizeDelta = size;
-    Skeleton* sk = a->AddComponent<Skeleton>();
-    sk->skeletonDataAsset = std::move(d);
-    return sk;
-}
+Skeleton* ToolAnim(Object& o, SkeletonDataRef d, Vec2 size) { return scenekit::AddSkeleton(o, "anim", std::move(d), {0, 0}, size); }
 
 SkeletonDataRef OneAnim(const char* name, SpriteRef base, Motion m, float amount, float duration) {
-    auto d = std::make_shared<SkeletonData>();
-    d->name = name;
-    d->baseSprite = std::move(base);
-    d->animations = {{name, duration, m, amount, {}, nullptr}};
-    return d;
+    return scenekit::Anims(name, std::move(base), {{name, duration, m, amount, {}, nullptr}});
 }
 
 RepairYen* BuildSaddle(Object& root) {
@@ -57,15 +47,15 @@ RepairYen* BuildSaddle(Object& root) {
     Decor(*o, "Backdrop", nullptr, {0, 0}, {kCanvasWidth, kCanvasHeight}, 0, Color::rgb(0xE3F2FD));
     Image* bgImg = o->GetComponentInChildren<Image>(true);
     bgImg->raycastTarget = true;   // the bicycle behind takes no finger while the close-up is open
-    Decor(*o, "Bench", RepairArt::Box(Color::rgb(0xBCAAA4), {1000, 980}, 60, Color::rgb(0x8D6E63), 8), {0, 60}, {1000, 980});
+    Decor(*o, "Bench", scenekit::Box(Color::rgb(0xBCAAA4), {1000, 980}, 60, Color::rgb(0x8D6E63), 8), {0, 60}, {1000, 980});
 
     Poly saddle = SaddleShape();
-    Rect box = RepairArt::Bounds({saddle}, 4);
-    RepairArt::Shape(*o, "YenRach", saddle, Color::rgb(0x5D4037), Color::rgb(0x3E2723), 8);
+    Rect box = scenekit::Bounds({saddle}, 4);
+    scenekit::Shape(*o, "YenRach", saddle, Color::rgb(0x5D4037), Color::rgb(0x3E2723), 8);
     y->scMai = RepairArt::CoatLayer(*o, "scMai", box, RepairArt::WornCoat(box, {saddle}, Color::rgb(0x9E8E86), Color::rgb(0x6D4C41), 50, 31), 72);
-    RepairArt::Shape(*o, "VetRach", kTear, Color::rgb(0xFFE082), Color::rgb(0x3E2723), 5);
-    y->imgBanyenMem = RepairArt::Shape(*o, "imgBanyenMem", saddle, Color::rgb(0x4E342E, 0.35f));
-    y->imgSuaYenDone = RepairArt::Shape(*o, "imgSuaYenDone", saddle, kNewSaddle, Color::rgb(0xB71C1C), 8);
+    scenekit::Shape(*o, "VetRach", kTear, Color::rgb(0xFFE082), Color::rgb(0x3E2723), 5);
+    y->imgBanyenMem = scenekit::Shape(*o, "imgBanyenMem", saddle, Color::rgb(0x4E342E, 0.35f));
+    y->imgSuaYenDone = scenekit::Shape(*o, "imgSuaYenDone", saddle, kNewSaddle, Color::rgb(0xB71C1C), 8);
     y->imgSuaYenDone->gameObject()->SetActive(false);
     y->scXitYen = RepairArt::CoatLayer(*o, "scXitYen", box, RepairArt::WornCoat(box, {saddle}, kOldSaddle, Color::rgb(0x5D4037), 24, 32), 72);
     y->scXitYen->gameObject()->SetActive(false);
@@ -116,7 +106,7 @@ RepairYen* BuildSaddle(Object& root) {
     y->posInitBanChaiRepairYen = point("posInitBanChaiRepairYen", {0.5f * dx, ty});
     y->posInitBatGaoRepairYen = point("posInitBatGaoRepairYen", {1.5f * dx, ty});
     y->posInitSonRepairYen = point("posInitSonRepairYen", {2.5f * dx, ty});
-    Decor(*o, "Tray", RepairArt::Box(Color::rgb(0x90A4AE), {1060, 190}, 40, Color::rgb(0x546E7A), 6), {0, ty}, {1060, 190});
+    Decor(*o, "Tray", scenekit::Box(Color::rgb(0x90A4AE), {1060, 190}, 40, Color::rgb(0x546E7A), 6), {0, ty}, {1060, 190});
 
     ProgressBar bar = RepairArt::AddProgressBar(*o, {0, 660});
     y->frameProgress = bar.frameProgress;
@@ -154,7 +144,7 @@ Template lv2RepairTemplate() {
         root.sizeDelta = {kCanvasWidth, kCanvasHeight};
         Decor(root, "Sky", nullptr, {0, 300}, {kCanvasWidth, 1320}, 0, Color::rgb(0xE1F5FE));
         Decor(root, "Grass", nullptr, {0, -660}, {kCanvasWidth, 600}, 0, Color::rgb(0xAED581));
-        Decor(root, "Path", RepairArt::Box(Color::rgb(0xD7CCC8), {kCanvasWidth + 40, 240}, 30), {0, -420}, {kCanvasWidth + 40, 240});
+        Decor(root, "Path", scenekit::Box(Color::rgb(0xD7CCC8), {kCanvasWidth + 40, 240}, 30), {0, -420}, {kCanvasWidth + 40, 240});
         Decor(root, "Tree", sprites::Emoji("🌳", 256), {-390, 560}, {300, 300});
         Decor(root, "Sun", sprites::Emoji("☀️", 256), {380, 660}, {170, 170});
 
@@ -167,11 +157,11 @@ Template lv2RepairTemplate() {
         Decor(*xe, "Bike", sprites::Emoji("🚲", 512), {0, 0}, {980, 980});
         // The saddle sits on the seat post, over the back wheel (the bicycle faces left, so its
         // handlebars are on the left): the torn one over the new one, the tap target on both.
-        RepairArt::Shape(*xe, "yenSin", RepairArt::Ellipse(kSeat, {94, 31}), kNewSaddle, Color::rgb(0xB71C1C), 5);
-        Image* torn = RepairArt::Shape(*xe, "yenXeHong", RepairArt::Ellipse(kSeat, {96, 33}), kOldSaddle, Color::rgb(0x3E2723), 5);
+        scenekit::Shape(*xe, "yenSin", scenekit::Ellipse(kSeat, {94, 31}), kNewSaddle, Color::rgb(0xB71C1C), 5);
+        Image* torn = scenekit::Shape(*xe, "yenXeHong", scenekit::Ellipse(kSeat, {96, 33}), kOldSaddle, Color::rgb(0x3E2723), 5);
         Poly tear{{-38, 6}, {-18, 16}, {2, 2}, {22, 16}, {42, 6}, {2, -4}};
         for (Vec2& p : tear) p = p + kSeat;
-        RepairArt::Shape(*torn->gameObject()->parent(), "yenRach", tear, Color::rgb(0xFFE082), Color::rgb(0x3E2723), 3)
+        scenekit::Shape(*torn->gameObject()->parent(), "yenRach", tear, Color::rgb(0xFFE082), Color::rgb(0x3E2723), 3)
             ->gameObject()
             ->SetParent(torn->gameObject());
         x->yenXeHong = torn->gameObject();

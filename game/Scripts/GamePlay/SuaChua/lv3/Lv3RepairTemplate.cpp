@@ -2,12 +2,13 @@
 // under the dirt and a flat rear tyre. The spare tyre leans by the wall with the tyre-change
 // button beside it; the five tools wait on the floor along the bottom.
 #include "Scripts/GamePlay/SuaChua/CarCompactLevels.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/SuaChua/RepairArt.h"
 #include "Scripts/GamePlay/SuaChua/RepairPaint.h"
 #include "Scripts/GamePlay/SuaChua/lv3/Lv3Repair.h"
 
 using namespace engine;
-using RepairArt::Decor;
+using scenekit::Decor;
 using RepairArt::Poly;
 
 namespace {
@@ -28,12 +29,7 @@ const Vec2 kDents[] = {{-330, -185}, {40, -262}, {330, -200}};
 const Vec2 kScratches[] = {{-165, -112}, {175, -120}, {-70, -290}};
 const float kScratchTilt[] = {-8, 6, -4};
 
-Object* Point(Object& parent, const std::string& name, Vec2 pos) {
-    Object* o = Object::Create(name, &parent);
-    o->anchoredPosition = pos;
-    o->sizeDelta = {10, 10};
-    return o;
-}
+using scenekit::Tip;
 
 SpriteRef Clear() { return sprites::Shape(ShapeKind::Circle, Color::clear(), {8, 8}); }
 
@@ -47,7 +43,7 @@ void BuildBay(Object& root) {
     Decor(*bay, "Kerb", nullptr, {0, -62}, {1080, 16}, 0, Color::rgb(0x7E878D));
     for (int i = 0; i < 6; ++i) Decor(*bay, "Joint", nullptr, {0, -180.0f - i * 150}, {1080, 3}, 0, Color::rgb(0x959EA4));
     Decor(*bay, "Puddle", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x9FD4F0, 0.55f), {420, 60}), {-60, -140}, {420, 60});
-    Decor(*bay, "Drain", RepairArt::Box(Color::rgb(0x59636A), {180, 36}, 8, Color::rgb(0x3F474D), 3), {0, -220}, {180, 36});
+    Decor(*bay, "Drain", scenekit::Box(Color::rgb(0x59636A), {180, 36}, 8, Color::rgb(0x3F474D), 3), {0, -220}, {180, 36});
     Decor(*bay, "Bucket", sprites::Emoji("🪣", 256), {-405, -250}, {150, 150});
     Decor(*bay, "Suds", sprites::Emoji("🫧", 128), {-395, -185}, {90, 90});
     Decor(*bay, "Bubbles1", sprites::Emoji("🫧", 128), {-430, 560}, {110, 110});
@@ -89,16 +85,16 @@ Car* BuildCar(Object& root, Lv3Repair& lv) {
 
     for (int i = 0; i < 3; ++i) {
         lv.lomXe.push_back(AddDent(*o, i, kDents[i]));
-        lv.posHutLomXe.push_back(Point(*o, "posHutLomXe" + std::to_string(i), kDents[i]));
+        lv.posHutLomXe.push_back(Tip(*o, "posHutLomXe" + std::to_string(i), kDents[i]));
     }
     for (int i = 0; i < 3; ++i) {
         lv.sonXe.push_back(AddScratch(*o, i, kScratches[i]));
         // The can stands below the scratch with its nozzle on it.
-        lv.posSonXit.push_back(Point(*o, "posSonXit" + std::to_string(i), kScratches[i] - Vec2{0, 112}));
+        lv.posSonXit.push_back(Tip(*o, "posSonXit" + std::to_string(i), kScratches[i] - Vec2{0, 112}));
     }
 
-    car->imgBanXe = RepairArt::Shape(*o, "BanXe", kBody, Color::rgb(0x6D4C2E, 0.35f));
-    const Rect box = RepairArt::Bounds({kBody}, 6);
+    car->imgBanXe = scenekit::Shape(*o, "BanXe", kBody, Color::rgb(0x6D4C2E, 0.35f));
+    const Rect box = scenekit::Bounds({kBody}, 6);
     car->scBanXe = RepairArt::CoatLayer(*o, "scBanXe", box, RepairArt::Mud(box, {kBody}, Color::rgb(0x7A5632), 150, 26, 70, 11), 150);
     auto film = repairpaint::ClipToPolygons(repairpaint::WaterFilm(static_cast<int>(box.w), static_cast<int>(box.h), 5), box, {kBody});
     car->scNuoc = RepairArt::CoatLayer(*o, "scNuoc", box, film, 110);
@@ -141,13 +137,13 @@ VoiXitCar* AddJet(Object& parent, Vec2 pos) {
     j->enableDrag = false;
     Object& o = *j->gameObject();
     const Color yellow = Color::rgb(0xFFC107), yellowDark = Color::rgb(0xB28704), dark = Color::rgb(0x37474F);
-    Decor(o, "Hose", RepairArt::Box(dark, {22, 50}, 10), {34, -125}, {22, 50}, 10);
-    Decor(o, "Grip", RepairArt::Box(yellow, {50, 110}, 16, yellowDark, 4), {26, -80}, {50, 110}, -14);
-    Decor(o, "Trigger", RepairArt::Box(dark, {16, 40}, 6), {-10, -70}, {16, 40}, -10);
-    Decor(o, "Body", RepairArt::Box(yellow, {84, 62}, 18, yellowDark, 4), {0, -20}, {84, 62});
-    Decor(o, "Lance", RepairArt::Box(Color::rgb(0xB0BEC5), {16, 150}, 6, Color::rgb(0x78909C), 3), {0, 82}, {16, 150});
-    Decor(o, "Nozzle", RepairArt::Box(dark, {30, 26}, 6), {0, 160}, {30, 26});
-    j->posNuocXit = Point(o, "posNuocXit", {0, 172});
+    Decor(o, "Hose", scenekit::Box(dark, {22, 50}, 10), {34, -125}, {22, 50}, 10);
+    Decor(o, "Grip", scenekit::Box(yellow, {50, 110}, 16, yellowDark, 4), {26, -80}, {50, 110}, -14);
+    Decor(o, "Trigger", scenekit::Box(dark, {16, 40}, 6), {-10, -70}, {16, 40}, -10);
+    Decor(o, "Body", scenekit::Box(yellow, {84, 62}, 18, yellowDark, 4), {0, -20}, {84, 62});
+    Decor(o, "Lance", scenekit::Box(Color::rgb(0xB0BEC5), {16, 150}, 6, Color::rgb(0x78909C), 3), {0, 82}, {16, 150});
+    Decor(o, "Nozzle", scenekit::Box(dark, {30, 26}, 6), {0, 160}, {30, 26});
+    j->posNuocXit = Tip(o, "posNuocXit", {0, 172});
     // The spray shows only while the jet is held.
     Object* a = Object::Create("anim", &o);
     a->anchoredPosition = {0, 215};
@@ -186,7 +182,7 @@ DayApSuat* AddPuller(Object& parent, Vec2 cupAt) {
     sk->startingAnimation = "idle";
     sk->startingLoop = true;
     p->anim = sk;
-    p->dauTool = Point(o, "dauTool", {(0.27f - 0.5f) * 220, (0.24f - 0.5f) * 220});
+    p->dauTool = Tip(o, "dauTool", {(0.27f - 0.5f) * 220, (0.24f - 0.5f) * 220});
     return p;
 }
 
@@ -218,11 +214,11 @@ Template Lv3RepairTemplate() {
         // The tray.
         Object* pts = Object::Create("Points", &root);
         pts->sizeDelta = {kCanvasWidth, kCanvasHeight};
-        lv.posVoi = Point(*pts, "posVoi", {-420, kTrayY});
-        lv.posXitBot = Point(*pts, "posXitBot", {-215, kTrayY});
-        lv.posRe = Point(*pts, "posRe", {0, kTrayY});
-        lv.posDay = Point(*pts, "posDay", {170, kTrayY - 50});
-        lv.posSon = Point(*pts, "posSon", {425, kTrayY});
+        lv.posVoi = Tip(*pts, "posVoi", {-420, kTrayY});
+        lv.posXitBot = Tip(*pts, "posXitBot", {-215, kTrayY});
+        lv.posRe = Tip(*pts, "posRe", {0, kTrayY});
+        lv.posDay = Tip(*pts, "posDay", {170, kTrayY - 50});
+        lv.posSon = Tip(*pts, "posSon", {425, kTrayY});
 
         Object* tools = Object::Create("Tools", &root);
         tools->sizeDelta = {kCanvasWidth, kCanvasHeight};
@@ -238,7 +234,7 @@ Template Lv3RepairTemplate() {
         lv.car->frameProgress = bar.frameProgress;
         lv.car->imgFill = bar.imgFill;
         ProgressBar dents = RepairArt::AddProgressBar(root, {0, 690});
-        dents.imgFill->sprite = RepairArt::Box(Color::rgb(0xFFA726), {600, 44}, 22);
+        dents.imgFill->sprite = scenekit::Box(Color::rgb(0xFFA726), {600, 44}, 22);
         lv.frameProgressHotLom = dents.frameProgress;
         lv.imgFill = dents.imgFill;
 

@@ -6,12 +6,14 @@
 #include "Scripts/GamePlay/SuaChua/CleaningSteps.h"
 #include "Scripts/GamePlay/SuaChua/RepairPaint.h"
 #include "Scripts/GamePlay/SuaChua/lv4/lv4Repair.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 
 #include <cmath>
 #include <numbers>
 
 using namespace engine;
+using namespace scenekit;
 using namespace sortkit;
 using namespace repairpaint;
 using CleaningSteps::AddLayer;
@@ -45,12 +47,7 @@ const Color kRoseGold = Color::rgb(0xE9B7A5), kRoseGoldDark = Color::rgb(0xC4867
 const Color kWell = Color::rgb(0xF7E6DF), kRecess = Color::rgb(0xE9D2C9), kRecessRim = Color::rgb(0xCDB0A4);
 const Color kSilver = Color::rgb(0xC9CED6), kSilverDark = Color::rgb(0x8D96A3);
 
-Object* Point(Object& parent, const std::string& name, Vec2 pos) {
-    Object* o = Object::Create(name, &parent);
-    o->anchoredPosition = pos;
-    o->sizeDelta = {10, 10};
-    return o;
-}
+Object* Point(Object& parent, const std::string& name, Vec2 pos) { return scenekit::Tip(parent, name, pos); }
 
 // A draggable whose picture is made of its children: the item's own image is clear and only
 // gives the finger something to hold.
