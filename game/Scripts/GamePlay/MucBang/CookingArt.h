@@ -1,7 +1,8 @@
-// The kitchen the cooking levels are drawn in, and the small scene-building helpers their
-// templates share: a tiled wall over a wooden counter, plates, a pot on a stove, a cutting
-// board, a looping "skeleton" made of emoji frames.
+// The kitchen the cooking levels are drawn in, on the shared scene kit: a tiled wall over a
+// wooden counter, plates, a pot on a stove, a cutting board, a looping "skeleton" made of emoji
+// frames.
 #pragma once
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "engine/skeleton/skeleton.h"
@@ -11,12 +12,6 @@
 #include <vector>
 
 namespace CookingArt {
-
-// An empty rectangle (a place, a parent) under parent.
-engine::Object* Node(engine::Object& parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size = {100, 100});
-// An image under parent; decorations let the finger through unless `touch`.
-engine::Image* Picture(engine::Object& parent, const std::string& name, engine::SpriteRef sprite, engine::Vec2 pos,
-                       engine::Vec2 size, bool touch = false);
 
 // Wall tiles down to `counterTop` (canvas y), a wooden counter below it, and a few things on
 // the shelf that nobody touches.

@@ -4,6 +4,7 @@
 #include "Scripts/GamePlay/MucBang/Lv1/PizzaArt.h"
 #include "Scripts/GamePlay/MucBang/Lv1/PizzaCutView.h"
 #include "Scripts/GamePlay/MucBang/Lv1/lvOneMuc.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 
 #include "Rubfoil/Scripts/EraseProgress.h"
 
@@ -12,12 +13,7 @@ using namespace PizzaArt;
 
 namespace {
 
-Object* Node(Object* parent, const std::string& name, Vec2 pos, Vec2 size) {
-    Object* o = Object::Create(name, parent);
-    o->anchoredPosition = pos;
-    o->sizeDelta = size;
-    return o;
-}
+Object* Node(Object* parent, const std::string& name, Vec2 pos, Vec2 size) { return scenekit::Node(*parent, name, pos, size); }
 
 void BuildKitchen(Object* root) {
     Object* k = Node(root, "Kitchen", {}, {kCanvasWidth, kCanvasHeight});

@@ -104,6 +104,6 @@ void Seeds(Object& bun, Vec2 size) {
     const Vec2 at[] = {{-0.28f, 0.05f}, {-0.1f, 0.25f}, {0.1f, 0.1f}, {0.27f, 0.22f}, {-0.05f, -0.05f}, {0.3f, -0.02f},
                        {-0.32f, -0.15f}};
     int i = 0;
-    for (Vec2 a : at) CookingArt::Picture(bun, "Seed" + std::to_string(i++), seed, {a.x * size.x, a.y * size.y}, {20, 12});
+    for (Vec2 a : at) scenekit::Picture(bun, "Seed" + std::to_string(i++), seed, {a.x * size.x, a.y * size.y}, {20, 12});
 }
 } // namespace BurgerArt
