@@ -36,4 +36,20 @@ ItemSortInfo AddRecord(const Layers& layers, const Piece& p, Object* slotParent)
     return r;
 }
 
+ItemSortInfo AddStowed(Object& objects, Object& home, const Stowed& s, int id) {
+    const Vec2 slotSize = s.slotSize.x > 0 ? s.slotSize : s.size;
+    Image* place = Decor(home, s.slotName.empty() ? s.name : s.slotName, s.slotSprite ? s.slotSprite : s.sprite, s.slot,
+                         slotSize, s.slotRotation);
+    place->gameObject()->localScale = {s.slotScale, s.slotScale, 1};
+    place->gameObject()->SetActive(false);
+    ItemSort* piece = AddDragItem<ItemSort>(objects, s.name, s.sprite, s.start, s.size);
+    piece->gameObject()->localRotation = s.rotation;
+    piece->enableDrag = false;
+    ItemSortInfo r;
+    r.id = id;
+    r.rectPosCorrect = place->gameObject();
+    r.rectPosIncorrect = piece->gameObject();
+    return r;
+}
+
 } // namespace sortkit

@@ -37,6 +37,23 @@ struct Layers {
 // the object not yet draggable; the level switches dragging on when it starts.
 ItemSortInfo AddRecord(const Layers& layers, const Piece& p, engine::Object* slotParent = nullptr);
 
+// A record whose place is a hidden copy of the object under `home` (a bed, a box, the bin), with
+// nothing marking it; the object, not yet draggable, starts on `objects`.
+struct Stowed {
+    std::string name;
+    engine::SpriteRef sprite;
+    engine::Vec2 start;
+    float rotation = 0;
+    engine::Vec2 size{120, 120};
+    engine::Vec2 slot;                // anchored, in `home`
+    float slotScale = 1;
+    engine::SpriteRef slotSprite = nullptr;   // null: the object's own
+    engine::Vec2 slotSize{};          // zero: the object's size
+    float slotRotation = 0;
+    std::string slotName{};           // empty: the object's name
+};
+ItemSortInfo AddStowed(engine::Object& objects, engine::Object& home, const Stowed& s, int id);
+
 // The silhouette tint of a place not yet filled.
 constexpr engine::Color kSilhouette{0.18f, 0.12f, 0.22f, 0.26f};
 

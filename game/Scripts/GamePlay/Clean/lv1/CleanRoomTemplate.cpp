@@ -4,6 +4,7 @@
 #include "Scripts/GamePlay/Clean/lv1/CleanRoom.h"
 #include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/SuaChua/RepairArt.h"
+#include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 
 using namespace engine;
 using scenekit::Decor;
@@ -19,17 +20,7 @@ Object* Point(Object& parent, const std::string& name, Vec2 p, float rot = 0) {
 // A sortable object with its place (hidden) at `slot` under `home`.
 ItemSortInfo Sortable(Object& layer, Object& home, const std::string& name, SpriteRef sprite, Vec2 at, Vec2 size, Vec2 slot,
                       float slotScale, int id, float rot = 0) {
-    Image* place = Decor(home, name, sprite, slot, size);
-    place->gameObject()->localScale = {slotScale, slotScale, 1};
-    place->gameObject()->SetActive(false);
-    ItemSort* piece = AddDragItem<ItemSort>(layer, name, sprite, at, size);
-    piece->gameObject()->localRotation = rot;
-    piece->enableDrag = false;
-    ItemSortInfo r;
-    r.id = id;
-    r.rectPosCorrect = place->gameObject();
-    r.rectPosIncorrect = piece->gameObject();
-    return r;
+    return sortkit::AddStowed(layer, home, {name, std::move(sprite), at, rot, size, slot, slotScale}, id);
 }
 
 template <class T>

@@ -4,6 +4,7 @@
 #include "Scripts/GamePlay/Clean/lv2/CleanTable.h"
 #include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/SuaChua/RepairArt.h"
+#include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 
 using namespace engine;
 using scenekit::Decor;
@@ -18,17 +19,7 @@ SkeletonDataRef CatData() {
 // A sortable thing: its draggable on `layer` and its place (hidden) under `home`.
 ItemSortInfo Sortable(Object& layer, Object& home, const std::string& name, SpriteRef sprite, Vec2 start, float rot,
                       Vec2 size, Vec2 slot, float slotScale, int id) {
-    Image* place = Decor(home, name, sprite, slot, size);
-    place->gameObject()->localScale = {slotScale, slotScale, 1};
-    place->gameObject()->SetActive(false);
-    ItemSort* piece = AddDragItem<ItemSort>(layer, name, sprite, start, size);
-    piece->gameObject()->localRotation = rot;
-    piece->enableDrag = false;
-    ItemSortInfo r;
-    r.id = id;
-    r.rectPosCorrect = place->gameObject();
-    r.rectPosIncorrect = piece->gameObject();
-    return r;
+    return sortkit::AddStowed(layer, home, {name, std::move(sprite), start, rot, size, slot, slotScale}, id);
 }
 
 using scenekit::Node;

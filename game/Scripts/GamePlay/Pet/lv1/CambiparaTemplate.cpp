@@ -3,6 +3,7 @@
 #include "Scripts/GamePlay/Pet/lv1/Cambipara.h"
 #include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/SuaChua/RepairArt.h"
+#include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 
 using namespace engine;
 using scenekit::Decor;
@@ -119,17 +120,11 @@ Template CambiparaTemplate() {
         const L pieces[] = {{"VoChuoi", "🍌", {-400, -430}, 20, {-40, 20}}, {"LaCay", "🍂", {-200, -450}, -15, {30, 40}},
                             {"HopSua", "🧃", {150, -440}, 10, {0, -10}}};
         for (const L& p : pieces) {
-            Image* slot = Decor(*lv.trash->gameObject(), p.name, sprites::Emoji(p.emoji, 128), p.slot, {120, 120}, p.rot);
-            slot->gameObject()->localScale = {0.55f, 0.55f, 1};
-            slot->gameObject()->SetActive(false);
-            slot->gameObject()->SetSiblingIndex(1);
-            ItemSort* piece = AddDragItem<ItemSort>(*litter, p.name, sprites::Emoji(p.emoji, 256), p.at, {130, 130});
-            piece->gameObject()->localRotation = p.rot;
-            piece->enableDrag = false;
-            ItemSortInfo r;
-            r.id = static_cast<int>(lv.rac.size());
-            r.rectPosCorrect = slot->gameObject();
-            r.rectPosIncorrect = piece->gameObject();
+            ItemSortInfo r = sortkit::AddStowed(*litter, *lv.trash->gameObject(),
+                                                {p.name, sprites::Emoji(p.emoji, 256), p.at, p.rot, {130, 130}, p.slot, 0.55f,
+                                                 sprites::Emoji(p.emoji, 128), {120, 120}, p.rot},
+                                                static_cast<int>(lv.rac.size()));
+            r.rectPosCorrect->SetSiblingIndex(1);
             lv.rac.push_back(r);
         }
 

@@ -4,6 +4,7 @@
 #include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/SuaChua/RepairArt.h"
 #include "Scripts/GamePlay/SuaChua/lv2/lv2Repair.h"
+#include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 
 using namespace engine;
 using scenekit::Decor;
@@ -210,17 +211,11 @@ Template lv2RepairTemplate() {
                             {"BaoGiay", "📰", {-60, -480}, -8, {0, 70}},     {"HopSua", "🧃", {110, -610}, 12, {-30, -10}},
                             {"CocNhua", "🥤", {-420, -640}, 25, {40, -20}}};
         for (const L& l : litter) {
-            Image* slot = Decor(*lv.trash->gameObject(), std::string("slot_") + l.name, sprites::Emoji(l.emoji, 128), l.slot, {120, 120}, l.rot);
-            slot->gameObject()->localScale = {0.6f, 0.6f, 1};
-            slot->gameObject()->SetActive(false);
-            slot->gameObject()->SetSiblingIndex(1);   // inside the bin: over its body, under its lid
-            ItemSort* piece = AddDragItem<ItemSort>(*litterLayer, l.name, sprites::Emoji(l.emoji, 256), l.start, {130, 130});
-            piece->gameObject()->localRotation = l.rot;
-            piece->enableDrag = false;
-            ItemSortInfo r;
-            r.id = static_cast<int>(lv.rac.size());
-            r.rectPosCorrect = slot->gameObject();
-            r.rectPosIncorrect = piece->gameObject();
+            ItemSortInfo r = sortkit::AddStowed(*litterLayer, *lv.trash->gameObject(),
+                                                {l.name, sprites::Emoji(l.emoji, 256), l.start, l.rot, {130, 130}, l.slot, 0.6f,
+                                                 sprites::Emoji(l.emoji, 128), {120, 120}, l.rot, std::string("slot_") + l.name},
+                                                static_cast<int>(lv.rac.size()));
+            r.rectPosCorrect->SetSiblingIndex(1);   // inside the bin: over its body, under its lid
             lv.rac.push_back(r);
         }
 
