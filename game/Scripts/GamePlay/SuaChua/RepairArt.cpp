@@ -209,9 +209,7 @@ ProgressBar AddProgressBar(Object& parent, Vec2 pos, float width) {
 }
 
 Skeleton* AddSparkle(Object& parent, Vec2 pos, float size) {
-    Object* o = Object::Create("lapLanh", &parent);
-    o->anchoredPosition = pos;
-    o->sizeDelta = {size, size};
+    Object* o = scenekit::Node(parent, "lapLanh", pos, {size, size});
     Skeleton* sk = o->AddComponent<Skeleton>();
     auto d = std::make_shared<SkeletonData>();
     d->name = "lap_lanh";
@@ -314,18 +312,14 @@ BinhXit* AddScooterBottle(Object& parent, Vec2 pos, Color pink, Color silver) {
 }
 
 Trash* AddTrash(Object& parent, Vec2 pos) {
-    Object* o = Object::Create("Trash", &parent);
-    o->anchoredPosition = pos;
-    o->sizeDelta = {260, 300};
+    Object* o = scenekit::Node(parent, "Trash", pos, {260, 300});
     Trash* t = o->AddComponent<Trash>();
     Decor(*o, "Body", sprites::Emoji("🗑️", 256), {0, -20}, {260, 260});
     Object* rest = Object::Create("posNapThung", o);
     rest->anchoredPosition = {-170, 40};
     rest->localRotation = 70;
     t->posNapThung = rest;
-    Object* lid = Object::Create("napThung", o);
-    lid->anchoredPosition = {0, 112};
-    lid->sizeDelta = {250, 56};
+    Object* lid = scenekit::Node(*o, "napThung", {0, 112}, {250, 56});
     Image* li = lid->AddComponent<Image>();
     li->sprite = sprites::RoundedRect(Color::rgb(0x78909C), {250, 56}, 22, Color::rgb(0x37474F), 6);
     Decor(*lid, "Handle", sprites::RoundedRect(Color::rgb(0x455A64), {80, 26}, 12), {0, 36}, {80, 26});

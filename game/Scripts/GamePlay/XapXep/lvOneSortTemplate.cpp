@@ -62,9 +62,7 @@ Template lvOneSortTemplate() {
         BuildRoom(*bg);
 
         // The drawer, closed.
-        Object* drawer = Object::Create("Drawer", bg);
-        drawer->anchoredPosition = kDrawerClosed.xy();
-        drawer->sizeDelta = kDrawerSize;
+        Object* drawer = Node(*bg, "Drawer", kDrawerClosed.xy(), kDrawerSize);
         Decor(*drawer, "Tray", Box(Color::rgb(0xFFF6FA), {440, 180}, 10, kTableLine, 5), {0, 35}, {440, 180});
         Decor(*drawer, "Front", Box(Color::rgb(0xF0C4D6), {460, 70}, 12, kTableLine, 5), {0, -90}, {460, 70});
         Image* knob = Decor(*drawer, "DrawerKnob", Ball(kGold, {56, 56}, kGoldDark, 5), {0, -90}, {56, 56});

@@ -104,15 +104,9 @@ Template CleanTableTemplate() {
         }
 
         // The cat, napping on the table.
-        lv.meomeo = AddDragItem<MeoMeo>(*things, "MeoMeo", nullptr, {160, 300}, {300, 300});
-        lv.meomeo->img->color = Color::white().withAlpha(0);
-        Object* catAnim = Object::Create("meomeo", lv.meomeo->gameObject());
-        catAnim->sizeDelta = {300, 300};
-        Skeleton* sk = catAnim->AddComponent<Skeleton>();
-        sk->skeletonDataAsset = CatData();
-        sk->startingAnimation = "ngu";
-        sk->startingLoop = true;
-        lv.meomeo->meomeo = sk;
+        lv.meomeo = scenekit::HitTool<MeoMeo>(*things, "MeoMeo", {160, 300}, {300, 300});
+        lv.meomeo->meomeo = scenekit::AddSkeleton(*lv.meomeo->gameObject(), "meomeo", CatData(), {0, 0}, {300, 300});
+        scenekit::LoopFrom(lv.meomeo->meomeo, "ngu");
         Decor(*lv.meomeo->gameObject(), "Zzz", sprites::Emoji("💤", 128), {120, 120}, {90, 90});
 
         // The tools, and where they rest.

@@ -40,9 +40,7 @@ T* TrayTool(Object& parent, const std::string& name, Vec2 size) {
 }
 
 void BuildCapybara(Object& root, Cambipara& lv) {
-    Object* c = Object::Create("Cambi", &root);
-    c->anchoredPosition = {0, -40};
-    c->sizeDelta = {640, 760};
+    Object* c = scenekit::Node(root, "Cambi", {0, -40}, {640, 760});
     lv.cambi = AddSkeleton(*c, "cambi", scenekit::Anims("cambi", sprites::Shape(ShapeKind::Ellipse, kFur, {520, 540}, kFurDark, 10),
                                               {{"dung", 1.2f, Motion::Bob, 0.015f, {}, nullptr},
                                                {"lac", 0.5f, Motion::Shake, 0.03f, {}, nullptr}}),

@@ -61,9 +61,7 @@ void WheelMud(Object& wheel) {
 }
 
 Button* StickerButton(Object& parent, const std::string& name, const char* emoji, Vec2 pos) {
-    Object* o = Object::Create(name, &parent);
-    o->anchoredPosition = pos;
-    o->sizeDelta = {190, 190};
+    Object* o = scenekit::Node(parent, name, pos, {190, 190});
     Image* bg = o->AddComponent<Image>();
     bg->sprite = sprites::Shape(ShapeKind::Circle, Color::white(), {190, 190}, Color::rgb(0xF06292), 8);
     Decor(*o, "Icon", sprites::Emoji(emoji, 160), {0, 0}, {130, 130});
@@ -90,9 +88,7 @@ Template Lv1RepairTemplate() {
         Decor(root, "Shadow", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x5D4037, 0.25f), {900, 80}), {-20, -235}, {900, 80});
 
         // The scooter.
-        Object* xe = Object::Create("XeTruot", &root);
-        xe->anchoredPosition = {0, 120};
-        xe->sizeDelta = {1000, 800};
+        Object* xe = scenekit::Node(root, "XeTruot", {0, 120}, {1000, 800});
         XeTruot* x = xe->AddComponent<XeTruot>();
         lv.xeTruot = x;
 

@@ -150,9 +150,7 @@ Template lv2RepairTemplate() {
         Decor(root, "Sun", sprites::Emoji("☀️", 256), {380, 660}, {170, 170});
 
         // The bicycle.
-        Object* xe = Object::Create("XeDap", &root);
-        xe->anchoredPosition = {0, 40};
-        xe->sizeDelta = {1000, 800};
+        Object* xe = scenekit::Node(root, "XeDap", {0, 40}, {1000, 800});
         XeDap* x = xe->AddComponent<XeDap>();
         lv.xeDap = x;
         Decor(*xe, "Bike", sprites::Emoji("🚲", 512), {0, 0}, {980, 980});
@@ -187,9 +185,7 @@ Template lv2RepairTemplate() {
             s->gameObject()->SetActive(false);
             x->bot.push_back(s);
         }
-        Object* sel = Object::Create("selectYenXe", xe);
-        sel->anchoredPosition = kSeat;
-        sel->sizeDelta = {240, 130};
+        Object* sel = scenekit::Node(*xe, "selectYenXe", kSeat, {240, 130});
         Image* selImg = sel->AddComponent<Image>();
         selImg->sprite = sprites::Shape(ShapeKind::Ellipse, Color::rgb(0xFFEB3B, 0.25f), {240, 130}, Color::rgb(0xFFD600), 10);
         Decor(*sel, "Hand", sprites::Emoji("👆", 128), {50, -70}, {100, 100});

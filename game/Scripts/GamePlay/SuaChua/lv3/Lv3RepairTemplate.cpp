@@ -76,9 +76,7 @@ Image* AddTyre(Object& parent, const std::string& name, Vec2 pos, float dent, fl
 }
 
 Car* BuildCar(Object& root, Lv3Repair& lv) {
-    Object* o = Object::Create("Car", &root);
-    o->anchoredPosition = kCarPos;
-    o->sizeDelta = kCarSize;
+    Object* o = scenekit::Node(root, "Car", kCarPos, kCarSize);
     Car* car = o->AddComponent<Car>();
     Decor(*o, "Shadow", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x37474F, 0.35f), {980, 90}), {0, -435}, {980, 90});
     Decor(*o, "Body", sprites::Emoji("🚗", 512), {0, 0}, kCarSize);
@@ -145,19 +143,12 @@ VoiXitCar* AddJet(Object& parent, Vec2 pos) {
     Decor(o, "Nozzle", scenekit::Box(dark, {30, 26}, 6), {0, 160}, {30, 26});
     j->posNuocXit = Tip(o, "posNuocXit", {0, 172});
     // The spray shows only while the jet is held.
-    Object* a = Object::Create("anim", &o);
-    a->anchoredPosition = {0, 215};
-    a->sizeDelta = {120, 120};
-    Skeleton* sk = a->AddComponent<Skeleton>();
-    auto d = std::make_shared<SkeletonData>();
-    d->name = "voi_xit";
-    d->baseSprite = Clear();
-    d->animations = {{"idle", 1.0f, Motion::None, 0, {}, Clear()},
-                     {"xit", 0.25f, Motion::Shake, 0.08f, {}, sprites::Emoji("💦", 256)}};
-    sk->skeletonDataAsset = d;
-    sk->startingAnimation = "idle";
-    sk->startingLoop = true;
-    j->anim = sk;
+    j->anim = scenekit::AddSkeleton(o, "anim",
+                                    scenekit::Anims("voi_xit", Clear(),
+                                                    {{"idle", 1.0f, Motion::None, 0, {}, Clear()},
+                                                     {"xit", 0.25f, Motion::Shake, 0.08f, {}, sprites::Emoji("💦", 256)}}),
+                                    {0, 215}, {120, 120});
+    scenekit::LoopFrom(j->anim, "idle");
     return j;
 }
 
@@ -168,20 +159,14 @@ DayApSuat* AddPuller(Object& parent, Vec2 cupAt) {
     Object& o = *p->gameObject();
     // The puller is placed and measured by its cup, low on the left of the picture.
     o.pivot = {0.27f, 0.24f};
-    Object* a = Object::Create("anim", &o);
-    a->sizeDelta = {220, 220};
-    Skeleton* sk = a->AddComponent<Skeleton>();
-    auto d = std::make_shared<SkeletonData>();
-    d->name = "day_ap_suat";
-    d->baseSprite = sprites::Emoji("🪠", 256);
-    d->animations = {{"idle", 1.0f, Motion::None, 0, {}, nullptr},
-                     {"settle", 0.4f, Motion::Bob, 0.03f, {}, nullptr},
-                     {"press", 0.5f, Motion::Squash, 0.12f, {}, nullptr},
-                     {"pull", 0.8f, Motion::Shake, 0.05f, {}, nullptr}};
-    sk->skeletonDataAsset = d;
-    sk->startingAnimation = "idle";
-    sk->startingLoop = true;
-    p->anim = sk;
+    p->anim = scenekit::AddSkeleton(o, "anim",
+                                    scenekit::Anims("day_ap_suat", sprites::Emoji("🪠", 256),
+                                                    {{"idle", 1.0f, Motion::None, 0, {}, nullptr},
+                                                     {"settle", 0.4f, Motion::Bob, 0.03f, {}, nullptr},
+                                                     {"press", 0.5f, Motion::Squash, 0.12f, {}, nullptr},
+                                                     {"pull", 0.8f, Motion::Shake, 0.05f, {}, nullptr}}),
+                                    {0, 0}, {220, 220});
+    scenekit::LoopFrom(p->anim, "idle");
     p->dauTool = Tip(o, "dauTool", {(0.27f - 0.5f) * 220, (0.24f - 0.5f) * 220});
     return p;
 }
@@ -195,9 +180,7 @@ Template Lv3RepairTemplate() {
         lv.car = BuildCar(root, lv);
 
         // The tyre change: the button and the spare tyre, on the floor by the wall.
-        Object* btn = Object::Create("btnThayLop", &root);
-        btn->anchoredPosition = kButtonPos;
-        btn->sizeDelta = {150, 150};
+        Object* btn = scenekit::Node(root, "btnThayLop", kButtonPos, {150, 150});
         Image* bi = btn->AddComponent<Image>();
         bi->sprite = sprites::Shape(ShapeKind::Circle, Color::rgb(0xFF9800), {150, 150}, Color::rgb(0xE65100), 8);
         Decor(*btn, "Tyre", RepairArt::Tyre(0), {0, 0}, {96, 96});

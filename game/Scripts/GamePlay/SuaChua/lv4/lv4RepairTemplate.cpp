@@ -111,9 +111,7 @@ std::vector<Vec2> FoamSpots() {
 }
 
 HopPhan* BuildCompact(Object& root, lv4Repair& lv, Object*& bits, std::vector<Object*>& slots) {
-    Object* c = Object::Create("HopPhan", &root);
-    c->anchoredPosition = kCompactPos;
-    c->sizeDelta = {2 * kBaseR, 760};
+    Object* c = Node(root, "HopPhan", kCompactPos, {2 * kBaseR, 760});
     HopPhan* hp = c->AddComponent<HopPhan>();
 
     Decor(*c, "Shadow", CompactSilhouette(Color::rgb(0x9A5D74, 0.25f)), kSilhouetteAt + Vec2{10, -14}, kSilhouetteSize);
@@ -165,9 +163,7 @@ HopPhan* BuildCompact(Object& root, lv4Repair& lv, Object*& bits, std::vector<Ob
         hp->scGiotNuoc.push_back(m);
     }
 
-    Object* foam = Object::Create("Bot", c);
-    foam->anchoredPosition = kBase;
-    foam->sizeDelta = {2 * kWellR, 2 * kWellR};
+    Object* foam = Node(*c, "Bot", kBase, {2 * kWellR, 2 * kWellR});
     int k = 0;
     for (Vec2 p : FoamSpots()) {
         float s = 62 + (k * 13) % 24;
@@ -178,17 +174,13 @@ HopPhan* BuildCompact(Object& root, lv4Repair& lv, Object*& bits, std::vector<Ob
         hp->bot.push_back(spot);
         ++k;
     }
-    Object* parentBot = Object::Create("ParentBot", c);
-    parentBot->anchoredPosition = kBase;
-    parentBot->sizeDelta = {2 * kWellR, 2 * kWellR};
+    Object* parentBot = Node(*c, "ParentBot", kBase, {2 * kWellR, 2 * kWellR});
     hp->parentBot = parentBot;
     hp->botTemplate = Decor(*foam, "BotTemplate", sprites::Emoji("🫧", 128), {0, 0}, {84, 84});
     hp->botTemplate->gameObject()->SetActive(false);
 
     // The progress bar under the compact, with a lipstick at its end.
-    Object* frame = Object::Create("FrameProgress", c);
-    frame->anchoredPosition = {0, -360};
-    frame->sizeDelta = {560, 46};
+    Object* frame = Node(*c, "FrameProgress", {0, -360}, {560, 46});
     Image* fr = frame->AddComponent<Image>();
     fr->sprite = Box(Color::white(), {560, 46}, 23, Color::rgb(0xE27A9C), 5);
     fr->raycastTarget = false;
@@ -243,9 +235,7 @@ Template lv4RepairTemplate() {
         lv.hopPhan = BuildCompact(root, lv, bits, slots);
 
         // The holder: a porcelain dish with the pans and the spots for the bits.
-        Object* holder = Object::Create("ParentOut", &root);
-        holder->anchoredPosition = kHolderPos;
-        holder->sizeDelta = {860, 250};
+        Object* holder = Node(root, "ParentOut", kHolderPos, {860, 250});
         Image* dish = holder->AddComponent<Image>();
         dish->sprite = Box(Color::rgb(0xFFFDFB), {860, 250}, 60, Color::rgb(0xD9C3E6), 6);
         dish->raycastTarget = false;
