@@ -209,16 +209,11 @@ ProgressBar AddProgressBar(Object& parent, Vec2 pos, float width) {
 }
 
 Skeleton* AddSparkle(Object& parent, Vec2 pos, float size) {
-    Object* o = scenekit::Node(parent, "lapLanh", pos, {size, size});
-    Skeleton* sk = o->AddComponent<Skeleton>();
-    auto d = std::make_shared<SkeletonData>();
-    d->name = "lap_lanh";
-    d->baseSprite = sprites::Emoji("✨", 256);
-    d->animations = {{"lap_lanh", 0.8f, Motion::Pulse, 0.12f, {}, nullptr}};
-    sk->skeletonDataAsset = d;
-    sk->startingAnimation = "lap_lanh";
-    sk->startingLoop = true;
-    o->SetActive(false);
+    Skeleton* sk = scenekit::AddSkeleton(
+        parent, "lapLanh", scenekit::Anims("lap_lanh", sprites::Emoji("✨", 256), {{"lap_lanh", 0.8f, Motion::Pulse, 0.12f, {}, nullptr}}),
+        pos, {size, size});
+    scenekit::LoopFrom(sk, "lap_lanh");
+    sk->gameObject()->SetActive(false);
     return sk;
 }
 
@@ -291,11 +286,8 @@ BinhXitBot* AddFoamSpray(Object& parent, Vec2 pos, bool shown) {
 
 XitSon* AddPaintSprayer(Object& parent, Vec2 pos, Color paint, bool shown) {
     auto* s = ToolObject<XitSon>(parent, "XitSon", pos, {130, 240}, shown);
-    auto d = std::make_shared<SkeletonData>();
-    d->name = "xit_son";
-    d->baseSprite = SprayCan(paint, "PAINT");
-    d->animations = {{"xit", 0.4f, Motion::Shake, 0.03f, {}, nullptr}};
-    s->anim = AddAnim(*s->gameObject(), "anim", {120, 240}, d);
+    s->anim = AddAnim(*s->gameObject(), "anim", {120, 240},
+                      scenekit::Anims("xit_son", SprayCan(paint, "PAINT"), {{"xit", 0.4f, Motion::Shake, 0.03f, {}, nullptr}}));
     s->anim->startingAnimation = "<None>";
     s->sonXit = Tip(*s->gameObject(), "sonXit", {0, 112});
     return s;

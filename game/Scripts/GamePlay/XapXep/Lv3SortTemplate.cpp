@@ -100,7 +100,7 @@ Template Lv3SortTemplate() {
     return MakeLevelTemplate<Lv3Sort>("Lv3Sort", [](Object& root, Lv3Sort& lv) {
         root.sizeDelta = {kCanvasWidth, kCanvasHeight};
         BuildDesk(root);
-        Layers layers{Layer(root, "Outlines"), Layer(root, "Slots"), Layer(root, "DeskItems")};
+        Layers layers = AddLayers(root, "DeskItems");
 
         // Start places: a loose 7 x 4 grid over the desk top, nudged so it looks dropped.
         std::vector<Vec2> starts;

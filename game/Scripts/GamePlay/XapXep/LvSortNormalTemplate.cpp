@@ -37,7 +37,7 @@ Template LvSortNormalTemplate() {
     return MakeLevelTemplate<LvSortNormal>("LvSortNormal", [](Object& root, LvSortNormal& lv) {
         root.sizeDelta = {kCanvasWidth, kCanvasHeight};
         BuildRoom(root);
-        Layers layers{Layer(root, "Outlines"), Layer(root, "Slots"), Layer(root, "Toys")};
+        Layers layers = AddLayers(root, "Toys");
         const float top = 537, low = 277;   // toys' centres on the two boards
         const Piece pieces[] = {
             {"Teddy", sprites::Emoji("🧸"), {150, 150}, {-330, -180}, -12, {-330, top}, 0, 0.95f},

@@ -6,6 +6,14 @@ namespace sortkit {
 
 using scenekit::Decor;
 
+Layers AddLayers(Object& root, const std::string& objects) {
+    Layers l;
+    l.outlines = scenekit::Layer(root, "Outlines");
+    l.slots = scenekit::Layer(root, "Slots");
+    l.objects = scenekit::Layer(root, objects);
+    return l;
+}
+
 ItemSortInfo AddRecord(const Layers& layers, const Piece& p, Object* slotParent) {
     Object* placeParent = slotParent ? slotParent : layers.slots;
     // The silhouette sits with the place it marks; under another place it shows with it.

@@ -33,6 +33,9 @@ struct Layers {
     engine::Object* objects = nullptr;
 };
 
+// The three layers under root, in drawing order: "Outlines", "Slots", then `objects`.
+Layers AddLayers(engine::Object& root, const std::string& objects);
+
 // Builds the three objects (the place under slotParent when given) and returns the record with
 // the object not yet draggable; the level switches dragging on when it starts.
 ItemSortInfo AddRecord(const Layers& layers, const Piece& p, engine::Object* slotParent = nullptr);

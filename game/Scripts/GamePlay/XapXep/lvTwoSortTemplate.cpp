@@ -49,7 +49,7 @@ Template lvTwoSortTemplate() {
     return MakeLevelTemplate<lvTwoSort>("lvTwoSort", [](Object& root, lvTwoSort& lv) {
         root.sizeDelta = {kCanvasWidth, kCanvasHeight};
         BuildKitchen(root);
-        Layers layers{Layer(root, "Outlines"), Layer(root, "Slots"), Layer(root, "Dishes")};
+        Layers layers = AddLayers(root, "Dishes");
         const float up = 640, down = 400;   // dishes' centres on the upper and lower shelf
         const Piece pieces[] = {
             {"Pan", sprites::Emoji("🍳", 192), {180, 180}, kBurnerBack, 0, {-370, down}, 0, 0.85f},

@@ -71,14 +71,8 @@ Knife* AddKnife(Object& parent, const std::string& name) {
 }
 
 Skeleton* AddAnim(Object& parent, const std::string& name, Vec2 pos, Vec2 size, SkeletonAnimation anim, SpriteRef base) {
-    Object* o = Node(parent, name, pos, size);
-    auto data = std::make_shared<SkeletonData>();
-    data->name = name;
-    data->baseSprite = std::move(base);
-    data->animations = {std::move(anim)};
-    Skeleton* sk = o->AddComponent<Skeleton>();
-    sk->skeletonDataAsset = data;
-    o->SetActive(false);
+    Skeleton* sk = AddSkeleton(parent, name, Anims(name, std::move(base), {std::move(anim)}), pos, size);
+    sk->gameObject()->SetActive(false);
     return sk;
 }
 
