@@ -8,6 +8,7 @@
 
 using namespace engine;
 using scenekit::Decor;
+using scenekit::Fill;
 
 namespace {
 
@@ -35,11 +36,11 @@ T* Tool(Object& parent, const std::string& name, Vec2 at, Vec2 size, Vec2 head) 
 Template CleanRoomTemplate() {
     return MakeLevelTemplate<CleanRoom>("CleanRoom", [](Object& root, CleanRoom& lv) {
         root.sizeDelta = {kCanvasWidth, kCanvasHeight};
-        Decor(root, "Wall", nullptr, {0, 560}, {kCanvasWidth, 800}, 0, Color::rgb(0xE8EAF6));
-        Decor(root, "Skirting", nullptr, {0, 170}, {kCanvasWidth, 24}, 0, Color::rgb(0x9FA8DA));
-        Decor(root, "Floor", nullptr, {0, -400}, {kCanvasWidth, 1120}, 0, Color::rgb(0xD7B98E));
+        Fill(root, "Wall", Color::rgb(0xE8EAF6), {0, 560}, {kCanvasWidth, 800});
+        Fill(root, "Skirting", Color::rgb(0x9FA8DA), {0, 170}, {kCanvasWidth, 24});
+        Fill(root, "Floor", Color::rgb(0xD7B98E), {0, -400}, {kCanvasWidth, 1120});
         for (int i = 0; i < 8; ++i)
-            Decor(root, "Plank" + std::to_string(i), nullptr, {0, 120.0f - i * 130}, {kCanvasWidth, 6}, 0, Color::rgb(0xB89668));
+            Fill(root, "Plank" + std::to_string(i), Color::rgb(0xB89668), {0, 120.0f - i * 130}, {kCanvasWidth, 6});
         Decor(root, "Window", scenekit::Box(Color::rgb(0xB3E5FC), {280, 220}, 14, Color::rgb(0xFFFFFF), 14), {0, 560}, {280, 220});
         Decor(root, "Clock", sprites::Emoji("🕰️", 256), {300, 600}, {140, 140});
         Decor(root, "Frame", sprites::Emoji("🖼️", 256), {-300, 600}, {160, 160});

@@ -8,6 +8,7 @@
 
 using namespace engine;
 using scenekit::Decor;
+using scenekit::Fill;
 
 namespace {
 
@@ -29,10 +30,10 @@ using scenekit::Node;
 Template CleanTableTemplate() {
     return MakeLevelTemplate<CleanTable>("CleanTable", [](Object& root, CleanTable& lv) {
         root.sizeDelta = {kCanvasWidth, kCanvasHeight};
-        Decor(root, "Wall", nullptr, {0, 420}, {kCanvasWidth, 1080}, 0, Color::rgb(0xFFF3E0));
+        Fill(root, "Wall", Color::rgb(0xFFF3E0), {0, 420}, {kCanvasWidth, 1080});
         for (int i = 0; i < 7; ++i)
-            Decor(root, "Stripe" + std::to_string(i), nullptr, {-480.0f + i * 160, 420}, {50, 1080}, 0, Color::rgb(0xFFE0B2));
-        Decor(root, "Floor", nullptr, {0, -540}, {kCanvasWidth, 840}, 0, Color::rgb(0xBCAAA4));
+            Fill(root, "Stripe" + std::to_string(i), Color::rgb(0xFFE0B2), {-480.0f + i * 160, 420}, {50, 1080});
+        Fill(root, "Floor", Color::rgb(0xBCAAA4), {0, -540}, {kCanvasWidth, 840});
         Decor(root, "Window", scenekit::Box(Color::rgb(0xB3E5FC), {300, 220}, 16, Color::rgb(0x8D6E63), 14), {330, 640}, {300, 220});
         Decor(root, "Plant", sprites::Emoji("🪴", 256), {-380, 600}, {200, 200});
 

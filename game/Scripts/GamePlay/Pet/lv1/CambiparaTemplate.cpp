@@ -7,6 +7,7 @@
 
 using namespace engine;
 using scenekit::Decor;
+using scenekit::Fill;
 
 namespace {
 
@@ -92,11 +93,11 @@ void BuildCapybara(Object& root, Cambipara& lv) {
 Template CambiparaTemplate() {
     return MakeLevelTemplate<Cambipara>("Cambipara", [](Object& root, Cambipara& lv) {
         root.sizeDelta = {kCanvasWidth, kCanvasHeight};
-        Decor(root, "Wall", nullptr, {0, 300}, {kCanvasWidth, 1320}, 0, Color::rgb(0xE0F7FA));
+        Fill(root, "Wall", Color::rgb(0xE0F7FA), {0, 300}, {kCanvasWidth, 1320});
         for (int y = 0; y < 9; ++y)
             for (int x = 0; x < 6; ++x)
                 Decor(root, "Tile", scenekit::Box(Color::rgb(0xB2EBF2), {170, 140}, 10), {-450.0f + x * 180, 900.0f - y * 150}, {170, 140});
-        Decor(root, "Floor", nullptr, {0, -660}, {kCanvasWidth, 600}, 0, Color::rgb(0x90A4AE));
+        Fill(root, "Floor", Color::rgb(0x90A4AE), {0, -660}, {kCanvasWidth, 600});
         Decor(root, "Bath", scenekit::Box(Color::rgb(0xFFFFFF), {900, 300}, 80, Color::rgb(0xB0BEC5), 10), {0, -380}, {900, 300});
         Decor(root, "Duck", sprites::Emoji("🦆", 128), {-360, -240}, {110, 110});
         Decor(root, "Towel", sprites::RoundedRect(Color::rgb(0xF48FB1), {150, 260}, 20, Color::rgb(0xC2185B), 6), {420, 560}, {150, 260});

@@ -10,6 +10,7 @@
 
 using namespace engine;
 using scenekit::Decor;
+using scenekit::Fill;
 using RepairArt::Poly;
 
 namespace {
@@ -77,9 +78,9 @@ Template Lv1RepairTemplate() {
         root.sizeDelta = {kCanvasWidth, kCanvasHeight};
 
         // The garage.
-        Decor(root, "Wall", nullptr, {0, 160}, {kCanvasWidth, 1600}, 0, Color::rgb(0xFFF3E0));
-        Decor(root, "Floor", nullptr, {0, -700}, {kCanvasWidth, 520}, 0, Color::rgb(0xBCAAA4));
-        Decor(root, "FloorEdge", nullptr, {0, -440}, {kCanvasWidth, 14}, 0, Color::rgb(0x8D6E63));
+        Fill(root, "Wall", Color::rgb(0xFFF3E0), {0, 160}, {kCanvasWidth, 1600});
+        Fill(root, "Floor", Color::rgb(0xBCAAA4), {0, -700}, {kCanvasWidth, 520});
+        Fill(root, "FloorEdge", Color::rgb(0x8D6E63), {0, -440}, {kCanvasWidth, 14});
         Decor(root, "Pegboard", scenekit::Box(Color::rgb(0xD7CCC8), {900, 200}, 20, Color::rgb(0xA1887F), 6), {0, 640}, {900, 200});
         const char* hung[] = {"🔧", "🪛", "🔨", "🪣", "🪛", "🔧"};
         for (int i = 0; i < 6; ++i)

@@ -8,6 +8,7 @@
 
 using namespace engine;
 using scenekit::Decor;
+using scenekit::Fill;
 using RepairArt::Poly;
 
 namespace {
@@ -45,7 +46,7 @@ RepairYen* BuildSaddle(Object& root) {
     Object* o = Object::Create("RepairYen", &root);
     o->sizeDelta = {kCanvasWidth, kCanvasHeight};
     RepairYen* y = o->AddComponent<RepairYen>();
-    Decor(*o, "Backdrop", nullptr, {0, 0}, {kCanvasWidth, kCanvasHeight}, 0, Color::rgb(0xE3F2FD));
+    Fill(*o, "Backdrop", Color::rgb(0xE3F2FD), {0, 0}, {kCanvasWidth, kCanvasHeight});
     Image* bgImg = o->GetComponentInChildren<Image>(true);
     bgImg->raycastTarget = true;   // the bicycle behind takes no finger while the close-up is open
     Decor(*o, "Bench", scenekit::Box(Color::rgb(0xBCAAA4), {1000, 980}, 60, Color::rgb(0x8D6E63), 8), {0, 60}, {1000, 980});
@@ -143,8 +144,8 @@ RepairYen* BuildSaddle(Object& root) {
 Template lv2RepairTemplate() {
     return MakeLevelTemplate<lv2Repair>("lv2Repair", [](Object& root, lv2Repair& lv) {
         root.sizeDelta = {kCanvasWidth, kCanvasHeight};
-        Decor(root, "Sky", nullptr, {0, 300}, {kCanvasWidth, 1320}, 0, Color::rgb(0xE1F5FE));
-        Decor(root, "Grass", nullptr, {0, -660}, {kCanvasWidth, 600}, 0, Color::rgb(0xAED581));
+        Fill(root, "Sky", Color::rgb(0xE1F5FE), {0, 300}, {kCanvasWidth, 1320});
+        Fill(root, "Grass", Color::rgb(0xAED581), {0, -660}, {kCanvasWidth, 600});
         Decor(root, "Path", scenekit::Box(Color::rgb(0xD7CCC8), {kCanvasWidth + 40, 240}, 30), {0, -420}, {kCanvasWidth + 40, 240});
         Decor(root, "Tree", sprites::Emoji("🌳", 256), {-390, 560}, {300, 300});
         Decor(root, "Sun", sprites::Emoji("☀️", 256), {380, 660}, {170, 170});

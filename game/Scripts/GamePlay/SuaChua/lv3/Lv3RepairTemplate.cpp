@@ -9,6 +9,7 @@
 
 using namespace engine;
 using scenekit::Decor;
+using scenekit::Fill;
 using RepairArt::Poly;
 
 namespace {
@@ -36,12 +37,12 @@ SpriteRef Clear() { return sprites::Shape(ShapeKind::Circle, Color::clear(), {8,
 void BuildBay(Object& root) {
     Object* bay = Object::Create("Bay", &root);
     bay->sizeDelta = {kCanvasWidth, kCanvasHeight};
-    Decor(*bay, "Wall", nullptr, {0, 450}, {1080, 1020}, 0, Color::rgb(0xDDEFFC));
-    for (int i = 0; i < 10; ++i) Decor(*bay, "TileV", nullptr, {-540.0f + i * 120, 450}, {4, 1020}, 0, Color::rgb(0xC5E1F5));
-    for (int i = 0; i < 9; ++i) Decor(*bay, "TileH", nullptr, {0, -40.0f + i * 120}, {1080, 4}, 0, Color::rgb(0xC5E1F5));
-    Decor(*bay, "Floor", nullptr, {0, -510}, {1080, 900}, 0, Color::rgb(0xA7B0B6));
-    Decor(*bay, "Kerb", nullptr, {0, -62}, {1080, 16}, 0, Color::rgb(0x7E878D));
-    for (int i = 0; i < 6; ++i) Decor(*bay, "Joint", nullptr, {0, -180.0f - i * 150}, {1080, 3}, 0, Color::rgb(0x959EA4));
+    Fill(*bay, "Wall", Color::rgb(0xDDEFFC), {0, 450}, {1080, 1020});
+    for (int i = 0; i < 10; ++i) Fill(*bay, "TileV", Color::rgb(0xC5E1F5), {-540.0f + i * 120, 450}, {4, 1020});
+    for (int i = 0; i < 9; ++i) Fill(*bay, "TileH", Color::rgb(0xC5E1F5), {0, -40.0f + i * 120}, {1080, 4});
+    Fill(*bay, "Floor", Color::rgb(0xA7B0B6), {0, -510}, {1080, 900});
+    Fill(*bay, "Kerb", Color::rgb(0x7E878D), {0, -62}, {1080, 16});
+    for (int i = 0; i < 6; ++i) Fill(*bay, "Joint", Color::rgb(0x959EA4), {0, -180.0f - i * 150}, {1080, 3});
     Decor(*bay, "Puddle", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x9FD4F0, 0.55f), {420, 60}), {-60, -140}, {420, 60});
     Decor(*bay, "Drain", scenekit::Box(Color::rgb(0x59636A), {180, 36}, 8, Color::rgb(0x3F474D), 3), {0, -220}, {180, 36});
     Decor(*bay, "Bucket", sprites::Emoji("🪣", 256), {-405, -250}, {150, 150});
