@@ -41,6 +41,13 @@ SpriteRef Plate(Vec2 size, Color rim) {
     return sprites::Shape(ShapeKind::Ellipse, Color::rgb(0xFFFFFF), size, rim, size.y * 0.09f);
 }
 
+void DishPlate(Object& root, Color rim, Color inner) {
+    root.sizeDelta = {760, 460};
+    root.anchoredPosition = {0, -420};
+    scenekit::Decor(root, "Plate", scenekit::Oval(Color::rgb(0xFFFFFF), {760, 460}, rim, 14), {0, 0}, {760, 460});
+    scenekit::Decor(root, "Inner", scenekit::Oval(inner, {600, 340}), {0, 0}, {600, 340});
+}
+
 SpriteRef Board(Vec2 size) {
     // A rounded board with a handle on the right; the hole is a darker notch.
     const float w = size.x, h = size.y, r = h * 0.18f;

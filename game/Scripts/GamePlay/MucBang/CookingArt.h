@@ -18,6 +18,9 @@ namespace CookingArt {
 void Kitchen(engine::Object& root, float counterTop = -40);
 
 engine::SpriteRef Plate(engine::Vec2 size, engine::Color rim = engine::Color::rgb(0xB9D7EA));
+// The eating scene's plate low on the screen: `root` takes its size and place, with the plate
+// and its inner circle as children.
+void DishPlate(engine::Object& root, engine::Color rim, engine::Color inner);
 engine::SpriteRef Board(engine::Vec2 size);           // a wooden cutting board with its handle hole
 engine::SpriteRef Pot(engine::Vec2 size);             // a steel pot seen from the front, handles out
 engine::SpriteRef StoveBody(engine::Vec2 size);

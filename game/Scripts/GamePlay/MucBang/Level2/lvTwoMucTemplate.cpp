@@ -77,17 +77,13 @@ SpriteRef SprayHead() {
 }
 
 SkeletonDataRef WaterStream() {
-    auto d = std::make_shared<SkeletonData>();
-    d->name = "nuoc_chay";
     SkeletonAnimation a;
     a.name = "chay";
     a.duration = 0.4f;
     a.motion = Motion::Frames;
     a.frames = {sprites::RoundedRect(Color::rgb(0x7FD0F5, 0.85f), {70, 240}, 30, Color::rgb(0xD6F2FF), 6),
                 sprites::RoundedRect(Color::rgb(0x5EC2F0, 0.85f), {60, 240}, 26, Color::rgb(0xD6F2FF), 8)};
-    d->animations.push_back(a);
-    d->baseSprite = a.frames.front();
-    return d;
+    return scenekit::Anims("nuoc_chay", a.frames.front(), {a});
 }
 
 // A part's polygon as its image draws it, in the space of one of its ancestors.

@@ -2,6 +2,7 @@
 // rice bag and water bottle on the right; the cutting board with the grater, then the sausage;
 // the bamboo mat with the seaweed sheet; the finished plate. The bowl and the two plates live in
 // their own layer, under the stations' tools, so every carried heap draws over its plate.
+#include "Scripts/GamePlay/MucBang/CookingArt.h"
 #include "Scripts/GamePlay/MucBang/lv3/Lv3Muc.h"
 #include "Scripts/GamePlay/MucBang/lv3/KimbapKit.h"
 #include "Scripts/GamePlay/MucBang/lv3/Lv3MucLevels.h"
@@ -537,12 +538,7 @@ void DressSlice(Object& slice, float diameter, bool sesame) {
               {-r * 0.2f + s * r * 0.19f, r * 0.26f - (s % 2) * r * 0.08f}, {r * 0.09f, r * 0.05f});
 }
 
-void BuildDishPlate(Object& root) {
-    root.sizeDelta = {760, 460};
-    root.anchoredPosition = {0, -420};
-    Decor(root, "Plate", Oval(kPlate, {760, 460}, kPlateRim, 14), {0, 0}, {760, 460});
-    Decor(root, "Inner", Oval(Color::rgb(0xF4F8FC), {600, 340}), {0, 0}, {600, 340});
-}
+void BuildDishPlate(Object& root) { CookingArt::DishPlate(root, kPlateRim, Color::rgb(0xF4F8FC)); }
 
 std::vector<DishPiece> DishPieces() {
     std::vector<DishPiece> v;
