@@ -38,8 +38,8 @@ struct Lone {
 };
 Lone MakeLone(float slotScale = 0.5f, float slotRotation = 40) {
     BuildScope scope;
-    Object* root = sortkit::Layer(*World::get().sceneRoot(), "Lone");
-    sortkit::Layers layers{sortkit::Layer(*root, "O"), sortkit::Layer(*root, "S"), sortkit::Layer(*root, "I")};
+    Object* root = scenekit::Layer(*World::get().sceneRoot(), "Lone");
+    sortkit::Layers layers{scenekit::Layer(*root, "O"), scenekit::Layer(*root, "S"), scenekit::Layer(*root, "I")};
     sortkit::Piece p{"Thing", sprites::Emoji("🧸"), {120, 120}, {-300, -300}, 0, {192, 192}, slotRotation, slotScale};
     return {root, sortkit::AddRecord(layers, p)};
 }
@@ -259,7 +259,7 @@ TEST_F(SortRules, DressingTableDealsWorldPlacesAndTheDrawerAndBackPlacesTakeThei
 
 TEST_F(SortRules, KitchenWithFewerThanThreeRecordsRefusesToStartWithoutCrashing) {
     Template two = MakeLevelTemplate<lvTwoSort>("TwoOnly", [](Object& root, lvTwoSort& lv) {
-        sortkit::Layers layers{sortkit::Layer(root, "O"), sortkit::Layer(root, "S"), sortkit::Layer(root, "I")};
+        sortkit::Layers layers{scenekit::Layer(root, "O"), scenekit::Layer(root, "S"), scenekit::Layer(root, "I")};
         lv.itemSortInfos.push_back(sortkit::AddRecord(layers, {"A", sprites::Emoji("🍳"), {100, 100}, {0, -300}, 0, {0, 300}, 0, 1}));
         lv.itemSortInfos.push_back(sortkit::AddRecord(layers, {"B", sprites::Emoji("🫖"), {100, 100}, {200, -300}, 0, {200, 300}, 0, 1}));
         lv.SetPosData();

@@ -2,6 +2,7 @@
 // straight RGBA, row 0 at the top, and the same for the same arguments (its own seeded noise).
 #pragma once
 #include "Rubfoil/Scripts/EraseTypes.h"
+#include "Scripts/GamePlay/SceneKit/PixelPaint.h"
 
 #include "engine/core/math.h"
 
@@ -10,12 +11,6 @@
 
 namespace SurfaceArt {
 using ImageRef = std::shared_ptr<const RgbaImage>;
-
-// Pixel helpers for painting surfaces of one's own.
-uint8_t To8(float v);                                   // 0..1 -> 0..255, rounded
-std::shared_ptr<RgbaImage> Blank(int w, int h);         // transparent, at least 1 x 1
-// Lays colour c with coverage a over pixel (x, y), straight alpha; outside the image: nothing.
-void BlendPixel(RgbaImage& img, int x, int y, engine::Color c, float a);
 
 ImageRef Solid(int w, int h, engine::Color c);
 ImageRef RoundedPanel(int w, int h, engine::Color c, float radius);

@@ -2,6 +2,7 @@
 // their boundary, radii at their boundary, one completion per step, the tray's hearts and home
 // moves, and the bin's lid.
 #include "Scripts/GamePlay/MucBang/Level2/DapCang.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/SuaChua/RepairArt.h"
 #include "Scripts/GamePlay/SuaChua/lv1/Lv1Repair.h"
 #include "Scripts/GamePlay/SuaChua/lv2/lv2Repair.h"
@@ -43,7 +44,7 @@ TEST_F(RepairSteps, FoamRevealRadiusAndReleaseLimit) {
     Object* root = Object::Create("Root");
     std::vector<Image*> spots;
     for (int i = 0; i < 4; ++i) {
-        Image* s = RepairArt::Decor(*root, "s", nullptr, {i * 400.0f, 0}, {10, 10});
+        Image* s = scenekit::Decor(*root, "s", nullptr, {i * 400.0f, 0}, {10, 10});
         s->gameObject()->SetActive(false);
         spots.push_back(s);
     }

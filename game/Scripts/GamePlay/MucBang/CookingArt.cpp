@@ -4,20 +4,8 @@ using namespace engine;
 
 namespace CookingArt {
 
-Object* Node(Object& parent, const std::string& name, Vec2 pos, Vec2 size) {
-    Object* o = Object::Create(name, &parent);
-    o->anchoredPosition = pos;
-    o->sizeDelta = size;
-    return o;
-}
-
-Image* Picture(Object& parent, const std::string& name, SpriteRef sprite, Vec2 pos, Vec2 size, bool touch) {
-    Object* o = Node(parent, name, pos, size);
-    Image* im = o->AddComponent<Image>();
-    im->sprite = std::move(sprite);
-    im->raycastTarget = touch;
-    return im;
-}
+using scenekit::Node;
+using scenekit::Picture;
 
 void Kitchen(Object& root, float counterTop) {
     const float top = kCanvasHeight / 2, bottom = -kCanvasHeight / 2;
@@ -51,6 +39,13 @@ void Kitchen(Object& root, float counterTop) {
 
 SpriteRef Plate(Vec2 size, Color rim) {
     return sprites::Shape(ShapeKind::Ellipse, Color::rgb(0xFFFFFF), size, rim, size.y * 0.09f);
+}
+
+void DishPlate(Object& root, Color rim, Color inner) {
+    root.sizeDelta = {760, 460};
+    root.anchoredPosition = {0, -420};
+    scenekit::Decor(root, "Plate", scenekit::Oval(Color::rgb(0xFFFFFF), {760, 460}, rim, 14), {0, 0}, {760, 460});
+    scenekit::Decor(root, "Inner", scenekit::Oval(inner, {600, 340}), {0, 0}, {600, 340});
 }
 
 SpriteRef Board(Vec2 size) {
@@ -114,14 +109,10 @@ SkeletonDataRef Sparkle() {
 }
 
 Skeleton* AddSkeleton(Object& parent, const std::string& name, SkeletonDataRef data, Vec2 pos, Vec2 size) {
-    Object* o = Node(parent, name, pos, size);
-    Skeleton* sk = o->AddComponent<Skeleton>();
-    sk->skeletonDataAsset = std::move(data);
-    if (sk->skeletonDataAsset && !sk->skeletonDataAsset->animations.empty()) {
-        sk->startingAnimation = sk->skeletonDataAsset->animations.front().name;
-        sk->startingLoop = true;
-    }
-    o->SetActive(false);
+    Skeleton* sk = scenekit::AddSkeleton(parent, name, std::move(data), pos, size);
+    if (sk->skeletonDataAsset && !sk->skeletonDataAsset->animations.empty())
+        scenekit::LoopFrom(sk, sk->skeletonDataAsset->animations.front().name);
+    sk->gameObject()->SetActive(false);
     return sk;
 }
 

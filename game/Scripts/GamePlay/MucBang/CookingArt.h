@@ -1,7 +1,8 @@
-// The kitchen the cooking levels are drawn in, and the small scene-building helpers their
-// templates share: a tiled wall over a wooden counter, plates, a pot on a stove, a cutting
-// board, a looping "skeleton" made of emoji frames.
+// The kitchen the cooking levels are drawn in, on the shared scene kit: a tiled wall over a
+// wooden counter, plates, a pot on a stove, a cutting board, a looping "skeleton" made of emoji
+// frames.
 #pragma once
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "engine/skeleton/skeleton.h"
@@ -12,17 +13,14 @@
 
 namespace CookingArt {
 
-// An empty rectangle (a place, a parent) under parent.
-engine::Object* Node(engine::Object& parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size = {100, 100});
-// An image under parent; decorations let the finger through unless `touch`.
-engine::Image* Picture(engine::Object& parent, const std::string& name, engine::SpriteRef sprite, engine::Vec2 pos,
-                       engine::Vec2 size, bool touch = false);
-
 // Wall tiles down to `counterTop` (canvas y), a wooden counter below it, and a few things on
 // the shelf that nobody touches.
 void Kitchen(engine::Object& root, float counterTop = -40);
 
 engine::SpriteRef Plate(engine::Vec2 size, engine::Color rim = engine::Color::rgb(0xB9D7EA));
+// The eating scene's plate low on the screen: `root` takes its size and place, with the plate
+// and its inner circle as children.
+void DishPlate(engine::Object& root, engine::Color rim, engine::Color inner);
 engine::SpriteRef Board(engine::Vec2 size);           // a wooden cutting board with its handle hole
 engine::SpriteRef Pot(engine::Vec2 size);             // a steel pot seen from the front, handles out
 engine::SpriteRef StoveBody(engine::Vec2 size);

@@ -1,6 +1,6 @@
 #include "Scripts/GamePlay/SuaChua/RepairArt.h"
 
-#include "Rubfoil/Scripts/SurfaceArt.h"
+#include "Scripts/GamePlay/SceneKit/PixelPaint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,19 +9,15 @@ using namespace engine;
 
 namespace RepairArt {
 
+using scenekit::Decor;
+
 namespace {
 
-struct Rng {
-    uint32_t s;
-    explicit Rng(uint32_t seed) : s(seed * 2654435761u + 0x9e3779b9u) {}
-    float next() {   // [0, 1)
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return (s & 0xFFFFFF) / 16777216.0f;
-    }
-    float range(float a, float b) { return a + (b - a) * next(); }
-};
+using scenekit::Mix;
+using scenekit::Rng;
+using scenekit::SetPixel;
+
+Rng Seeded(uint32_t seed) { return Rng(seed * 2654435761u + 0x9e3779b9u); }
 
 // Cheap value noise in [0, 1) from a lattice hash.
 float hashf(int x, int y, uint32_t seed) {
@@ -37,90 +33,24 @@ float noise(float x, float y, uint32_t seed) {
     return Lerp(Lerp(a, b, u), Lerp(c, d, u), v);
 }
 
-bool inside(const Poly& p, Vec2 q) {
-    bool in = false;
-    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
-        if ((p[i].y > q.y) != (p[j].y > q.y) &&
-            q.x < (p[j].x - p[i].x) * (q.y - p[i].y) / (p[j].y - p[i].y) + p[i].x)
-            in = !in;
-    }
-    return in;
-}
-
-void put(RgbaImage& img, int x, int row, Color c) {
-    if (x < 0 || row < 0 || x >= img.width || row >= img.height) return;
-    uint8_t* p = &img.pixels[(static_cast<size_t>(row) * img.width + x) * 4];
-    p[0] = SurfaceArt::To8(c.r);
-    p[1] = SurfaceArt::To8(c.g);
-    p[2] = SurfaceArt::To8(c.b);
-    p[3] = SurfaceArt::To8(c.a);
-}
-
-Color mixc(Color a, Color b, float t) { return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)}; }
-
 } // namespace
-
-Image* Decor(Object& parent, const std::string& name, SpriteRef sprite, Vec2 pos, Vec2 size, float rotation, Color tint) {
-    Object* o = Object::Create(name, &parent);
-    o->anchoredPosition = pos;
-    o->sizeDelta = size;
-    o->localRotation = rotation;
-    Image* im = o->AddComponent<Image>();
-    im->sprite = std::move(sprite);
-    im->color = tint;
-    im->raycastTarget = false;
-    im->preserveAspect = im->sprite && !im->sprite->emoji.empty();
-    return im;
-}
-
-Rect Bounds(const std::vector<Poly>& polys, float margin) {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (const Poly& p : polys)
-        for (Vec2 v : p) {
-            x0 = std::min(x0, v.x);
-            y0 = std::min(y0, v.y);
-            x1 = std::max(x1, v.x);
-            y1 = std::max(y1, v.y);
-        }
-    return {x0 - margin, y0 - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin};
-}
-
-Image* Shape(Object& parent, const std::string& name, const Poly& points, Color fill, Color outline, float outlineWidth) {
-    Rect b = Bounds({points});
-    Poly local;
-    local.reserve(points.size());
-    for (Vec2 v : points) local.push_back({v.x - b.x, v.y - b.y});
-    return Decor(parent, name, sprites::Polygon(local, fill, outline, outlineWidth), b.center(), {b.w, b.h});
-}
-
-Poly Ellipse(Vec2 c, Vec2 r, int steps, float fromDeg, float toDeg) {
-    Poly p;
-    for (int i = 0; i <= steps; ++i) {
-        float a = (fromDeg + (toDeg - fromDeg) * i / steps) * kDeg2Rad;
-        p.push_back({c.x + r.x * std::cos(a), c.y + r.y * std::sin(a)});
-    }
-    if (std::fabs(toDeg - fromDeg) >= 360) p.pop_back();
-    return p;
-}
 
 SurfaceArt::ImageRef WornCoat(const Rect& box, const std::vector<Poly>& polys, Color base, Color fleck, int flecks,
                               uint32_t seed) {
     const int w = std::max(1, static_cast<int>(std::lround(box.w))), h = std::max(1, static_cast<int>(std::lround(box.h)));
     auto img = std::make_shared<RgbaImage>(w, h);
-    Color dark = mixc(base, Color::black(), 0.25f);
-    Color light = mixc(base, Color::white(), 0.2f);
+    Color dark = Mix(base, Color::black(), 0.25f);
+    Color light = Mix(base, Color::white(), 0.2f);
     for (int row = 0; row < h; ++row)
         for (int x = 0; x < w; ++x) {
             Vec2 q{box.x + x + 0.5f, box.y + (h - row) - 0.5f};
-            bool in = false;
-            for (const Poly& p : polys) in = in || inside(p, q);
-            if (!in) continue;
+            if (!scenekit::InsideAny(polys, q)) continue;
             float n = noise(x / 38.0f, row / 38.0f, seed) * 0.7f + noise(x / 9.0f, row / 9.0f, seed + 7) * 0.3f;
-            Color c = n < 0.5f ? mixc(dark, base, n * 2) : mixc(base, light, (n - 0.5f) * 2);
+            Color c = n < 0.5f ? Mix(dark, base, n * 2) : Mix(base, light, (n - 0.5f) * 2);
             c.a = 1;
-            put(*img, x, row, c);
+            SetPixel(*img, x, row, c);
         }
-    Rng rng(seed);
+    Rng rng = Seeded(seed);
     auto opaque = [&](int x, int row) {
         return x >= 0 && row >= 0 && x < w && row < h && img->pixels[(static_cast<size_t>(row) * w + x) * 4 + 3] > 0;
     };
@@ -132,7 +62,7 @@ SurfaceArt::ImageRef WornCoat(const Rect& box, const std::vector<Poly>& polys, C
                 float d = std::hypot(x - cx, row - cy) / r;
                 if (d > 1 || !opaque(x, row)) continue;
                 if (noise(x / 5.0f, row / 5.0f, seed + i) > 1.1f - d * 0.6f) continue;
-                put(*img, x, row, mixc(fleck, Color::black(), 0.2f * d));
+                SetPixel(*img, x, row, Mix(fleck, Color::black(), 0.2f * d));
             }
     }
     // Scratches: thin pale strokes.
@@ -140,7 +70,7 @@ SurfaceArt::ImageRef WornCoat(const Rect& box, const std::vector<Poly>& polys, C
         float x0 = rng.range(0, w), y0 = rng.range(0, h), a = rng.range(-0.6f, 0.6f), len = rng.range(30, 110);
         for (float t = 0; t < len; t += 0.7f) {
             int x = static_cast<int>(x0 + std::cos(a) * t), row = static_cast<int>(y0 + std::sin(a) * t);
-            if (opaque(x, row)) put(*img, x, row, mixc(base, Color::white(), 0.55f));
+            if (opaque(x, row)) SetPixel(*img, x, row, Mix(base, Color::white(), 0.55f));
         }
     }
     return img;
@@ -151,13 +81,9 @@ SurfaceArt::ImageRef Mud(const Rect& box, const std::vector<Poly>& polys, Color 
     const int w = std::max(1, static_cast<int>(std::lround(box.w))), h = std::max(1, static_cast<int>(std::lround(box.h)));
     auto img = std::make_shared<RgbaImage>(w, h);
     auto at = [&](int x, int row) { return Vec2{box.x + x + 0.5f, box.y + (h - row) - 0.5f}; };
-    auto in = [&](Vec2 q) {
-        for (const Poly& p : polys)
-            if (inside(p, q)) return true;
-        return false;
-    };
-    Rng rng(seed);
-    Color dark = mixc(c, Color::black(), 0.3f);
+    auto in = [&](Vec2 q) { return scenekit::InsideAny(polys, q); };
+    Rng rng = Seeded(seed);
+    Color dark = Mix(c, Color::black(), 0.3f);
     for (int i = 0, tries = 0; i < count && tries < count * 50; ++tries) {
         float cx = rng.range(0, w), cy = rng.range(0, h);
         if (!in(at(static_cast<int>(cx), static_cast<int>(cy)))) continue;
@@ -169,9 +95,9 @@ SurfaceArt::ImageRef Mud(const Rect& box, const std::vector<Poly>& polys, Color 
                 float edge = 0.75f + 0.25f * noise(std::atan2(row - cy, x - cx) * 2 + i * 3.1f, 0.5f, seed);
                 if (d > edge || !in(at(x, row))) continue;
                 float n = noise(x / 6.0f, row / 6.0f, seed + 3);
-                Color col = mixc(c, dark, n * 0.8f);
+                Color col = Mix(c, dark, n * 0.8f);
                 col.a = 0.96f;
-                put(*img, x, row, col);
+                SetPixel(*img, x, row, col);
             }
     }
     return img;
@@ -195,7 +121,7 @@ SurfaceArt::ImageRef FoamSwirl(int d, uint32_t seed) {
             if (n > 0.72f) c = Color::rgb(0xEEF6FC);
             float a = std::clamp((edge - dist) / 0.1f, 0.0f, 1.0f);
             c.a = 0.95f * a;
-            put(*img, x, row, c);
+            SetPixel(*img, x, row, c);
         }
     return img;
 }
@@ -209,9 +135,9 @@ SurfaceArt::ImageRef Patch(int w, int h, Color c, Color grain, uint32_t seed) {
             float edge = 0.85f + 0.12f * noise(std::atan2(dy, dx) * 2.5f + 5, 0.5f, seed);
             if (dist > edge) continue;
             float n = noise(x / 6.0f, row / 6.0f, seed);
-            Color col = n > 0.62f ? grain : mixc(c, grain, n * 0.4f);
+            Color col = n > 0.62f ? grain : Mix(c, grain, n * 0.4f);
             col.a = std::clamp((edge - dist) / 0.08f, 0.0f, 1.0f);
-            put(*img, x, row, col);
+            SetPixel(*img, x, row, col);
         }
     return img;
 }
@@ -225,10 +151,6 @@ RubfoilManager* CoatLayer(Object& parent, const std::string& name, const Rect& b
     s.cutOff = true;
     s.brush = std::make_shared<EraseBrush>(EraseBrush::SoftRound(static_cast<int>(brushPx), 0.7f));
     return CleaningSteps::AddLayer(parent, s);
-}
-
-SpriteRef Box(Color fill, Vec2 size, float radius, Color outline, float outlineWidth) {
-    return sprites::RoundedRect(fill, size, radius, outline, outlineWidth);
 }
 
 // ---- sprites --------------------------------------------------------------------------------
@@ -287,18 +209,11 @@ ProgressBar AddProgressBar(Object& parent, Vec2 pos, float width) {
 }
 
 Skeleton* AddSparkle(Object& parent, Vec2 pos, float size) {
-    Object* o = Object::Create("lapLanh", &parent);
-    o->anchoredPosition = pos;
-    o->sizeDelta = {size, size};
-    Skeleton* sk = o->AddComponent<Skeleton>();
-    auto d = std::make_shared<SkeletonData>();
-    d->name = "lap_lanh";
-    d->baseSprite = sprites::Emoji("✨", 256);
-    d->animations = {{"lap_lanh", 0.8f, Motion::Pulse, 0.12f, {}, nullptr}};
-    sk->skeletonDataAsset = d;
-    sk->startingAnimation = "lap_lanh";
-    sk->startingLoop = true;
-    o->SetActive(false);
+    Skeleton* sk = scenekit::AddSkeleton(
+        parent, "lapLanh", scenekit::Anims("lap_lanh", sprites::Emoji("✨", 256), {{"lap_lanh", 0.8f, Motion::Pulse, 0.12f, {}, nullptr}}),
+        pos, {size, size});
+    scenekit::LoopFrom(sk, "lap_lanh");
+    sk->gameObject()->SetActive(false);
     return sk;
 }
 
@@ -308,17 +223,11 @@ namespace {
 // A tool's object: an invisible hit area the size of the tool, its pictures as children.
 template <class T>
 T* ToolObject(Object& parent, const std::string& name, Vec2 pos, Vec2 size, bool shown) {
-    T* t = AddDragItem<T>(parent, name, nullptr, pos, size);
-    t->img->color = Color::white().withAlpha(0);
+    T* t = scenekit::HitTool<T>(parent, name, pos, size);
     if (!shown) t->gameObject()->SetActive(false);
     return t;
 }
-Object* Point(Object& parent, const std::string& name, Vec2 pos) {
-    Object* o = Object::Create(name, &parent);
-    o->anchoredPosition = pos;
-    o->sizeDelta = {10, 10};
-    return o;
-}
+using scenekit::Tip;
 } // namespace
 
 BanChaiXe* AddBrush(Object& parent, Vec2 pos, bool shown) {
@@ -336,7 +245,7 @@ BanChaiXe* AddBrush(Object& parent, Vec2 pos, bool shown) {
 ReLauXe* AddRag(Object& parent, Vec2 pos, bool shown) {
     auto* r = ToolObject<ReLauXe>(parent, "ReLauXe", pos, {200, 170}, shown);
     Decor(*r->gameObject(), "Sponge", sprites::Emoji("🧽", 256), {0, 0}, {200, 170});
-    r->dauChui = Point(*r->gameObject(), "dauChui", {0, -20});
+    r->dauChui = Tip(*r->gameObject(), "dauChui", {0, -20});
     return r;
 }
 
@@ -362,12 +271,8 @@ SkeletonDataRef PaintBottleData(Color pink, Color silver) {
 
 namespace {
 Skeleton* AddAnim(Object& o, const std::string& name, Vec2 size, SkeletonDataRef data) {
-    Object* a = Object::Create(name, &o);
-    a->sizeDelta = size;
-    Skeleton* sk = a->AddComponent<Skeleton>();
-    sk->skeletonDataAsset = std::move(data);
-    sk->startingAnimation = sk->skeletonDataAsset->animations.front().name;
-    sk->startingLoop = true;
+    Skeleton* sk = scenekit::AddSkeleton(o, name, std::move(data), {0, 0}, size);
+    scenekit::LoopFrom(sk, sk->skeletonDataAsset->animations.front().name);
     return sk;
 }
 } // namespace
@@ -375,19 +280,16 @@ Skeleton* AddAnim(Object& o, const std::string& name, Vec2 size, SkeletonDataRef
 BinhXitBot* AddFoamSpray(Object& parent, Vec2 pos, bool shown) {
     auto* b = ToolObject<BinhXitBot>(parent, "BinhXitBot", pos, {170, 220}, shown);
     b->anim = AddAnim(*b->gameObject(), "anim", {220, 220}, FoamBottleData());
-    b->botXit = Point(*b->gameObject(), "botXit", {-52, 92});   // the pump's spout
+    b->botXit = Tip(*b->gameObject(), "botXit", {-52, 92});   // the pump's spout
     return b;
 }
 
 XitSon* AddPaintSprayer(Object& parent, Vec2 pos, Color paint, bool shown) {
     auto* s = ToolObject<XitSon>(parent, "XitSon", pos, {130, 240}, shown);
-    auto d = std::make_shared<SkeletonData>();
-    d->name = "xit_son";
-    d->baseSprite = SprayCan(paint, "PAINT");
-    d->animations = {{"xit", 0.4f, Motion::Shake, 0.03f, {}, nullptr}};
-    s->anim = AddAnim(*s->gameObject(), "anim", {120, 240}, d);
+    s->anim = AddAnim(*s->gameObject(), "anim", {120, 240},
+                      scenekit::Anims("xit_son", SprayCan(paint, "PAINT"), {{"xit", 0.4f, Motion::Shake, 0.03f, {}, nullptr}}));
     s->anim->startingAnimation = "<None>";
-    s->sonXit = Point(*s->gameObject(), "sonXit", {0, 112});
+    s->sonXit = Tip(*s->gameObject(), "sonXit", {0, 112});
     return s;
 }
 
@@ -396,24 +298,20 @@ BinhXit* AddScooterBottle(Object& parent, Vec2 pos, Color pink, Color silver) {
     b->xitBot = FoamBottleData();
     b->xitSon = PaintBottleData(pink, silver);
     b->animXit = AddAnim(*b->gameObject(), "animXit", {200, 240}, b->xitBot);
-    b->botXit = Point(*b->gameObject(), "botXit", {-52, 92});
-    b->sonXit = Point(*b->gameObject(), "sonXit", {0, 112});
+    b->botXit = Tip(*b->gameObject(), "botXit", {-52, 92});
+    b->sonXit = Tip(*b->gameObject(), "sonXit", {0, 112});
     return b;
 }
 
 Trash* AddTrash(Object& parent, Vec2 pos) {
-    Object* o = Object::Create("Trash", &parent);
-    o->anchoredPosition = pos;
-    o->sizeDelta = {260, 300};
+    Object* o = scenekit::Node(parent, "Trash", pos, {260, 300});
     Trash* t = o->AddComponent<Trash>();
     Decor(*o, "Body", sprites::Emoji("🗑️", 256), {0, -20}, {260, 260});
     Object* rest = Object::Create("posNapThung", o);
     rest->anchoredPosition = {-170, 40};
     rest->localRotation = 70;
     t->posNapThung = rest;
-    Object* lid = Object::Create("napThung", o);
-    lid->anchoredPosition = {0, 112};
-    lid->sizeDelta = {250, 56};
+    Object* lid = scenekit::Node(*o, "napThung", {0, 112}, {250, 56});
     Image* li = lid->AddComponent<Image>();
     li->sprite = sprites::RoundedRect(Color::rgb(0x78909C), {250, 56}, 22, Color::rgb(0x37474F), 6);
     Decor(*lid, "Handle", sprites::RoundedRect(Color::rgb(0x455A64), {80, 26}, 12), {0, 36}, {80, 26});

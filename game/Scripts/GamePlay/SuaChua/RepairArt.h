@@ -1,4 +1,4 @@
-// Building blocks of the repair scenes: pictures drawn from shapes, coats of old paint and rust
+// Building blocks of the repair scenes, on the shared scene kit: coats of old paint and rust
 // painted into erasable surfaces, the progress bar, the sparkle, and the shared tools as they
 // look on screen (each with its tip, nozzle or skeleton). The cleaning and pet levels build
 // their brush, rag, sprays and bin with the same functions.
@@ -6,6 +6,7 @@
 // Positions are anchored canvas units in the given parent (origin at its centre, y up).
 #pragma once
 #include "Rubfoil/Scripts/SurfaceArt.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/SuaChua/CleaningSteps.h"
 #include "Scripts/GamePlay/SuaChua/RepairTools.h"
 #include "Scripts/GamePlay/SuaChua/Trash.h"
@@ -18,16 +19,7 @@
 
 namespace RepairArt {
 
-using Poly = std::vector<engine::Vec2>;
-
-// A picture that lets the finger through (emoji keep their aspect).
-engine::Image* Decor(engine::Object& parent, const std::string& name, engine::SpriteRef sprite, engine::Vec2 pos,
-                     engine::Vec2 size, float rotation = 0, engine::Color tint = engine::Color::white());
-// A filled polygon given in the parent's canvas units, placed over its own bounding box.
-engine::Image* Shape(engine::Object& parent, const std::string& name, const Poly& points, engine::Color fill,
-                     engine::Color outline = engine::Color::clear(), float outlineWidth = 0);
-engine::Rect Bounds(const std::vector<Poly>& polys, float margin = 0);
-Poly Ellipse(engine::Vec2 centre, engine::Vec2 radii, int steps = 40, float fromDeg = 0, float toDeg = 360);
+using Poly = scenekit::Points;
 
 // Surfaces for erasable layers, `box` in canvas units (one image unit per canvas unit):
 // a worn coat filling the polygons (base colour, mottled, with flecks and scratches).
@@ -43,10 +35,6 @@ SurfaceArt::ImageRef Patch(int w, int h, engine::Color c, engine::Color grain, u
 // An erasable layer laid exactly over `box`.
 RubfoilManager* CoatLayer(engine::Object& parent, const std::string& name, const engine::Rect& box,
                           SurfaceArt::ImageRef art, float brushPx = 64);
-
-// A rounded rectangle one texture pixel per canvas unit.
-engine::SpriteRef Box(engine::Color fill, engine::Vec2 size, float radius, engine::Color outline = engine::Color::clear(),
-                      float outlineWidth = 0);
 
 // Sprites of things without a good emoji.
 engine::SpriteRef SprayCan(engine::Color body, const std::string& label);

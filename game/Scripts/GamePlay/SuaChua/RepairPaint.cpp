@@ -1,6 +1,6 @@
 #include "Scripts/GamePlay/SuaChua/RepairPaint.h"
 
-#include "Rubfoil/Scripts/SurfaceArt.h"
+#include "Scripts/GamePlay/SceneKit/PixelPaint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,36 +10,11 @@ using namespace engine;
 
 namespace repairpaint {
 namespace {
-struct Rng {
-    uint32_t s;
-    explicit Rng(uint32_t seed) : s(seed * 2246822519u + 0x9E3779B9u) {}
-    float next() {   // [0, 1)
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return (s & 0xFFFFFF) / 16777216.0f;
-    }
-    float range(float a, float b) { return a + (b - a) * next(); }
-};
+using scenekit::Disc;
+using scenekit::Rng;
+using scenekit::SetPixel;
 
-void disc(RgbaImage& img, float cx, float cy, float r, Color c, float soft = 1.5f) {
-    int x0 = static_cast<int>(cx - r - 2), x1 = static_cast<int>(cx + r + 2);
-    int y0 = static_cast<int>(cy - r - 2), y1 = static_cast<int>(cy + r + 2);
-    for (int y = std::max(0, y0); y <= std::min(img.height - 1, y1); ++y)
-        for (int x = std::max(0, x0); x <= std::min(img.width - 1, x1); ++x) {
-            float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-            SurfaceArt::BlendPixel(img, x, y, c, std::clamp((r - d) / soft, 0.0f, 1.0f));
-        }
-}
-
-void fill(RgbaImage& img, Color c) {
-    for (size_t i = 0; i < img.pixels.size(); i += 4) {
-        img.pixels[i] = SurfaceArt::To8(c.r);
-        img.pixels[i + 1] = SurfaceArt::To8(c.g);
-        img.pixels[i + 2] = SurfaceArt::To8(c.b);
-        img.pixels[i + 3] = SurfaceArt::To8(c.a);
-    }
-}
+Rng Seeded(uint32_t seed) { return Rng(seed * 2246822519u + 0x9E3779B9u); }
 
 // Low-frequency value noise in [0, 1), smooth between lattice points `cell` pixels apart.
 struct Noise {
@@ -49,7 +24,7 @@ struct Noise {
     Noise(int w, int h, float cellPx, uint32_t seed) : cell(cellPx) {
         cw = static_cast<int>(w / cellPx) + 2;
         ch = static_cast<int>(h / cellPx) + 2;
-        Rng r(seed);
+        Rng r = Seeded(seed);
         v.resize(static_cast<size_t>(cw) * ch);
         for (float& f : v) f = r.next();
     }
@@ -94,17 +69,6 @@ ImageRef CutEllipse(const ImageRef& src) {
     return img;
 }
 
-namespace {
-bool Inside(const std::vector<Vec2>& poly, Vec2 q) {
-    bool in = false;
-    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-        const Vec2 a = poly[i], b = poly[j];
-        if ((a.y > q.y) != (b.y > q.y) && q.x < (b.x - a.x) * (q.y - a.y) / (b.y - a.y) + a.x) in = !in;
-    }
-    return in;
-}
-} // namespace
-
 ImageRef ClipToPolygons(const ImageRef& src, const Rect& box, const std::vector<std::vector<Vec2>>& polys) {
     if (!src || !src->Valid()) return src;
     auto img = std::make_shared<RgbaImage>(*src);
@@ -112,49 +76,45 @@ ImageRef ClipToPolygons(const ImageRef& src, const Rect& box, const std::vector<
         for (int x = 0; x < img->width; ++x) {
             Vec2 q{box.x + (x + 0.5f) * box.w / img->width, box.y + box.h - (row + 0.5f) * box.h / img->height};
             bool in = false;
-            for (const auto& p : polys) in = in || (p.size() >= 3 && Inside(p, q));
+            for (const auto& p : polys) in = in || (p.size() >= 3 && scenekit::Inside(p, q));
             if (!in) img->pixels[(static_cast<size_t>(row) * img->width + x) * 4 + 3] = 0;
         }
     return img;
 }
 
 ImageRef Dust(int w, int h, uint32_t seed) {
-    auto img = SurfaceArt::Blank(w, h);
+    auto img = scenekit::Blank(w, h);
     Noise n(w, h, 36, seed);
-    Rng r(seed ^ 0x5151u);
+    Rng r = Seeded(seed ^ 0x5151u);
     for (int y = 0; y < img->height; ++y)
         for (int x = 0; x < img->width; ++x) {
             float k = n.at(static_cast<float>(x), static_cast<float>(y));
             float grain = r.next() * 0.12f;
             Color c{0.55f + 0.12f * k + grain, 0.50f + 0.10f * k + grain, 0.45f + 0.08f * k + grain, 0.86f + 0.1f * k};
-            uint8_t* p = &img->pixels[(static_cast<size_t>(y) * img->width + x) * 4];
-            p[0] = SurfaceArt::To8(c.r);
-            p[1] = SurfaceArt::To8(c.g);
-            p[2] = SurfaceArt::To8(c.b);
-            p[3] = SurfaceArt::To8(c.a);
+            SetPixel(*img, x, y, c);
         }
     // Fluff and specks.
     int specks = w * h / 900;
     for (int i = 0; i < specks; ++i)
-        disc(*img, r.range(0, w), r.range(0, h), r.range(1.5f, 4.5f), Color::rgb(r.next() < 0.5f ? 0x5E5249 : 0xB8AEA4, 0.9f));
+        Disc(*img, r.range(0, w), r.range(0, h), r.range(1.5f, 4.5f), Color::rgb(r.next() < 0.5f ? 0x5E5249 : 0xB8AEA4, 0.9f));
     return img;
 }
 
 ImageRef Drops(int w, int h, int count, uint32_t seed, float minR, float maxR) {
-    auto img = SurfaceArt::Blank(w, h);
-    Rng r(seed);
+    auto img = scenekit::Blank(w, h);
+    Rng r = Seeded(seed);
     for (int i = 0; i < count; ++i) {
         float rad = r.range(minR, maxR);
         float cx = r.range(rad, w - rad), cy = r.range(rad, h - rad);
-        disc(*img, cx, cy, rad + 2, Color::rgb(0x6FB7D6, 0.95f));
-        disc(*img, cx, cy, rad, Color::rgb(0xBFE8F8, 0.95f));
-        disc(*img, cx - rad * 0.35f, cy - rad * 0.35f, rad * 0.3f, Color::rgb(0xFFFFFF, 0.95f));
+        Disc(*img, cx, cy, rad + 2, Color::rgb(0x6FB7D6, 0.95f));
+        Disc(*img, cx, cy, rad, Color::rgb(0xBFE8F8, 0.95f));
+        Disc(*img, cx - rad * 0.35f, cy - rad * 0.35f, rad * 0.3f, Color::rgb(0xFFFFFF, 0.95f));
     }
     return img;
 }
 
 ImageRef Mud(int w, int h, uint32_t seed) {
-    auto img = SurfaceArt::Blank(w, h);
+    auto img = scenekit::Blank(w, h);
     Noise n(w, h, 60, seed);
     Noise fine(w, h, 14, seed + 7);
     for (int y = 0; y < img->height; ++y)
@@ -162,38 +122,34 @@ ImageRef Mud(int w, int h, uint32_t seed) {
             float k = n.at(static_cast<float>(x), static_cast<float>(y));
             float f = fine.at(static_cast<float>(x), static_cast<float>(y));
             Color c{0.36f + 0.16f * k + 0.05f * f, 0.26f + 0.11f * k + 0.04f * f, 0.16f + 0.07f * k, 0.80f + 0.18f * k};
-            uint8_t* p = &img->pixels[(static_cast<size_t>(y) * img->width + x) * 4];
-            p[0] = SurfaceArt::To8(c.r);
-            p[1] = SurfaceArt::To8(c.g);
-            p[2] = SurfaceArt::To8(c.b);
-            p[3] = SurfaceArt::To8(c.a);
+            SetPixel(*img, x, y, c);
         }
-    Rng r(seed ^ 0xA5A5u);
+    Rng r = Seeded(seed ^ 0xA5A5u);
     for (int i = 0; i < w * h / 2500; ++i)
-        disc(*img, r.range(0, w), r.range(0, h), r.range(4, 16), Color::rgb(r.next() < 0.6f ? 0x4A331F : 0x8C6A45, 0.9f));
+        Disc(*img, r.range(0, w), r.range(0, h), r.range(4, 16), Color::rgb(r.next() < 0.6f ? 0x4A331F : 0x8C6A45, 0.9f));
     return img;
 }
 
 ImageRef WaterFilm(int w, int h, uint32_t seed) {
-    auto img = SurfaceArt::Blank(w, h);
-    fill(*img, Color::rgb(0x9FD4F0, 0.42f));
-    Rng r(seed);
+    auto img = scenekit::Blank(w, h);
+    scenekit::FillPixels(*img, Color::rgb(0x9FD4F0, 0.42f));
+    Rng r = Seeded(seed);
     // Run-off streaks down the panel and a scatter of beads.
     for (int i = 0; i < w / 22; ++i) {
         float x = r.range(0, w), y0 = r.range(0, h * 0.4f), len = r.range(h * 0.3f, h * 0.9f), wdt = r.range(3, 7);
         for (float y = y0; y < std::min<float>(h, y0 + len); y += 1.5f)
-            disc(*img, x + std::sin(y * 0.05f + i) * 2, y, wdt * (1 - (y - y0) / len * 0.5f), Color::rgb(0xD8F1FC, 0.55f), 2);
+            Disc(*img, x + std::sin(y * 0.05f + i) * 2, y, wdt * (1 - (y - y0) / len * 0.5f), Color::rgb(0xD8F1FC, 0.55f), 2);
     }
     for (int i = 0; i < w * h / 1800; ++i) {
         float rad = r.range(4, 10), cx = r.range(0, w), cy = r.range(0, h);
-        disc(*img, cx, cy, rad, Color::rgb(0xE8F8FF, 0.8f));
-        disc(*img, cx - rad * 0.3f, cy - rad * 0.3f, rad * 0.3f, Color::white().withAlpha(0.9f));
+        Disc(*img, cx, cy, rad, Color::rgb(0xE8F8FF, 0.8f));
+        Disc(*img, cx - rad * 0.3f, cy - rad * 0.3f, rad * 0.3f, Color::white().withAlpha(0.9f));
     }
     return img;
 }
 
 std::vector<Vec2> BlobPoints(float w, float h, uint32_t seed, int points, float wobble) {
-    Rng r(seed);
+    Rng r = Seeded(seed);
     std::vector<Vec2> out;
     for (int i = 0; i < points; ++i) {
         float t = 2 * std::numbers::pi_v<float> * i / points;
@@ -208,7 +164,7 @@ SpriteRef Blob(Color fillColor, Vec2 size, uint32_t seed, Color outline, float o
 }
 
 SpriteRef Scratch(Color fillColor, Vec2 size, uint32_t seed) {
-    Rng r(seed);
+    Rng r = Seeded(seed);
     const int n = 7;
     std::vector<Vec2> top, bottom;
     for (int i = 0; i <= n; ++i) {

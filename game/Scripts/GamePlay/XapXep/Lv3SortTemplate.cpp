@@ -3,9 +3,11 @@
 // wallet's; the case and the wallet, open until filled, then close and go on top of them.
 #include "Scripts/GamePlay/XapXep/Lv3Sort.h"
 #include "Scripts/GamePlay/XapXep/SortLevels.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 
 using namespace engine;
+using namespace scenekit;
 using namespace sortkit;
 
 namespace {
@@ -98,7 +100,7 @@ Template Lv3SortTemplate() {
     return MakeLevelTemplate<Lv3Sort>("Lv3Sort", [](Object& root, Lv3Sort& lv) {
         root.sizeDelta = {kCanvasWidth, kCanvasHeight};
         BuildDesk(root);
-        Layers layers{Layer(root, "Outlines"), Layer(root, "Slots"), Layer(root, "DeskItems")};
+        Layers layers = AddLayers(root, "DeskItems");
 
         // Start places: a loose 7 x 4 grid over the desk top, nudged so it looks dropped.
         std::vector<Vec2> starts;

@@ -1,9 +1,11 @@
 // The toy room: eight toys lie on the rug; each has its outlined place on the bookcase.
 #include "Scripts/GamePlay/XapXep/LvSortNormal.h"
 #include "Scripts/GamePlay/XapXep/SortLevels.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 
 using namespace engine;
+using namespace scenekit;
 using namespace sortkit;
 
 namespace {
@@ -35,7 +37,7 @@ Template LvSortNormalTemplate() {
     return MakeLevelTemplate<LvSortNormal>("LvSortNormal", [](Object& root, LvSortNormal& lv) {
         root.sizeDelta = {kCanvasWidth, kCanvasHeight};
         BuildRoom(root);
-        Layers layers{Layer(root, "Outlines"), Layer(root, "Slots"), Layer(root, "Toys")};
+        Layers layers = AddLayers(root, "Toys");
         const float top = 537, low = 277;   // toys' centres on the two boards
         const Piece pieces[] = {
             {"Teddy", sprites::Emoji("🧸"), {150, 150}, {-330, -180}, -12, {-330, top}, 0, 0.95f},

@@ -4,43 +4,14 @@ using namespace engine;
 
 namespace sortkit {
 
-Object* Layer(Object& parent, const std::string& name) {
-    Object* o = Object::Create(name, &parent);
-    o->sizeDelta = {kCanvasWidth, kCanvasHeight};
-    return o;
-}
+using scenekit::Decor;
 
-Image* Decor(Object& parent, const std::string& name, SpriteRef sprite, Vec2 pos, Vec2 size, float rotation, Color tint) {
-    Object* o = Object::Create(name, &parent);
-    o->anchoredPosition = pos;
-    o->sizeDelta = size;
-    o->localRotation = rotation;
-    Image* im = o->AddComponent<Image>();
-    im->sprite = std::move(sprite);
-    im->color = tint;
-    im->raycastTarget = false;
-    im->preserveAspect = im->sprite && !im->sprite->emoji.empty();
-    return im;
-}
-
-Image* Fill(Object& parent, const std::string& name, Color color, Vec2 pos, Vec2 size) {
-    return Decor(parent, name, nullptr, pos, size, 0, color);
-}
-
-SpriteRef Box(Color fill, Vec2 size, float radius, Color outline, float outlineWidth) {
-    return sprites::RoundedRect(fill, size, radius, outline, outlineWidth);
-}
-
-SpriteRef Ball(Color fill, Vec2 size, Color outline, float outlineWidth) {
-    return sprites::Shape(ShapeKind::Circle, fill, size, outline, outlineWidth);
-}
-
-SpriteRef Oval(Color fill, Vec2 size, Color outline, float outlineWidth) {
-    return sprites::Shape(ShapeKind::Ellipse, fill, size, outline, outlineWidth);
-}
-
-SpriteRef Label(SpriteRef base, const std::string& text, Color color, float size) {
-    return sprites::WithLabel(std::move(base), text, color, size);
+Layers AddLayers(Object& root, const std::string& objects) {
+    Layers l;
+    l.outlines = scenekit::Layer(root, "Outlines");
+    l.slots = scenekit::Layer(root, "Slots");
+    l.objects = scenekit::Layer(root, objects);
+    return l;
 }
 
 ItemSortInfo AddRecord(const Layers& layers, const Piece& p, Object* slotParent) {
@@ -70,6 +41,22 @@ ItemSortInfo AddRecord(const Layers& layers, const Piece& p, Object* slotParent)
     ItemSortInfo r;
     r.rectPosCorrect = slot->gameObject();
     r.rectPosIncorrect = o;
+    return r;
+}
+
+ItemSortInfo AddStowed(Object& objects, Object& home, const Stowed& s, int id) {
+    const Vec2 slotSize = s.slotSize.x > 0 ? s.slotSize : s.size;
+    Image* place = Decor(home, s.slotName.empty() ? s.name : s.slotName, s.slotSprite ? s.slotSprite : s.sprite, s.slot,
+                         slotSize, s.slotRotation);
+    place->gameObject()->localScale = {s.slotScale, s.slotScale, 1};
+    place->gameObject()->SetActive(false);
+    ItemSort* piece = AddDragItem<ItemSort>(objects, s.name, s.sprite, s.start, s.size);
+    piece->gameObject()->localRotation = s.rotation;
+    piece->enableDrag = false;
+    ItemSortInfo r;
+    r.id = id;
+    r.rectPosCorrect = place->gameObject();
+    r.rectPosIncorrect = piece->gameObject();
     return r;
 }
 

@@ -1,9 +1,10 @@
-// Building blocks of the sorting levels' scenes: plain pictures that don't take the finger, and
-// sortable records made of three objects (a faint silhouette marking the place, the object as it
+// The sortable records of the sorting levels' scenes (their pictures come from the shared scene
+// kit): each record is made of three objects (a faint silhouette marking the place, the object as it
 // looks in its place, hidden until placed, and the draggable object).
 //
 // Positions are anchored canvas units inside a full-screen parent (origin at the centre, y up).
 #pragma once
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/XapXep/ItemSortInfo.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
@@ -11,21 +12,6 @@
 #include <string>
 
 namespace sortkit {
-
-// A full-screen layer under parent (children's anchored positions are canvas positions).
-engine::Object* Layer(engine::Object& parent, const std::string& name);
-
-// A picture that lets the finger through. A null sprite draws a plain rectangle in tint.
-engine::Image* Decor(engine::Object& parent, const std::string& name, engine::SpriteRef sprite, engine::Vec2 pos,
-                     engine::Vec2 size, float rotation = 0, engine::Color tint = engine::Color::white());
-engine::Image* Fill(engine::Object& parent, const std::string& name, engine::Color color, engine::Vec2 pos, engine::Vec2 size);
-
-// Shapes sized one texture pixel per canvas unit.
-engine::SpriteRef Box(engine::Color fill, engine::Vec2 size, float radius, engine::Color outline = engine::Color::clear(),
-                      float outlineWidth = 0);
-engine::SpriteRef Ball(engine::Color fill, engine::Vec2 size, engine::Color outline = engine::Color::clear(), float outlineWidth = 0);
-engine::SpriteRef Oval(engine::Color fill, engine::Vec2 size, engine::Color outline = engine::Color::clear(), float outlineWidth = 0);
-engine::SpriteRef Label(engine::SpriteRef base, const std::string& text, engine::Color color, float size = 0);
 
 // One sortable object: how it looks, where it starts and where it belongs.
 struct Piece {
@@ -47,9 +33,29 @@ struct Layers {
     engine::Object* objects = nullptr;
 };
 
+// The three layers under root, in drawing order: "Outlines", "Slots", then `objects`.
+Layers AddLayers(engine::Object& root, const std::string& objects);
+
 // Builds the three objects (the place under slotParent when given) and returns the record with
 // the object not yet draggable; the level switches dragging on when it starts.
 ItemSortInfo AddRecord(const Layers& layers, const Piece& p, engine::Object* slotParent = nullptr);
+
+// A record whose place is a hidden copy of the object under `home` (a bed, a box, the bin), with
+// nothing marking it; the object, not yet draggable, starts on `objects`.
+struct Stowed {
+    std::string name;
+    engine::SpriteRef sprite;
+    engine::Vec2 start;
+    float rotation = 0;
+    engine::Vec2 size{120, 120};
+    engine::Vec2 slot;                // anchored, in `home`
+    float slotScale = 1;
+    engine::SpriteRef slotSprite = nullptr;   // null: the object's own
+    engine::Vec2 slotSize{};          // zero: the object's size
+    float slotRotation = 0;
+    std::string slotName{};           // empty: the object's name
+};
+ItemSortInfo AddStowed(engine::Object& objects, engine::Object& home, const Stowed& s, int id);
 
 // The silhouette tint of a place not yet filled.
 constexpr engine::Color kSilhouette{0.18f, 0.12f, 0.22f, 0.26f};

@@ -3,10 +3,12 @@
 // down out of the table. Thirty things lie about the table top and the floor; two start in the
 // closed drawer and one stands on the floor behind everything.
 #include "Scripts/GamePlay/XapXep/SortLevels.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 #include "Scripts/GamePlay/XapXep/lvOneSort.h"
 
 using namespace engine;
+using namespace scenekit;
 using namespace sortkit;
 
 namespace {
@@ -60,9 +62,7 @@ Template lvOneSortTemplate() {
         BuildRoom(*bg);
 
         // The drawer, closed.
-        Object* drawer = Object::Create("Drawer", bg);
-        drawer->anchoredPosition = kDrawerClosed.xy();
-        drawer->sizeDelta = kDrawerSize;
+        Object* drawer = Node(*bg, "Drawer", kDrawerClosed.xy(), kDrawerSize);
         Decor(*drawer, "Tray", Box(Color::rgb(0xFFF6FA), {440, 180}, 10, kTableLine, 5), {0, 35}, {440, 180});
         Decor(*drawer, "Front", Box(Color::rgb(0xF0C4D6), {460, 70}, 12, kTableLine, 5), {0, -90}, {460, 70});
         Image* knob = Decor(*drawer, "DrawerKnob", Ball(kGold, {56, 56}, kGoldDark, 5), {0, -90}, {56, 56});

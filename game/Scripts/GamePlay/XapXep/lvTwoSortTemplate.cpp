@@ -2,10 +2,12 @@
 // everything goes onto the two wall shelves. The pan and the teapot are records 0 and 1, the
 // ones that always start on their burners.
 #include "Scripts/GamePlay/XapXep/SortLevels.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 #include "Scripts/GamePlay/XapXep/lvTwoSort.h"
 
 using namespace engine;
+using namespace scenekit;
 using namespace sortkit;
 
 namespace {
@@ -47,7 +49,7 @@ Template lvTwoSortTemplate() {
     return MakeLevelTemplate<lvTwoSort>("lvTwoSort", [](Object& root, lvTwoSort& lv) {
         root.sizeDelta = {kCanvasWidth, kCanvasHeight};
         BuildKitchen(root);
-        Layers layers{Layer(root, "Outlines"), Layer(root, "Slots"), Layer(root, "Dishes")};
+        Layers layers = AddLayers(root, "Dishes");
         const float up = 640, down = 400;   // dishes' centres on the upper and lower shelf
         const Piece pieces[] = {
             {"Pan", sprites::Emoji("🍳", 192), {180, 180}, kBurnerBack, 0, {-370, down}, 0, 0.85f},

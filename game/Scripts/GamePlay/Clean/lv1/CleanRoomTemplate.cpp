@@ -2,16 +2,18 @@
 // blanket, dust and crumbs on the floor, rubbish lying about, worse dirt hiding under the bed; a
 // vacuum cleaner and a mop wait by the wall, and the bin rolls in when it's wanted.
 #include "Scripts/GamePlay/Clean/lv1/CleanRoom.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/SuaChua/RepairArt.h"
+#include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 
 using namespace engine;
-using RepairArt::Decor;
+using scenekit::Decor;
+using scenekit::Fill;
 
 namespace {
 
 Object* Point(Object& parent, const std::string& name, Vec2 p, float rot = 0) {
-    Object* o = Object::Create(name, &parent);
-    o->anchoredPosition = p;
+    Object* o = scenekit::Node(parent, name, p);
     o->localRotation = rot;
     return o;
 }
@@ -19,23 +21,12 @@ Object* Point(Object& parent, const std::string& name, Vec2 p, float rot = 0) {
 // A sortable object with its place (hidden) at `slot` under `home`.
 ItemSortInfo Sortable(Object& layer, Object& home, const std::string& name, SpriteRef sprite, Vec2 at, Vec2 size, Vec2 slot,
                       float slotScale, int id, float rot = 0) {
-    Image* place = Decor(home, name, sprite, slot, size);
-    place->gameObject()->localScale = {slotScale, slotScale, 1};
-    place->gameObject()->SetActive(false);
-    ItemSort* piece = AddDragItem<ItemSort>(layer, name, sprite, at, size);
-    piece->gameObject()->localRotation = rot;
-    piece->enableDrag = false;
-    ItemSortInfo r;
-    r.id = id;
-    r.rectPosCorrect = place->gameObject();
-    r.rectPosIncorrect = piece->gameObject();
-    return r;
+    return sortkit::AddStowed(layer, home, {name, std::move(sprite), at, rot, size, slot, slotScale}, id);
 }
 
 template <class T>
 T* Tool(Object& parent, const std::string& name, Vec2 at, Vec2 size, Vec2 head) {
-    T* t = AddDragItem<T>(parent, name, nullptr, at, size);
-    t->img->color = Color::white().withAlpha(0);
+    T* t = scenekit::HitTool<T>(parent, name, at, size);
     t->dauTool = Point(*t->gameObject(), "dauTool", head);
     return t;
 }
@@ -45,12 +36,12 @@ T* Tool(Object& parent, const std::string& name, Vec2 at, Vec2 size, Vec2 head) 
 Template CleanRoomTemplate() {
     return MakeLevelTemplate<CleanRoom>("CleanRoom", [](Object& root, CleanRoom& lv) {
         root.sizeDelta = {kCanvasWidth, kCanvasHeight};
-        Decor(root, "Wall", nullptr, {0, 560}, {kCanvasWidth, 800}, 0, Color::rgb(0xE8EAF6));
-        Decor(root, "Skirting", nullptr, {0, 170}, {kCanvasWidth, 24}, 0, Color::rgb(0x9FA8DA));
-        Decor(root, "Floor", nullptr, {0, -400}, {kCanvasWidth, 1120}, 0, Color::rgb(0xD7B98E));
+        Fill(root, "Wall", Color::rgb(0xE8EAF6), {0, 560}, {kCanvasWidth, 800});
+        Fill(root, "Skirting", Color::rgb(0x9FA8DA), {0, 170}, {kCanvasWidth, 24});
+        Fill(root, "Floor", Color::rgb(0xD7B98E), {0, -400}, {kCanvasWidth, 1120});
         for (int i = 0; i < 8; ++i)
-            Decor(root, "Plank" + std::to_string(i), nullptr, {0, 120.0f - i * 130}, {kCanvasWidth, 6}, 0, Color::rgb(0xB89668));
-        Decor(root, "Window", RepairArt::Box(Color::rgb(0xB3E5FC), {280, 220}, 14, Color::rgb(0xFFFFFF), 14), {0, 560}, {280, 220});
+            Fill(root, "Plank" + std::to_string(i), Color::rgb(0xB89668), {0, 120.0f - i * 130}, {kCanvasWidth, 6});
+        Decor(root, "Window", scenekit::Box(Color::rgb(0xB3E5FC), {280, 220}, 14, Color::rgb(0xFFFFFF), 14), {0, 560}, {280, 220});
         Decor(root, "Clock", sprites::Emoji("🕰️", 256), {300, 600}, {140, 140});
         Decor(root, "Frame", sprites::Emoji("🖼️", 256), {-300, 600}, {160, 160});
 
@@ -69,9 +60,9 @@ Template CleanRoomTemplate() {
         movers->sizeDelta = {kCanvasWidth, kCanvasHeight};
         struct P { const char* name; SpriteRef art; Vec2 at; Vec2 size; };
         const P parts[] = {
-            {"DauGiuong", RepairArt::Box(Color::rgb(0x8D6E63), {90, 380}, 26, Color::rgb(0x4E342E), 8), {-410, 40}, {90, 380}},
-            {"DemGiuong", RepairArt::Box(Color::rgb(0xA1887F), {740, 110}, 20, Color::rgb(0x4E342E), 8), {0, -90}, {740, 110}},
-            {"CuoiGiuong", RepairArt::Box(Color::rgb(0x8D6E63), {90, 240}, 26, Color::rgb(0x4E342E), 8), {410, -30}, {90, 240}},
+            {"DauGiuong", scenekit::Box(Color::rgb(0x8D6E63), {90, 380}, 26, Color::rgb(0x4E342E), 8), {-410, 40}, {90, 380}},
+            {"DemGiuong", scenekit::Box(Color::rgb(0xA1887F), {740, 110}, 20, Color::rgb(0x4E342E), 8), {0, -90}, {740, 110}},
+            {"CuoiGiuong", scenekit::Box(Color::rgb(0x8D6E63), {90, 240}, 26, Color::rgb(0x4E342E), 8), {410, -30}, {90, 240}},
         };
         const Vec2 partSpots[] = {{-330, -520}, {0, -400}, {330, -540}};
         const float partTilt[] = {70, -6, -65};
@@ -81,9 +72,9 @@ Template CleanRoomTemplate() {
             lv.khungLonXon.push_back(Point(root, std::string("khungLonXon_") + p.name, partSpots[id], partTilt[id]));
         }
         const P things[] = {
-            {"Goi", RepairArt::Box(Color::rgb(0xFFFFFF), {200, 110}, 50, Color::rgb(0x90A4AE), 6), {-260, 20}, {200, 110}},
+            {"Goi", scenekit::Box(Color::rgb(0xFFFFFF), {200, 110}, 50, Color::rgb(0x90A4AE), 6), {-260, 20}, {200, 110}},
             {"GauBong", sprites::Emoji("🧸", 256), {10, 60}, {190, 190}},
-            {"Chan", RepairArt::Box(Color::rgb(0x64B5F6), {300, 120}, 30, Color::rgb(0x1E88E5), 6), {240, -10}, {300, 120}},
+            {"Chan", scenekit::Box(Color::rgb(0x64B5F6), {300, 120}, 30, Color::rgb(0x1E88E5), 6), {240, -10}, {300, 120}},
         };
         const Vec2 thingSpots[] = {{-300, -560}, {0, -420}, {300, -560}};
         const float thingTilt[] = {-20, 15, 12};
@@ -110,9 +101,9 @@ Template CleanRoomTemplate() {
         // The vacuum cleaner and the mop by the wall.
         lv.mayHutBui = Tool<MayHutBui>(root, "MayHutBui", {-380, 420}, {200, 300}, {-10, -130});
         Object* vac = lv.mayHutBui->gameObject();
-        Decor(*vac, "Ong", RepairArt::Box(Color::rgb(0x607D8B), {22, 230}, 10), {30, 10}, {22, 230}, -8);
-        Decor(*vac, "Than", RepairArt::Box(Color::rgb(0xE53935), {120, 110}, 40, Color::rgb(0xB71C1C), 6), {55, 90}, {120, 110});
-        Decor(*vac, "Dau", RepairArt::Box(Color::rgb(0x37474F), {170, 44}, 16), {-10, -128}, {170, 44});
+        Decor(*vac, "Ong", scenekit::Box(Color::rgb(0x607D8B), {22, 230}, 10), {30, 10}, {22, 230}, -8);
+        Decor(*vac, "Than", scenekit::Box(Color::rgb(0xE53935), {120, 110}, 40, Color::rgb(0xB71C1C), 6), {55, 90}, {120, 110});
+        Decor(*vac, "Dau", scenekit::Box(Color::rgb(0x37474F), {170, 44}, 16), {-10, -128}, {170, 44});
         lv.choiLauNha = Tool<ChoiLauNha>(root, "ChoiLauNha", {400, 420}, {200, 300}, {0, -120});
         Decor(*lv.choiLauNha->gameObject(), "Pic", sprites::Emoji("🧹", 256), {0, 0}, {280, 280});
 

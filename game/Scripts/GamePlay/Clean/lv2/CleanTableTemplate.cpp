@@ -2,62 +2,48 @@
 // uncapped ink bottle, paint jars and school things lying about; the bin and a cardboard box
 // come in when needed, then the foam spray, the brush and the rag.
 #include "Scripts/GamePlay/Clean/lv2/CleanTable.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/SuaChua/RepairArt.h"
+#include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 
 using namespace engine;
-using RepairArt::Decor;
+using scenekit::Decor;
+using scenekit::Fill;
 
 namespace {
 
 SkeletonDataRef CatData() {
-    auto d = std::make_shared<SkeletonData>();
-    d->name = "meo";
-    d->baseSprite = sprites::Emoji("🐈", 256);
-    d->animations = {{"chay", 0.8f, Motion::Shake, 0.12f, {}, nullptr}, {"ngu", 2.0f, Motion::Bob, 0.03f, {}, nullptr}};
-    return d;
+    return scenekit::Anims("meo", sprites::Emoji("🐈", 256),
+                           {{"chay", 0.8f, Motion::Shake, 0.12f, {}, nullptr}, {"ngu", 2.0f, Motion::Bob, 0.03f, {}, nullptr}});
 }
 
 // A sortable thing: its draggable on `layer` and its place (hidden) under `home`.
 ItemSortInfo Sortable(Object& layer, Object& home, const std::string& name, SpriteRef sprite, Vec2 start, float rot,
                       Vec2 size, Vec2 slot, float slotScale, int id) {
-    Image* place = Decor(home, name, sprite, slot, size);
-    place->gameObject()->localScale = {slotScale, slotScale, 1};
-    place->gameObject()->SetActive(false);
-    ItemSort* piece = AddDragItem<ItemSort>(layer, name, sprite, start, size);
-    piece->gameObject()->localRotation = rot;
-    piece->enableDrag = false;
-    ItemSortInfo r;
-    r.id = id;
-    r.rectPosCorrect = place->gameObject();
-    r.rectPosIncorrect = piece->gameObject();
-    return r;
+    return sortkit::AddStowed(layer, home, {name, std::move(sprite), start, rot, size, slot, slotScale}, id);
 }
 
-Object* Point(Object& parent, const char* name, Vec2 p) {
-    Object* o = Object::Create(name, &parent);
-    o->anchoredPosition = p;
-    return o;
-}
+using scenekit::Node;
 
 } // namespace
 
 Template CleanTableTemplate() {
     return MakeLevelTemplate<CleanTable>("CleanTable", [](Object& root, CleanTable& lv) {
         root.sizeDelta = {kCanvasWidth, kCanvasHeight};
-        Decor(root, "Wall", nullptr, {0, 420}, {kCanvasWidth, 1080}, 0, Color::rgb(0xFFF3E0));
+        Fill(root, "Wall", Color::rgb(0xFFF3E0), {0, 420}, {kCanvasWidth, 1080});
         for (int i = 0; i < 7; ++i)
-            Decor(root, "Stripe" + std::to_string(i), nullptr, {-480.0f + i * 160, 420}, {50, 1080}, 0, Color::rgb(0xFFE0B2));
-        Decor(root, "Floor", nullptr, {0, -540}, {kCanvasWidth, 840}, 0, Color::rgb(0xBCAAA4));
-        Decor(root, "Window", RepairArt::Box(Color::rgb(0xB3E5FC), {300, 220}, 16, Color::rgb(0x8D6E63), 14), {330, 640}, {300, 220});
+            Fill(root, "Stripe" + std::to_string(i), Color::rgb(0xFFE0B2), {-480.0f + i * 160, 420}, {50, 1080});
+        Fill(root, "Floor", Color::rgb(0xBCAAA4), {0, -540}, {kCanvasWidth, 840});
+        Decor(root, "Window", scenekit::Box(Color::rgb(0xB3E5FC), {300, 220}, 16, Color::rgb(0x8D6E63), 14), {330, 640}, {300, 220});
         Decor(root, "Plant", sprites::Emoji("🪴", 256), {-380, 600}, {200, 200});
 
         // The table top.
         Object* table = Object::Create("Ban", &root);
         table->sizeDelta = {kCanvasWidth, kCanvasHeight};
-        Decor(*table, "Legs", RepairArt::Box(Color::rgb(0x5D4037), {900, 200}, 20), {0, -470}, {900, 200});
-        Decor(*table, "Top", RepairArt::Box(Color::rgb(0xC8A27A), {1020, 900}, 50, Color::rgb(0x6D4C41), 12), {0, -20}, {1020, 900});
+        Decor(*table, "Legs", scenekit::Box(Color::rgb(0x5D4037), {900, 200}, 20), {0, -470}, {900, 200});
+        Decor(*table, "Top", scenekit::Box(Color::rgb(0xC8A27A), {1020, 900}, 50, Color::rgb(0x6D4C41), 12), {0, -20}, {1020, 900});
         for (int i = 0; i < 4; ++i)
-            Decor(*table, "Grain" + std::to_string(i), RepairArt::Box(Color::rgb(0xB08962), {880, 10}, 5), {0, 300.0f - i * 210}, {880, 10});
+            Decor(*table, "Grain" + std::to_string(i), scenekit::Box(Color::rgb(0xB08962), {880, 10}, 5), {0, 300.0f - i * 210}, {880, 10});
         lv.imgBanBan = Decor(*table, "imgBanBan", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x6D4C41, 0.28f), {860, 720}), {0, -20}, {900, 760});
         const Vec2 stains[] = {{-330, 220}, {-120, 40}, {160, 200}, {340, -80}, {-300, -250}, {60, -300}, {260, 330}, {-60, 260}, {200, -260}, {-380, -20}};
         for (size_t i = 0; i < std::size(stains); ++i)
@@ -78,18 +64,18 @@ Template CleanTableTemplate() {
         // The ink bottle, its cap lying beside it.
         Object* things = Object::Create("DoVat", &root);
         things->sizeDelta = {kCanvasWidth, kCanvasHeight};
-        Decor(*things, "BinhMuc", RepairArt::Box(Color::rgb(0x1A237E), {120, 140}, 24, Color::rgb(0x0D1140), 6), {-370, 40}, {120, 140});
-        Decor(*things, "CoBinh", RepairArt::Box(Color::rgb(0x283593), {60, 34}, 8, Color::rgb(0x0D1140), 4), {-370, 124}, {60, 34});
+        Decor(*things, "BinhMuc", scenekit::Box(Color::rgb(0x1A237E), {120, 140}, 24, Color::rgb(0x0D1140), 6), {-370, 40}, {120, 140});
+        Decor(*things, "CoBinh", scenekit::Box(Color::rgb(0x283593), {60, 34}, 8, Color::rgb(0x0D1140), 4), {-370, 124}, {60, 34});
         Decor(*things, "VetMuc", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x1A237E, 0.6f), {160, 60}), {-300, -30}, {160, 60});
-        SpriteRef capArt = RepairArt::Box(Color::rgb(0x212121), {76, 50}, 12, Color::rgb(0x000000), 4);
+        SpriteRef capArt = scenekit::Box(Color::rgb(0x212121), {76, 50}, 12, Color::rgb(0x000000), 4);
         lv.napMuc = Sortable(*things, *things, "NapMuc", capArt, {-200, 60}, 35, {76, 50}, {-370, 150}, 1, 0);
 
         // The box, flown in for the jars and the table things.
-        Image* box = Decor(root, "hopMau", RepairArt::Box(Color::rgb(0xD7A86E), {440, 280}, 20, Color::rgb(0x8D6E63), 8), {0, 0}, {440, 280});
+        Image* box = Decor(root, "hopMau", scenekit::Box(Color::rgb(0xD7A86E), {440, 280}, 20, Color::rgb(0x8D6E63), 8), {0, 0}, {440, 280});
         box->gameObject()->SetActive(false);
         lv.hopMau = box->gameObject();
         Decor(*box->gameObject(), "Nhan", sprites::Emoji("🎨", 128), {0, -100}, {70, 70});
-        lv.posHopMau = Point(root, "posHopMau", {290, -570});
+        lv.posHopMau = Node(root, "posHopMau", {290, -570});
 
         const Color jars[] = {Color::rgb(0xE53935), Color::rgb(0xFDD835), Color::rgb(0x1E88E5)};
         const Vec2 jarAt[] = {{-60, 110}, {90, 60}, {230, 120}};
@@ -106,7 +92,7 @@ Template CleanTableTemplate() {
                                             0.5f, static_cast<int>(lv.itemTable.size())));
 
         // The bin and the litter.
-        lv.posThungRac = Point(root, "posThungRac", {-320, -560});
+        lv.posThungRac = Node(root, "posThungRac", {-320, -560});
         lv.trash = RepairArt::AddTrash(root, {-320, -560});
         struct L { const char* name; const char* emoji; Vec2 start; float rot; Vec2 slot; };
         const L litter[] = {{"VoChuoi", "🍌", {-380, 300}, 20, {-50, 30}}, {"BaoGiay", "📰", {-150, 330}, -10, {40, 50}},
@@ -119,21 +105,15 @@ Template CleanTableTemplate() {
         }
 
         // The cat, napping on the table.
-        lv.meomeo = AddDragItem<MeoMeo>(*things, "MeoMeo", nullptr, {160, 300}, {300, 300});
-        lv.meomeo->img->color = Color::white().withAlpha(0);
-        Object* catAnim = Object::Create("meomeo", lv.meomeo->gameObject());
-        catAnim->sizeDelta = {300, 300};
-        Skeleton* sk = catAnim->AddComponent<Skeleton>();
-        sk->skeletonDataAsset = CatData();
-        sk->startingAnimation = "ngu";
-        sk->startingLoop = true;
-        lv.meomeo->meomeo = sk;
+        lv.meomeo = scenekit::HitTool<MeoMeo>(*things, "MeoMeo", {160, 300}, {300, 300});
+        lv.meomeo->meomeo = scenekit::AddSkeleton(*lv.meomeo->gameObject(), "meomeo", CatData(), {0, 0}, {300, 300});
+        scenekit::LoopFrom(lv.meomeo->meomeo, "ngu");
         Decor(*lv.meomeo->gameObject(), "Zzz", sprites::Emoji("💤", 128), {120, 120}, {90, 90});
 
         // The tools, and where they rest.
-        lv.posBinhXitInit = Point(root, "posBinhXitInit", {-330, -570});
-        lv.posBanChaiInit = Point(root, "posBanChaiInit", {-330, -570});
-        lv.posRelauInit = Point(root, "posRelauInit", {-330, -570});
+        lv.posBinhXitInit = Node(root, "posBinhXitInit", {-330, -570});
+        lv.posBanChaiInit = Node(root, "posBanChaiInit", {-330, -570});
+        lv.posRelauInit = Node(root, "posRelauInit", {-330, -570});
         lv.binhXitBot = RepairArt::AddFoamSpray(root, {-330, -570});
         lv.binhXitBot->enableDrag = true;
         lv.banChaiXe = RepairArt::AddBrush(root, {-330, -570});

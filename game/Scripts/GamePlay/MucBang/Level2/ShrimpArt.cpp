@@ -1,5 +1,7 @@
 #include "Scripts/GamePlay/MucBang/Level2/ShrimpArt.h"
 
+#include "Scripts/GamePlay/SceneKit/PixelPaint.h"
+
 #include <cmath>
 
 using namespace engine;
@@ -78,17 +80,6 @@ SpriteRef Legs(Look look) {
 
 SpriteRef Dirt() { return sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x7A5A3A, 0.55f), {420, 230}); }
 
-namespace {
-bool Inside(const std::vector<Vec2>& poly, Vec2 q) {
-    bool in = false;
-    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-        const Vec2 a = poly[i], b = poly[j];
-        if ((a.y > q.y) != (b.y > q.y) && q.x < (b.x - a.x) * (q.y - a.y) / (b.y - a.y) + a.x) in = !in;
-    }
-    return in;
-}
-} // namespace
-
 SurfaceArt::ImageRef Mud(const Rect& box, const std::vector<std::vector<Vec2>>& outline, int count, uint32_t seed) {
     const int w = std::max(1, static_cast<int>(std::lround(box.w))), h = std::max(1, static_cast<int>(std::lround(box.h)));
     SurfaceArt::ImageRef blobs = SurfaceArt::Blobs(w, h, Color::rgb(0x6B4A2B), count, seed, 0.045f, 0.1f);
@@ -96,9 +87,7 @@ SurfaceArt::ImageRef Mud(const Rect& box, const std::vector<std::vector<Vec2>>& 
     for (int row = 0; row < img->height; ++row)
         for (int x = 0; x < img->width; ++x) {
             const Vec2 q{box.x + x + 0.5f, box.y + box.h - row - 0.5f};
-            bool on = false;
-            for (const std::vector<Vec2>& part : outline) on = on || Inside(part, q);
-            if (!on) img->pixels[(static_cast<size_t>(row) * img->width + x) * 4 + 3] = 0;
+            if (!scenekit::InsideAny(outline, q)) img->pixels[(static_cast<size_t>(row) * img->width + x) * 4 + 3] = 0;
         }
     return img;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include "Scripts/GamePlay/Drag/DragItem.h"
 #include "Scripts/GamePlay/MucBang/CookingArt.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/MucBang/Level2/ShrimpArt.h"
 
 template <class Piece>
@@ -13,10 +14,10 @@ engine::Template ShrimpDishTemplate() {
     return Template{"ShrimpDish", [](Object& root) {
         root.anchoredPosition = {0, -520};
         root.sizeDelta = {900, 520};
-        CookingArt::Picture(root, "Plate", CookingArt::Plate({860, 420}, Color::rgb(0x4FA3D9)), {0, -20}, {860, 420});
-        CookingArt::Picture(root, "Lemon", sprites::Emoji("🍋", 160), {-330, -90}, {130, 130});
-        CookingArt::Picture(root, "Herb", sprites::Emoji("🌿", 160), {340, -80}, {130, 130});
-        CookingArt::Picture(root, "Head", ShrimpArt::Head(Look::Cooked), {-250, 40}, {180, 150});
+        scenekit::Picture(root, "Plate", CookingArt::Plate({860, 420}, Color::rgb(0x4FA3D9)), {0, -20}, {860, 420});
+        scenekit::Picture(root, "Lemon", sprites::Emoji("🍋", 160), {-330, -90}, {130, 130});
+        scenekit::Picture(root, "Herb", sprites::Emoji("🌿", 160), {340, -80}, {130, 130});
+        scenekit::Picture(root, "Head", ShrimpArt::Head(Look::Cooked), {-250, 40}, {180, 150});
         Piece* tail = AddDragItem<Piece>(root, "ThitThan", ShrimpArt::Tail(Look::Peeled), {60, 40}, {300, 160});
         tail->img->preserveAspect = false;
         Piece* left = AddDragItem<Piece>(root, "ThitCangTrai", ShrimpArt::Claw(Look::Peeled, false), {-120, 150},

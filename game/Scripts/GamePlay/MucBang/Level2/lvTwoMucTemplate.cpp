@@ -4,12 +4,17 @@
 #include "Scripts/GamePlay/MucBang/CookingArt.h"
 #include "Scripts/GamePlay/MucBang/Level2/ShrimpArt.h"
 #include "Scripts/GamePlay/MucBang/Level2/lvTwoMuc.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 
 #include "Rubfoil/Scripts/EraseProgress.h"
 #include "Rubfoil/Scripts/SurfaceArt.h"
 
+#include <algorithm>
+
 using namespace engine;
 using namespace CookingArt;
+using scenekit::Node;
+using scenekit::Picture;
 using ShrimpArt::Look;
 
 std::shared_ptr<LevelTwoData> LevelTwoData::Authored() {
@@ -72,17 +77,13 @@ SpriteRef SprayHead() {
 }
 
 SkeletonDataRef WaterStream() {
-    auto d = std::make_shared<SkeletonData>();
-    d->name = "nuoc_chay";
     SkeletonAnimation a;
     a.name = "chay";
     a.duration = 0.4f;
     a.motion = Motion::Frames;
     a.frames = {sprites::RoundedRect(Color::rgb(0x7FD0F5, 0.85f), {70, 240}, 30, Color::rgb(0xD6F2FF), 6),
                 sprites::RoundedRect(Color::rgb(0x5EC2F0, 0.85f), {60, 240}, 26, Color::rgb(0xD6F2FF), 8)};
-    d->animations.push_back(a);
-    d->baseSprite = a.frames.front();
-    return d;
+    return scenekit::Anims("nuoc_chay", a.frames.front(), {a});
 }
 
 // A part's polygon as its image draws it, in the space of one of its ancestors.
@@ -100,15 +101,11 @@ std::vector<Vec2> OutlineIn(const Image& part, const Object& space) {
     return out;
 }
 
+// Whole canvas units, so the mud's pixels fall on the shrimp's own grid.
 Rect BoundsOf(const std::vector<std::vector<Vec2>>& polys, float margin) {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (const auto& p : polys)
-        for (Vec2 v : p) {
-            x0 = std::min(x0, v.x), y0 = std::min(y0, v.y);
-            x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
-        }
-    if (x0 > x1) return {-220, -130, 440, 260};
-    return {std::floor(x0 - margin), std::floor(y0 - margin), std::ceil(x1 - x0 + 2 * margin), std::ceil(y1 - y0 + 2 * margin)};
+    if (std::all_of(polys.begin(), polys.end(), [](const auto& p) { return p.empty(); })) return {-220, -130, 440, 260};
+    const Rect b = scenekit::Bounds(polys, margin);
+    return {std::floor(b.x), std::floor(b.y), std::ceil(b.w), std::ceil(b.h)};
 }
 
 Tom* BuildShrimp(Object& parent, const LevelTwoData& data, ConTomDrag*& carrier) {

@@ -1,5 +1,7 @@
 #include "Scripts/GamePlay/MucBang/Lv1/PizzaArt.h"
 
+#include "Scripts/GamePlay/SceneKit/PixelPaint.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "engine/ui/ui.h"
 
 #include <cmath>
@@ -39,11 +41,7 @@ std::shared_ptr<const RgbaImage> BlobImage(float box, float r, float wobble, int
             float d = std::sqrt(dx * dx + dy * dy);
             float edge = EdgeRadius(r, wobble, lobes, phase, std::atan2(dy, dx));
             float a = Clamp01(edge - d + 0.5f);
-            size_t i = (static_cast<size_t>(row) * n + x) * 4;
-            img->pixels[i + 0] = static_cast<uint8_t>(c.r * 255 + 0.5f);
-            img->pixels[i + 1] = static_cast<uint8_t>(c.g * 255 + 0.5f);
-            img->pixels[i + 2] = static_cast<uint8_t>(c.b * 255 + 0.5f);
-            img->pixels[i + 3] = static_cast<uint8_t>(a * c.a * 255 + 0.5f);
+            scenekit::SetPixel(*img, x, row, {c.r, c.g, c.b, a * c.a});
         }
     }
     return img;
@@ -128,13 +126,8 @@ std::vector<Garnish> Mushrooms() { return {{"🍄", {-62, 150}, 52}, {"🍄", {6
 std::vector<Garnish> Olives() { return {{"🫒", {62, 150}, 40}, {"🫒", {-150, 62}, 40}, {"🫒", {-62, -150}, 40}}; }
 
 Image* Decor(Object* parent, const std::string& name, SpriteRef sprite, Vec2 pos, Vec2 size) {
-    Object* o = Object::Create(name, parent);
-    o->anchoredPosition = pos;
-    o->sizeDelta = size;
-    Image* img = o->AddComponent<Image>();
-    img->sprite = std::move(sprite);
-    img->preserveAspect = true;
-    img->raycastTarget = false;
+    Image* img = scenekit::Picture(*parent, name, std::move(sprite), pos, size);
+    img->preserveAspect = true;   // every pizza picture is centred in a square box
     return img;
 }
 

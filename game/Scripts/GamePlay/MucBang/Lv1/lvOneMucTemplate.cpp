@@ -4,6 +4,7 @@
 #include "Scripts/GamePlay/MucBang/Lv1/PizzaArt.h"
 #include "Scripts/GamePlay/MucBang/Lv1/PizzaCutView.h"
 #include "Scripts/GamePlay/MucBang/Lv1/lvOneMuc.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 
 #include "Rubfoil/Scripts/EraseProgress.h"
 
@@ -12,12 +13,7 @@ using namespace PizzaArt;
 
 namespace {
 
-Object* Node(Object* parent, const std::string& name, Vec2 pos, Vec2 size) {
-    Object* o = Object::Create(name, parent);
-    o->anchoredPosition = pos;
-    o->sizeDelta = size;
-    return o;
-}
+Object* Node(Object* parent, const std::string& name, Vec2 pos, Vec2 size) { return scenekit::Node(*parent, name, pos, size); }
 
 void BuildKitchen(Object* root) {
     Object* k = Node(root, "Kitchen", {}, {kCanvasWidth, kCanvasHeight});
@@ -192,15 +188,11 @@ void BuildCutter(Object* root, lvOneMuc& lv) {
     Object* c = Node(root, "DaocatBanh", {}, {120, 250});
     lv.daocatBanh = c;
     // The guide runs ahead of the wheel, through the pizza's centre and out over the far rim.
-    Object* lineObj = Node(c, "Line", {0, 70 + kPizzaSize / 2 + 10}, {16, kPizzaSize + 30});
-    lv.line = lineObj->AddComponent<Skeleton>();
-    auto data = std::make_shared<SkeletonData>();
-    data->name = "LineCat";
-    data->baseSprite = sprites::Shape(ShapeKind::Rect, Color(1, 1, 1, 0.85f), {8, kPizzaSize + 30});
-    data->animations.push_back({"blink", 0.6f, Motion::Pulse, 0.04f, {}, nullptr});
-    lv.line->skeletonDataAsset = data;
-    lv.line->startingAnimation = "blink";
-    lv.line->startingLoop = true;
+    lv.line = scenekit::AddSkeleton(*c, "Line",
+                                    scenekit::Anims("LineCat", sprites::Shape(ShapeKind::Rect, Color(1, 1, 1, 0.85f), {8, kPizzaSize + 30}),
+                                                    {{"blink", 0.6f, Motion::Pulse, 0.04f, {}, nullptr}}),
+                                    {0, 70 + kPizzaSize / 2 + 10}, {16, kPizzaSize + 30});
+    scenekit::LoopFrom(lv.line, "blink");
     lv.line->color = lvOneMuc::LineRed();
     Decor(c, "Handle", sprites::RoundedRect(Color::rgb(0xE53935), {56, 150}, 24, Color::rgb(0x8E1B18), 5), {0, -55}, {56, 150});
     Decor(c, "Wheel", sprites::Shape(ShapeKind::Circle, Color::rgb(0xDDE3E8), {110, 110}, Color::rgb(0x6E7C87), 8), {0, 70}, {110, 110});
@@ -265,13 +257,12 @@ Template lvOneMucTemplate() {
         for (int k = 0; k < 3; ++k) view->cutDeg[k] = kCutDeg[k];
         look->SetActive(false);
 
-        Object* sparkle = Node(&root, "Laplanh", {0, 60}, {680, 680});
-        lv.laplanh = sparkle->AddComponent<Skeleton>();
-        auto sp = std::make_shared<SkeletonData>();
-        sp->name = "Laplanh";
-        sp->baseSprite = sprites::Emoji("✨", 256);
-        sp->animations.push_back({"sparkle", 0.9f, Motion::Frames, 0, {sprites::Emoji("✨", 256), sprites::Emoji("🌟", 256), sprites::Emoji("💫", 256)}, nullptr});
-        lv.laplanh->skeletonDataAsset = sp;
+        lv.laplanh = scenekit::AddSkeleton(
+            root, "Laplanh",
+            scenekit::Anims("Laplanh", sprites::Emoji("✨", 256),
+                            {{"sparkle", 0.9f, Motion::Frames, 0,
+                              {sprites::Emoji("✨", 256), sprites::Emoji("🌟", 256), sprites::Emoji("💫", 256)}, nullptr}}),
+            {0, 60}, {680, 680});
 
         BuildCutter(&root, lv);
     });

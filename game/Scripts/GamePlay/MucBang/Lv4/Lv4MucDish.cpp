@@ -1,12 +1,13 @@
 // The fruit lollies served in the eating scene.
+#include "Scripts/GamePlay/MucBang/CookingArt.h"
 #include "Scripts/GamePlay/MucBang/Lv4/Lv4MucLevels.h"
 
-#include "Scripts/GamePlay/XapXep/SortSceneKit.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 
 #include "engine/render/sprite.h"
 
 using namespace engine;
-using namespace sortkit;
+using namespace scenekit;
 
 namespace fruitlolly {
 
@@ -28,10 +29,7 @@ void DressLolly(Object& lolly) {
 }
 
 void BuildDishPlate(Object& root) {
-    root.sizeDelta = {760, 460};
-    root.anchoredPosition = {0, -420};
-    Decor(root, "Plate", Oval(Color::rgb(0xFFFFFF), {760, 460}, Color::rgb(0xB9D7EA), 14), {0, 0}, {760, 460});
-    Decor(root, "Inner", Oval(Color::rgb(0xEAF4FB), {600, 340}), {0, 0}, {600, 340});
+    CookingArt::DishPlate(root, Color::rgb(0xB9D7EA), Color::rgb(0xEAF4FB));
     for (Vec2 p : {Vec2{-300, 150}, Vec2{310, -140}, Vec2{300, 160}})
         Decor(root, "Ice", sprites::Emoji("🧊", 96), p, {60, 60});
 }

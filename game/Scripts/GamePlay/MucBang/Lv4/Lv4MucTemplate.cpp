@@ -6,7 +6,7 @@
 // y up); the top 200 and bottom 250 units stay clear for the game's bars.
 #include "Scripts/GamePlay/MucBang/Lv4/Lv4Muc.h"
 #include "Scripts/GamePlay/MucBang/Lv4/Lv4MucLevels.h"
-#include "Scripts/GamePlay/XapXep/SortSceneKit.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 
 #include "engine/core/world.h"
 #include "engine/render/outline.h"
@@ -16,7 +16,7 @@
 #include <cmath>
 
 using namespace engine;
-using namespace sortkit;
+using namespace scenekit;
 
 namespace {
 
@@ -54,11 +54,7 @@ constexpr float kLayerH = 95, kLayerW = 226, kLayerBottom = -165;   // mould-loc
 
 Vec2 Off() { return Screen::WorldToCanvas(GameModel::PosOut); }
 
-Object* Marker(Object& root, const std::string& name, Vec2 pos) {
-    Object* o = Object::Create(name, &root);
-    o->anchoredPosition = pos;
-    return o;
-}
+Object* Marker(Object& root, const std::string& name, Vec2 pos) { return Node(root, name, pos); }
 
 SpriteRef Poly(std::vector<Vec2> pts, Color fill, Color outline = Color::clear(), float w = 0) {
     return sprites::Polygon(pts, fill, outline, w);
@@ -109,9 +105,7 @@ void BuildKitchen(Object& root) {
 
 // The basket with the fruits sitting in its mouth.
 Object* BuildBasket(Object& root, Lv4Muc& lv) {
-    Object* b = Object::Create("GioHoaQua", &root);
-    b->anchoredPosition = Off();
-    b->sizeDelta = {460, 300};
+    Object* b = Node(root, "GioHoaQua", Off(), {460, 300});
     Image* im = b->AddComponent<Image>();
     im->sprite = Box(Color::rgb(0xC98B4B), {460, 200}, 40, Color::rgb(0x8D5A2B), 8);
     im->raycastTarget = false;
@@ -149,9 +143,7 @@ MiengHoaQua* AddHeap(Object& parent, TypeHoaQua t, Vec2 pos, Vec2 size, bool cub
 }
 
 ThotHoaQua* BuildBoard(Object& root, Lv4Muc& lv) {
-    Object* b = Object::Create("ThotHoaQua", &root);
-    b->anchoredPosition = Off();
-    b->sizeDelta = kBoardSize;
+    Object* b = Node(root, "ThotHoaQua", Off(), kBoardSize);
     Image* im = b->AddComponent<Image>();
     im->sprite = Box(Color::rgb(0xDDA968), kBoardSize, 60, Color::rgb(0xA86F35), 10);
     ThotHoaQua* board = b->AddComponent<ThotHoaQua>();
@@ -159,26 +151,17 @@ ThotHoaQua* BuildBoard(Object& root, Lv4Muc& lv) {
     Place(*b, "Hole", Ball(Color::rgb(0xE9C79B), {60, 60}, Color::rgb(0xA86F35), 6), {410, 200}, {60, 60});
     for (TypeHoaQua t : kFruits) board->miengHoaQuaInThot.push_back(AddHeap(*b, t, {0, 20}, {320, 200}, true));
     // The knife that chops, over the fruit.
-    auto knife = std::make_shared<SkeletonData>();
-    knife->name = "dao_chem";
-    knife->baseSprite = sprites::Emoji("🔪", 256);
-    knife->animations = {{"chem", 0.5f, Motion::Bob, 0.18f, {}, nullptr}};
-    Object* ko = Object::Create("AnimChem", b);
-    ko->anchoredPosition = {110, 110};
-    ko->sizeDelta = {260, 260};
-    ko->localRotation = 30;
-    Skeleton* sk = ko->AddComponent<Skeleton>();
-    sk->skeletonDataAsset = knife;
-    ko->SetActive(false);
-    board->animChem = sk;
+    board->animChem = AddSkeleton(*b, "AnimChem",
+                                  Anims("dao_chem", sprites::Emoji("🔪", 256), {{"chem", 0.5f, Motion::Bob, 0.18f, {}, nullptr}}),
+                                  {110, 110}, {260, 260});
+    board->animChem->gameObject()->localRotation = 30;
+    board->animChem->gameObject()->SetActive(false);
     lv.thotHoaQua = board;
     return board;
 }
 
 BatHoaQua* BuildBowl(Object& root, Lv4Muc& lv) {
-    Object* b = Object::Create("BatHoaQua", &root);
-    b->anchoredPosition = Off();
-    b->sizeDelta = kBowlSize;
+    Object* b = Node(root, "BatHoaQua", Off(), kBowlSize);
     Image* im = b->AddComponent<Image>();
     im->sprite = Poly(BowlShape(kBowlSize.x, kBowlSize.y), Color::rgb(0x81D4FA), Color::rgb(0x3D8EC4), 6);
     im->raycastTarget = false;
@@ -215,24 +198,16 @@ SkeletonDataRef BlenderJuice() {
 }
 
 void BuildBlender(Object& root, Lv4Muc& lv) {
-    Object* m = Object::Create("MayXay", &root);
-    m->anchoredPosition = Off();
-    m->sizeDelta = {300, 400};
+    Object* m = Node(root, "MayXay", Off(), {300, 400});
     Skeleton* juice = m->AddComponent<Skeleton>();
     juice->skeletonDataAsset = BlenderJuice();
     // The blade at the foot of the jar, still unless blending.
-    auto bladeData = std::make_shared<SkeletonData>();
-    bladeData->name = "may_xay_tren";
-    bladeData->baseSprite = Poly({{0, 40}, {50, 50}, {60, 100}, {70, 50}, {120, 60}, {70, 70}, {60, 20}, {50, 70}},
-                                 Color::rgb(0xCFD8DC), Color::rgb(0x78909C), 3);
-    bladeData->animations = {{"chay", 0.3f, Motion::Spin, 0, {}, nullptr}};
-    Object* bo = Object::Create("MayXayTren", m);
-    bo->anchoredPosition = {0, -150};
-    bo->sizeDelta = {110, 110};
-    Skeleton* blade = bo->AddComponent<Skeleton>();
-    blade->skeletonDataAsset = bladeData;
-    blade->startingAnimation = "chay";
-    blade->startingLoop = true;
+    SpriteRef bladeLook = Poly({{0, 40}, {50, 50}, {60, 100}, {70, 50}, {120, 60}, {70, 70}, {60, 20}, {50, 70}},
+                               Color::rgb(0xCFD8DC), Color::rgb(0x78909C), 3);
+    Skeleton* blade = AddSkeleton(*m, "MayXayTren",
+                                  Anims("may_xay_tren", std::move(bladeLook), {{"chay", 0.3f, Motion::Spin, 0, {}, nullptr}}),
+                                  {0, -150}, {110, 110});
+    LoopFrom(blade, "chay");
     blade->timeScale = 0;
     Place(*m, "Glass", Poly(CupShape(300, 400), Color(0.9f, 0.97f, 1, 0.25f), Color::rgb(0x90A4AE), 8), {0, 0}, {300, 400});
     Place(*m, "Lid", Box(Color::rgb(0x455A64), {300, 44}, 14), {0, 220}, {300, 44});
@@ -245,9 +220,7 @@ void BuildBlender(Object& root, Lv4Muc& lv) {
 }
 
 void BuildFreezer(Object& root, Lv4Muc& lv) {
-    Object* f = Object::Create("TuDong", &root);
-    f->anchoredPosition = Off();
-    f->sizeDelta = kFreezerSize;
+    Object* f = Node(root, "TuDong", Off(), kFreezerSize);
     Image* body = f->AddComponent<Image>();
     body->sprite = Box(Color::rgb(0x2F4A66), kFreezerSize, 40, Color::rgb(0xE3EEF6), 24);
     TuDong* t = f->AddComponent<TuDong>();
@@ -256,25 +229,19 @@ void BuildFreezer(Object& root, Lv4Muc& lv) {
     // Control panel under the door.
     Place(*f, "Panel", Box(Color::rgb(0xDCE7EF), {412, 104}, 20, Color::rgb(0xB0C4D4), 4), {0, -366}, {412, 104});
     Place(*f, "FillBack", Box(Color::rgb(0x9FB3C4), {220, 36}, 18), {70, -366}, {220, 36});
-    Object* fill = Object::Create("ImgFill", f);
-    fill->anchoredPosition = {70, -366};
-    fill->sizeDelta = {220, 36};
+    Object* fill = Node(*f, "ImgFill", {70, -366}, {220, 36});
     Image* fi = fill->AddComponent<Image>();
     fi->sprite = Box(Color::rgb(0x4FC3F7), {220, 36}, 18);
     fi->fillMethod = FillMethod::Horizontal;
     fi->fillAmount = 0;
     fi->raycastTarget = false;
     t->imgFill = fi;
-    Object* btn = Object::Create("BtnNut", f);
-    btn->anchoredPosition = {-125, -366};
-    btn->sizeDelta = {96, 96};
+    Object* btn = Node(*f, "BtnNut", {-125, -366}, {96, 96});
     Image* bi = btn->AddComponent<Image>();
     bi->sprite = Label(Ball(Color::rgb(0x1E88E5), {96, 96}, Color::white(), 5), "❄", Color::white(), 50);
     t->btnNut = btn->AddComponent<Button>();
     // The door on its hinge at the right edge.
-    Object* hinge = Object::Create("TrucCua", f);
-    hinge->anchoredPosition = {kFreezerSize.x / 2, 60};
-    hinge->sizeDelta = {10, 740};
+    Object* hinge = Node(*f, "TrucCua", {kFreezerSize.x / 2, 60}, {10, 740});
     Image* closed = Place(*hinge, "CuaDong", Box(Color::rgb(0xF4F9FC), {460, 740}, 36, Color::rgb(0xB9CEDD), 8), {-230, 0}, {460, 740});
     Place(*closed->gameObject(), "Handle", Box(Color::rgb(0x90A4AE), {22, 200}, 11), {-190, 0}, {22, 200});
     Place(*closed->gameObject(), "Logo", sprites::Emoji("❄️", 128), {40, 220}, {110, 110});
@@ -296,9 +263,7 @@ void BuildMould(Object& root, Lv4Muc& lv) {
     m->enableDrag = false;
     Object* o = m->gameObject();
     for (size_t i = 0; i < std::size(kFruits); ++i) {
-        Object* layer = Object::Create("NuocEp", o);
-        layer->anchoredPosition = {0, kLayerBottom + kLayerH * static_cast<float>(i)};
-        layer->sizeDelta = {kLayerW, kLayerH};
+        Object* layer = Node(*o, "NuocEp", {0, kLayerBottom + kLayerH * static_cast<float>(i)}, {kLayerW, kLayerH});
         Image* im = layer->AddComponent<Image>();
         const float r = (i == 0 || i + 1 == std::size(kFruits)) ? 40.0f : 4.0f;
         im->sprite = Box(Look(kFruits[i]).juice, {kLayerW, kLayerH}, r);
@@ -311,9 +276,7 @@ void BuildMould(Object& root, Lv4Muc& lv) {
     Image* stick = Place(*o, "QueKem", Box(Color::rgb(0xE0B97A), {44, 230}, 20, Color::rgb(0xB8894A), 4), {0, 240}, {44, 230});
     stick->color.a = 0;
     m->queKem = stick;
-    Object* frozen = Object::Create("KemDongLanh", stick->gameObject());
-    frozen->anchoredPosition = {0, -270};
-    frozen->sizeDelta = {kLayerW + 14, kLayerH * 4 + 14};
+    Object* frozen = Node(*stick->gameObject(), "KemDongLanh", {0, -270}, {kLayerW + 14, kLayerH * 4 + 14});
     for (size_t i = 0; i < std::size(kFruits); ++i) {
         const float r = (i == 0 || i + 1 == std::size(kFruits)) ? 46.0f : 4.0f;
         Color c = Look(kFruits[i]).juice;
@@ -334,14 +297,9 @@ void BuildMould(Object& root, Lv4Muc& lv) {
     for (TypeHoaQua t : kFruits)
         pour->skins.push_back({TypeHoaQuaName(t), Poly(CupShape(kCupSize.x, kCupSize.y, 0.8f), Look(t).juice, Color::rgb(0xFFFFFF), 6)});
     pour->animations = {{"rot", 0.9f, Motion::Wiggle, 8, {}, nullptr}};
-    Object* po = Object::Create("CocNuoc", o);
-    po->anchoredPosition = {120, 320};
-    po->sizeDelta = kCupSize;
-    po->localRotation = 120;
-    Skeleton* ps = po->AddComponent<Skeleton>();
-    ps->skeletonDataAsset = pour;
-    po->SetActive(false);
-    m->cocNuoc = ps;
+    m->cocNuoc = AddSkeleton(*o, "CocNuoc", pour, {120, 320}, kCupSize);
+    m->cocNuoc->gameObject()->localRotation = 120;
+    m->cocNuoc->gameObject()->SetActive(false);
     o->SetActive(false);
     lv.binhLamKem = m;
 }
@@ -446,16 +404,10 @@ Template Lv4MucTemplate() {
         lv.posBinhLamKemDone = Marker(root, "PosBinhLamKemDone", kPosBinhDone);
         lv.posKemDone = Marker(root, "PosKemDone", kPosKemDone);
 
-        auto sparkle = std::make_shared<SkeletonData>();
-        sparkle->name = "lap_lanh";
-        sparkle->baseSprite = sprites::Emoji("✨", 256);
-        sparkle->animations = {{"lap_lanh", 0.8f, Motion::Pulse, 0.18f, {}, nullptr}};
-        Object* so = Object::Create("LapLanh", &root);
-        so->anchoredPosition = kPosKemDone + Vec2{0, 270};
-        so->sizeDelta = {520, 520};
-        Skeleton* sk = so->AddComponent<Skeleton>();
-        sk->skeletonDataAsset = sparkle;
-        so->SetActive(false);
+        Skeleton* sk = AddSkeleton(root, "LapLanh",
+                                   Anims("lap_lanh", sprites::Emoji("✨", 256), {{"lap_lanh", 0.8f, Motion::Pulse, 0.18f, {}, nullptr}}),
+                                   kPosKemDone + Vec2{0, 270}, {520, 520});
+        sk->gameObject()->SetActive(false);
         lv.binhLamKem->lapLanh = sk;
     });
 }

@@ -2,13 +2,14 @@
 // rice bag and water bottle on the right; the cutting board with the grater, then the sausage;
 // the bamboo mat with the seaweed sheet; the finished plate. The bowl and the two plates live in
 // their own layer, under the stations' tools, so every carried heap draws over its plate.
+#include "Scripts/GamePlay/MucBang/CookingArt.h"
 #include "Scripts/GamePlay/MucBang/lv3/Lv3Muc.h"
 #include "Scripts/GamePlay/MucBang/lv3/KimbapKit.h"
 #include "Scripts/GamePlay/MucBang/lv3/Lv3MucLevels.h"
-#include "Scripts/GamePlay/XapXep/SortSceneKit.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 
 using namespace engine;
-using namespace sortkit;
+using namespace scenekit;
 
 namespace {
 
@@ -24,13 +25,6 @@ const Color kSteel = Color::rgb(0xCBD3DB), kSteelDark = Color::rgb(0x7F8A95);
 // Half the distance between the two cooked heaps: 260 apart, past the spoon's 230 reach.
 constexpr float kHeapX = 130;
 static_assert(2 * kHeapX > NoiCom::kScoopRadius * kUnitsPerWorld + 20, "a spoon on one heap must not reach the other");
-
-Object* Node(Object& parent, const std::string& name, Vec2 pos, Vec2 size) {
-    Object* o = Object::Create(name, &parent);
-    o->anchoredPosition = pos;
-    o->sizeDelta = size;
-    return o;
-}
 
 // A touchable area that draws nothing: the hit rectangle of an item drawn by its children.
 Image* HitArea(Object& o) {
@@ -78,14 +72,8 @@ Knife* AddKnife(Object& parent, const std::string& name) {
 }
 
 Skeleton* AddAnim(Object& parent, const std::string& name, Vec2 pos, Vec2 size, SkeletonAnimation anim, SpriteRef base) {
-    Object* o = Node(parent, name, pos, size);
-    auto data = std::make_shared<SkeletonData>();
-    data->name = name;
-    data->baseSprite = std::move(base);
-    data->animations = {std::move(anim)};
-    Skeleton* sk = o->AddComponent<Skeleton>();
-    sk->skeletonDataAsset = data;
-    o->SetActive(false);
+    Skeleton* sk = AddSkeleton(parent, name, Anims(name, std::move(base), {std::move(anim)}), pos, size);
+    sk->gameObject()->SetActive(false);
     return sk;
 }
 
@@ -550,12 +538,7 @@ void DressSlice(Object& slice, float diameter, bool sesame) {
               {-r * 0.2f + s * r * 0.19f, r * 0.26f - (s % 2) * r * 0.08f}, {r * 0.09f, r * 0.05f});
 }
 
-void BuildDishPlate(Object& root) {
-    root.sizeDelta = {760, 460};
-    root.anchoredPosition = {0, -420};
-    Decor(root, "Plate", Oval(kPlate, {760, 460}, kPlateRim, 14), {0, 0}, {760, 460});
-    Decor(root, "Inner", Oval(Color::rgb(0xF4F8FC), {600, 340}), {0, 0}, {600, 340});
-}
+void BuildDishPlate(Object& root) { CookingArt::DishPlate(root, kPlateRim, Color::rgb(0xF4F8FC)); }
 
 std::vector<DishPiece> DishPieces() {
     std::vector<DishPiece> v;

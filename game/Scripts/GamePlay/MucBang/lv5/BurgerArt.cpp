@@ -69,32 +69,25 @@ SpriteRef Bottle(Color body, Color cap, const std::string& label, bool nozzleDow
 
 SkeletonDataRef MayoSquirt() {
     static const SkeletonDataRef data = [] {
-        auto d = std::make_shared<SkeletonData>();
-        d->name = "mayonnaise";
         const Color body = Color::rgb(0xFFF3C4), cap = Color::rgb(0xE0B400);
         SpriteRef down = Bottle(body, cap, "MAYO", true), squeezed = Bottle(body, cap, "MAYO", true, 0.8f);
-        d->animations = {
-            {"squeeze", 1.0f, Motion::Frames, 0, {down, squeezed, down, squeezed}, nullptr},
-            {"rest", 1.0f, Motion::None, 0, {}, down},
-            {"shake", 0.6f, Motion::Shake, 0.05f, {}, down},
-            {"turn", 0.4f, Motion::Wiggle, 12, {}, down},
-        };
-        d->baseSprite = down;
-        return SkeletonDataRef(d);
+        return scenekit::Anims("mayonnaise", down,
+                               {
+                                   {"squeeze", 1.0f, Motion::Frames, 0, {down, squeezed, down, squeezed}, nullptr},
+                                   {"rest", 1.0f, Motion::None, 0, {}, down},
+                                   {"shake", 0.6f, Motion::Shake, 0.05f, {}, down},
+                                   {"turn", 0.4f, Motion::Wiggle, 12, {}, down},
+                               });
     }();
     return data;
 }
 
 SkeletonDataRef ChilliSquirt() {
     static const SkeletonDataRef data = [] {
-        auto d = std::make_shared<SkeletonData>();
-        d->name = "tuong_ot";
         // Drawn upright: the held bottle is upside down, so its squirt points down.
         const Color body = Color::rgb(0xE53935), cap = Color::rgb(0x8E1B1B);
         SpriteRef up = Bottle(body, cap, "", false), squeezed = Bottle(body, cap, "", false, 0.8f);
-        d->animations = {{"squeeze", 1.2f, Motion::Frames, 0, {up, squeezed, up, squeezed}, nullptr}};
-        d->baseSprite = up;
-        return SkeletonDataRef(d);
+        return scenekit::Anims("tuong_ot", up, {{"squeeze", 1.2f, Motion::Frames, 0, {up, squeezed, up, squeezed}, nullptr}});
     }();
     return data;
 }
@@ -104,6 +97,6 @@ void Seeds(Object& bun, Vec2 size) {
     const Vec2 at[] = {{-0.28f, 0.05f}, {-0.1f, 0.25f}, {0.1f, 0.1f}, {0.27f, 0.22f}, {-0.05f, -0.05f}, {0.3f, -0.02f},
                        {-0.32f, -0.15f}};
     int i = 0;
-    for (Vec2 a : at) CookingArt::Picture(bun, "Seed" + std::to_string(i++), seed, {a.x * size.x, a.y * size.y}, {20, 12});
+    for (Vec2 a : at) scenekit::Picture(bun, "Seed" + std::to_string(i++), seed, {a.x * size.x, a.y * size.y}, {20, 12});
 }
 } // namespace BurgerArt

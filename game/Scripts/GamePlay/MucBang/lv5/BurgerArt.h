@@ -3,6 +3,7 @@
 #pragma once
 #include "Scripts/GamePlay/Drag/DragItem.h"
 #include "Scripts/GamePlay/MucBang/CookingArt.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 
 #include "engine/render/sprite.h"
 #include "engine/skeleton/skeleton.h"
@@ -35,8 +36,8 @@ engine::Template BurgerDishTemplate() {
     return Template{"BurgerDish", [](Object& root) {
         root.anchoredPosition = {0, -520};
         root.sizeDelta = {900, 520};
-        CookingArt::Picture(root, "Plate", CookingArt::Plate({860, 420}, Color::rgb(0xE57373)), {0, -20}, {860, 420});
-        CookingArt::Picture(root, "Fries", sprites::Emoji("🍟", 192), {330, 40}, {170, 170});
+        scenekit::Picture(root, "Plate", CookingArt::Plate({860, 420}, Color::rgb(0xE57373)), {0, -20}, {860, 420});
+        scenekit::Picture(root, "Fries", sprites::Emoji("🍟", 192), {330, 40}, {170, 170});
         const Vec2 at[] = {{-240, 10}, {0, -50}, {220, 20}};
         for (int i = 0; i < 3; ++i) {
             Piece* p = AddDragItem<Piece>(root, "Slider" + std::to_string(i), BurgerArt::BunBottom({180, 60}), at[i],
@@ -44,11 +45,11 @@ engine::Template BurgerDishTemplate() {
             p->img->preserveAspect = false;
             Object* o = p->gameObject();
             p->img->color = Color::clear();   // the grip: the whole slider
-            CookingArt::Picture(*o, "Bottom", BurgerArt::BunBottom({180, 50}), {0, -55}, {180, 50});
-            CookingArt::Picture(*o, "Lettuce", BurgerArt::Lettuce({196, 34}), {0, -24}, {196, 34});
-            CookingArt::Picture(*o, "Patty", BurgerArt::Patty({176, 44}), {0, 0}, {176, 44});
-            CookingArt::Picture(*o, "Cheese", BurgerArt::Cheese({184, 28}), {0, 24}, {184, 28});
-            CookingArt::Picture(*o, "Top", BurgerArt::BunTop({184, 84}), {0, 64}, {184, 84});
+            scenekit::Picture(*o, "Bottom", BurgerArt::BunBottom({180, 50}), {0, -55}, {180, 50});
+            scenekit::Picture(*o, "Lettuce", BurgerArt::Lettuce({196, 34}), {0, -24}, {196, 34});
+            scenekit::Picture(*o, "Patty", BurgerArt::Patty({176, 44}), {0, 0}, {176, 44});
+            scenekit::Picture(*o, "Cheese", BurgerArt::Cheese({184, 28}), {0, 24}, {184, 28});
+            scenekit::Picture(*o, "Top", BurgerArt::BunTop({184, 84}), {0, 64}, {184, 84});
         }
     }};
 }

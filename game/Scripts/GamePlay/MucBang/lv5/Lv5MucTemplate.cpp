@@ -3,9 +3,12 @@
 // the plate.
 #include "Scripts/GamePlay/MucBang/lv5/BurgerArt.h"
 #include "Scripts/GamePlay/MucBang/lv5/Lv5Muc.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 
 using namespace engine;
 using namespace CookingArt;
+using scenekit::Node;
+using scenekit::Picture;
 using Kind = TypeNguyenLieuHamburger;
 
 namespace {

@@ -1,10 +1,13 @@
 // The pet bath's scene: a tiled bathroom, a muddy capybara sitting among litter, the bin that
 // rolls in, and the tray of bath tools (shower head, fur brush, sponge, hair dryer, soap).
 #include "Scripts/GamePlay/Pet/lv1/Cambipara.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/SuaChua/RepairArt.h"
+#include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 
 using namespace engine;
-using RepairArt::Decor;
+using scenekit::Decor;
+using scenekit::Fill;
 
 namespace {
 
@@ -22,44 +25,24 @@ public:
 constexpr Color kFur = Color::rgb(0x9C6B3F);
 constexpr Color kFurDark = Color::rgb(0x6D4526);
 
-Object* Point(Object& parent, const std::string& name, Vec2 p) {
-    Object* o = Object::Create(name, &parent);
-    o->anchoredPosition = p;
-    return o;
-}
-
-SkeletonDataRef Data(const char* name, SpriteRef base, std::vector<SkeletonAnimation> anims) {
-    auto d = std::make_shared<SkeletonData>();
-    d->name = name;
-    d->baseSprite = std::move(base);
-    d->animations = std::move(anims);
-    return d;
-}
+using scenekit::Node;
 
 Skeleton* AddSkeleton(Object& parent, const char* name, SkeletonDataRef data, Vec2 pos, Vec2 size, const char* start) {
-    Object* o = Object::Create(name, &parent);
-    o->anchoredPosition = pos;
-    o->sizeDelta = size;
-    Skeleton* sk = o->AddComponent<Skeleton>();
-    sk->skeletonDataAsset = std::move(data);
-    sk->startingAnimation = start;
-    sk->startingLoop = true;
+    Skeleton* sk = scenekit::AddSkeleton(parent, name, std::move(data), pos, size);
+    scenekit::LoopFrom(sk, start);
     return sk;
 }
 
 template <class T>
 T* TrayTool(Object& parent, const std::string& name, Vec2 size) {
-    T* t = AddDragItem<T>(parent, name, nullptr, {0, -600}, size);
-    t->img->color = Color::white().withAlpha(0);
+    T* t = scenekit::HitTool<T>(parent, name, {0, -600}, size);
     t->gameObject()->SetActive(false);
     return t;
 }
 
 void BuildCapybara(Object& root, Cambipara& lv) {
-    Object* c = Object::Create("Cambi", &root);
-    c->anchoredPosition = {0, -40};
-    c->sizeDelta = {640, 760};
-    lv.cambi = AddSkeleton(*c, "cambi", Data("cambi", sprites::Shape(ShapeKind::Ellipse, kFur, {520, 540}, kFurDark, 10),
+    Object* c = scenekit::Node(root, "Cambi", {0, -40}, {640, 760});
+    lv.cambi = AddSkeleton(*c, "cambi", scenekit::Anims("cambi", sprites::Shape(ShapeKind::Ellipse, kFur, {520, 540}, kFurDark, 10),
                                               {{"dung", 1.2f, Motion::Bob, 0.015f, {}, nullptr},
                                                {"lac", 0.5f, Motion::Shake, 0.03f, {}, nullptr}}),
                            {0, -60}, {520, 540}, "dung");
@@ -110,25 +93,25 @@ void BuildCapybara(Object& root, Cambipara& lv) {
 Template CambiparaTemplate() {
     return MakeLevelTemplate<Cambipara>("Cambipara", [](Object& root, Cambipara& lv) {
         root.sizeDelta = {kCanvasWidth, kCanvasHeight};
-        Decor(root, "Wall", nullptr, {0, 300}, {kCanvasWidth, 1320}, 0, Color::rgb(0xE0F7FA));
+        Fill(root, "Wall", Color::rgb(0xE0F7FA), {0, 300}, {kCanvasWidth, 1320});
         for (int y = 0; y < 9; ++y)
             for (int x = 0; x < 6; ++x)
-                Decor(root, "Tile", RepairArt::Box(Color::rgb(0xB2EBF2), {170, 140}, 10), {-450.0f + x * 180, 900.0f - y * 150}, {170, 140});
-        Decor(root, "Floor", nullptr, {0, -660}, {kCanvasWidth, 600}, 0, Color::rgb(0x90A4AE));
-        Decor(root, "Bath", RepairArt::Box(Color::rgb(0xFFFFFF), {900, 300}, 80, Color::rgb(0xB0BEC5), 10), {0, -380}, {900, 300});
+                Decor(root, "Tile", scenekit::Box(Color::rgb(0xB2EBF2), {170, 140}, 10), {-450.0f + x * 180, 900.0f - y * 150}, {170, 140});
+        Fill(root, "Floor", Color::rgb(0x90A4AE), {0, -660}, {kCanvasWidth, 600});
+        Decor(root, "Bath", scenekit::Box(Color::rgb(0xFFFFFF), {900, 300}, 80, Color::rgb(0xB0BEC5), 10), {0, -380}, {900, 300});
         Decor(root, "Duck", sprites::Emoji("🦆", 128), {-360, -240}, {110, 110});
         Decor(root, "Towel", sprites::RoundedRect(Color::rgb(0xF48FB1), {150, 260}, 20, Color::rgb(0xC2185B), 6), {420, 560}, {150, 260});
         Decor(root, "Rail", sprites::RoundedRect(Color::rgb(0x90A4AE), {24, 420}, 10), {0, 470}, {24, 420});
 
         BuildCapybara(root, lv);
-        lv.posXaNuocVoiSen = Point(root, "posXaNuocVoiSen", {0, 420});
-        lv.posXayCambipara = Point(root, "posXayCambipara", {0, 0});
+        lv.posXaNuocVoiSen = Node(root, "posXaNuocVoiSen", {0, 420});
+        lv.posXayCambipara = Node(root, "posXayCambipara", {0, 0});
 
         const float ty = -600, dx = 200;
-        Decor(root, "Tray", RepairArt::Box(Color::rgb(0xCFD8DC), {1040, 190}, 40, Color::rgb(0x78909C), 6), {0, ty}, {1040, 190});
+        Decor(root, "Tray", scenekit::Box(Color::rgb(0xCFD8DC), {1040, 190}, 40, Color::rgb(0x78909C), 6), {0, ty}, {1040, 190});
 
         // The bin and the litter on the edge of the bath.
-        lv.posThungRac = Point(root, "posThungRac", {380, -430});
+        lv.posThungRac = Node(root, "posThungRac", {380, -430});
         lv.trash = RepairArt::AddTrash(root, {380, -430});
         Object* litter = Object::Create("Rac", &root);
         litter->sizeDelta = {kCanvasWidth, kCanvasHeight};
@@ -136,32 +119,26 @@ Template CambiparaTemplate() {
         const L pieces[] = {{"VoChuoi", "🍌", {-400, -430}, 20, {-40, 20}}, {"LaCay", "🍂", {-200, -450}, -15, {30, 40}},
                             {"HopSua", "🧃", {150, -440}, 10, {0, -10}}};
         for (const L& p : pieces) {
-            Image* slot = Decor(*lv.trash->gameObject(), p.name, sprites::Emoji(p.emoji, 128), p.slot, {120, 120}, p.rot);
-            slot->gameObject()->localScale = {0.55f, 0.55f, 1};
-            slot->gameObject()->SetActive(false);
-            slot->gameObject()->SetSiblingIndex(1);
-            ItemSort* piece = AddDragItem<ItemSort>(*litter, p.name, sprites::Emoji(p.emoji, 256), p.at, {130, 130});
-            piece->gameObject()->localRotation = p.rot;
-            piece->enableDrag = false;
-            ItemSortInfo r;
-            r.id = static_cast<int>(lv.rac.size());
-            r.rectPosCorrect = slot->gameObject();
-            r.rectPosIncorrect = piece->gameObject();
+            ItemSortInfo r = sortkit::AddStowed(*litter, *lv.trash->gameObject(),
+                                                {p.name, sprites::Emoji(p.emoji, 256), p.at, p.rot, {130, 130}, p.slot, 0.55f,
+                                                 sprites::Emoji(p.emoji, 128), {120, 120}, p.rot},
+                                                static_cast<int>(lv.rac.size()));
+            r.rectPosCorrect->SetSiblingIndex(1);
             lv.rac.push_back(r);
         }
 
         // The tray and its tools; the shower hangs on a rail so that it slides up and down over
         // the capybara.
-        lv.posVoiSen = Point(root, "posVoiSen", {-2 * dx, ty});
-        lv.posBanChaiLong = Point(root, "posBanChaiLong", {-dx, ty});
-        lv.posBongLauGau = Point(root, "posBongLauGau", {0, ty});
-        lv.posMaySay = Point(root, "posMaySay", {dx, ty});
-        lv.posLiBoy = Point(root, "posLiBoy", {2 * dx, ty});
+        lv.posVoiSen = Node(root, "posVoiSen", {-2 * dx, ty});
+        lv.posBanChaiLong = Node(root, "posBanChaiLong", {-dx, ty});
+        lv.posBongLauGau = Node(root, "posBongLauGau", {0, ty});
+        lv.posMaySay = Node(root, "posMaySay", {dx, ty});
+        lv.posLiBoy = Node(root, "posLiBoy", {2 * dx, ty});
 
         Object* rail = Object::Create("RayVoiSen", &root);
         rail->anchoredPosition = {-200, 300};
         lv.voiSen = TrayTool<VoiSen>(*rail, "VoiSen", {170, 170});
-        lv.voiSen->anim = AddSkeleton(*lv.voiSen->gameObject(), "anim", Data("voiSen", sprites::Emoji("🚿", 256),
+        lv.voiSen->anim = AddSkeleton(*lv.voiSen->gameObject(), "anim", scenekit::Anims("voiSen", sprites::Emoji("🚿", 256),
                                       {{"tat", 1, Motion::None, 0, {}, nullptr}, {"xa", 0.3f, Motion::Shake, 0.03f, {}, nullptr}}),
                                       {0, 0}, {170, 170}, "tat");
         Image* water = Decor(*lv.voiSen->gameObject(), "Nuoc", sprites::Emoji("💦", 128), {-40, -120}, {130, 130}, 200);
@@ -170,21 +147,21 @@ Template CambiparaTemplate() {
 
         lv.banChaiLong = TrayTool<BanChaiLong>(root, "BanChaiLong", {170, 150});
         Object* b = lv.banChaiLong->gameObject();
-        Decor(*b, "Can", RepairArt::Box(Color::rgb(0xF06292), {60, 140}, 26, Color::rgb(0xAD1457), 5), {50, 30}, {60, 140}, -40);
-        Decor(*b, "Dau", RepairArt::Box(Color::rgb(0xF8BBD0), {120, 70}, 26, Color::rgb(0xAD1457), 5), {-20, -20}, {120, 70});
+        Decor(*b, "Can", scenekit::Box(Color::rgb(0xF06292), {60, 140}, 26, Color::rgb(0xAD1457), 5), {50, 30}, {60, 140}, -40);
+        Decor(*b, "Dau", scenekit::Box(Color::rgb(0xF8BBD0), {120, 70}, 26, Color::rgb(0xAD1457), 5), {-20, -20}, {120, 70});
         for (int i = 0; i < 5; ++i)
-            Decor(*b, "Long" + std::to_string(i), RepairArt::Box(Color::rgb(0xFFFFFF), {10, 34}, 4), {-60.0f + i * 20, -60}, {10, 34});
+            Decor(*b, "Long" + std::to_string(i), scenekit::Box(Color::rgb(0xFFFFFF), {10, 34}, 4), {-60.0f + i * 20, -60}, {10, 34});
         lv.bongLauGau = TrayTool<BongLauGau>(root, "BongLauGau", {150, 150});
         Decor(*lv.bongLauGau->gameObject(), "Pic", sprites::Emoji("🧽", 256), {0, 0}, {150, 150});
         lv.maySay = TrayTool<MaySay>(root, "MaySay", {170, 170});
         Object* d = lv.maySay->gameObject();
-        Decor(*d, "CanCam", RepairArt::Box(Color::rgb(0x7E57C2), {50, 110}, 20, Color::rgb(0x4527A0), 5), {20, -50}, {50, 110});
+        Decor(*d, "CanCam", scenekit::Box(Color::rgb(0x7E57C2), {50, 110}, 20, Color::rgb(0x4527A0), 5), {20, -50}, {50, 110});
         Decor(*d, "Than", sprites::Shape(ShapeKind::Circle, Color::rgb(0x9575CD), {110, 110}, Color::rgb(0x4527A0), 6), {20, 30}, {110, 110});
-        Decor(*d, "Mieng", RepairArt::Box(Color::rgb(0x4527A0), {80, 50}, 10), {-55, 30}, {80, 50});
+        Decor(*d, "Mieng", scenekit::Box(Color::rgb(0x4527A0), {80, 50}, 10), {-55, 30}, {80, 50});
         Decor(*d, "Gio", sprites::Emoji("💨", 128), {-120, 40}, {70, 70}, 180);
         lv.liBoy = TrayTool<LiBoy>(root, "LiBoy", {150, 170});
         Decor(*lv.liBoy->gameObject(), "Pic", sprites::Emoji("🧴", 256), {0, 0}, {170, 170});
-        lv.liBoy->dauTool = Point(*lv.liBoy->gameObject(), "dauTool", {-20, 80});
+        lv.liBoy->dauTool = Node(*lv.liBoy->gameObject(), "dauTool", {-20, 80});
 
         lv.lapLanh = RepairArt::AddSparkle(root, {0, 100});
     });

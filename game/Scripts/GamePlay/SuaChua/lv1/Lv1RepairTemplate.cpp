@@ -1,6 +1,7 @@
 // The scooter level's scene: a garage with a scooter drawn from shapes (its body under an old
 // faded coat, its front under rust, mud over all of it), the rag, the brush and the spray
 // bottle off to the right, the wheel-hammering panel and the sticker choices.
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/SuaChua/RepairArt.h"
 #include "Scripts/GamePlay/SuaChua/lv1/Lv1Repair.h"
 
@@ -8,7 +9,8 @@
 #include <string>
 
 using namespace engine;
-using RepairArt::Decor;
+using scenekit::Decor;
+using scenekit::Fill;
 using RepairArt::Poly;
 
 namespace {
@@ -22,7 +24,7 @@ const Poly kShell{{20, -150}, {20, -20}, {60, 60}, {140, 100}, {260, 112}, {360,
 const Poly kShield{{-362, -150}, {-250, -150}, {-214, 40}, {-186, 232}, {-238, 246}, {-300, 62}};
 const Poly kFloor{{-252, -186}, {40, -186}, {40, -138}, {-252, -138}};
 Poly Fender() {
-    Poly p = RepairArt::Ellipse({-300, -170}, {128, 62}, 24, 0, 180);
+    Poly p = scenekit::Ellipse({-300, -170}, {128, 62}, 24, 0, 180);
     return p;
 }
 constexpr Vec2 kRearWheel{232, -218};
@@ -50,19 +52,17 @@ void WheelMud(Object& wheel) {
             float r = b.r * (0.82f + 0.12f * std::sin(3 * a + b.phase) + 0.06f * std::sin(7 * a + 2 * b.phase));
             edge.push_back({b.at.x + r * std::cos(a), b.at.y + r * std::sin(a)});
         }
-        Image* blot = RepairArt::Shape(wheel, "BunBanh" + std::to_string(i), edge, i % 2 ? dark : mud);
+        Image* blot = scenekit::Shape(wheel, "BunBanh" + std::to_string(i), edge, i % 2 ? dark : mud);
         // A splash of the other shade on top, so a blot reads as wet mud rather than a hole.
         Poly fleck;
         for (Vec2 v : edge) fleck.push_back(b.at + (v - b.at) * 0.45f + Vec2{b.r * 0.2f, b.r * 0.15f});
-        RepairArt::Shape(wheel, "Vet", fleck, i % 2 ? mud : dark)->gameObject()->SetParent(blot->gameObject());
+        scenekit::Shape(wheel, "Vet", fleck, i % 2 ? mud : dark)->gameObject()->SetParent(blot->gameObject());
         ++i;
     }
 }
 
 Button* StickerButton(Object& parent, const std::string& name, const char* emoji, Vec2 pos) {
-    Object* o = Object::Create(name, &parent);
-    o->anchoredPosition = pos;
-    o->sizeDelta = {190, 190};
+    Object* o = scenekit::Node(parent, name, pos, {190, 190});
     Image* bg = o->AddComponent<Image>();
     bg->sprite = sprites::Shape(ShapeKind::Circle, Color::white(), {190, 190}, Color::rgb(0xF06292), 8);
     Decor(*o, "Icon", sprites::Emoji(emoji, 160), {0, 0}, {130, 130});
@@ -78,10 +78,10 @@ Template Lv1RepairTemplate() {
         root.sizeDelta = {kCanvasWidth, kCanvasHeight};
 
         // The garage.
-        Decor(root, "Wall", nullptr, {0, 160}, {kCanvasWidth, 1600}, 0, Color::rgb(0xFFF3E0));
-        Decor(root, "Floor", nullptr, {0, -700}, {kCanvasWidth, 520}, 0, Color::rgb(0xBCAAA4));
-        Decor(root, "FloorEdge", nullptr, {0, -440}, {kCanvasWidth, 14}, 0, Color::rgb(0x8D6E63));
-        Decor(root, "Pegboard", RepairArt::Box(Color::rgb(0xD7CCC8), {900, 200}, 20, Color::rgb(0xA1887F), 6), {0, 640}, {900, 200});
+        Fill(root, "Wall", Color::rgb(0xFFF3E0), {0, 160}, {kCanvasWidth, 1600});
+        Fill(root, "Floor", Color::rgb(0xBCAAA4), {0, -700}, {kCanvasWidth, 520});
+        Fill(root, "FloorEdge", Color::rgb(0x8D6E63), {0, -440}, {kCanvasWidth, 14});
+        Decor(root, "Pegboard", scenekit::Box(Color::rgb(0xD7CCC8), {900, 200}, 20, Color::rgb(0xA1887F), 6), {0, 640}, {900, 200});
         const char* hung[] = {"🔧", "🪛", "🔨", "🪣", "🪛", "🔧"};
         for (int i = 0; i < 6; ++i)
             Decor(root, std::string("Hung") + std::to_string(i), sprites::Emoji(hung[i], 128), {-360.0f + i * 144, 640}, {110, 110},
@@ -89,9 +89,7 @@ Template Lv1RepairTemplate() {
         Decor(root, "Shadow", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x5D4037, 0.25f), {900, 80}), {-20, -235}, {900, 80});
 
         // The scooter.
-        Object* xe = Object::Create("XeTruot", &root);
-        xe->anchoredPosition = {0, 120};
-        xe->sizeDelta = {1000, 800};
+        Object* xe = scenekit::Node(root, "XeTruot", {0, 120}, {1000, 800});
         XeTruot* x = xe->AddComponent<XeTruot>();
         lv.xeTruot = x;
 
@@ -123,28 +121,28 @@ Template Lv1RepairTemplate() {
         x->banhXeSin = fresh;
 
         // Painted look underneath, old coats over it.
-        RepairArt::Shape(*xe, "Floorboard", kFloor, Color::rgb(0x90A4AE), Color::rgb(0x455A64), 5);
-        RepairArt::Shape(*xe, "Shield", kShield, kSilver, Color::rgb(0x607D8B), 6);
-        RepairArt::Shape(*xe, "Fender", Fender(), kSilver, Color::rgb(0x607D8B), 6);
-        RepairArt::Shape(*xe, "Shell", kShell, kPink, Color::rgb(0xAD1457), 6);
-        Rect frontBox = RepairArt::Bounds({kShield, Fender(), kFloor}, 4);
+        scenekit::Shape(*xe, "Floorboard", kFloor, Color::rgb(0x90A4AE), Color::rgb(0x455A64), 5);
+        scenekit::Shape(*xe, "Shield", kShield, kSilver, Color::rgb(0x607D8B), 6);
+        scenekit::Shape(*xe, "Fender", Fender(), kSilver, Color::rgb(0x607D8B), 6);
+        scenekit::Shape(*xe, "Shell", kShell, kPink, Color::rgb(0xAD1457), 6);
+        Rect frontBox = scenekit::Bounds({kShield, Fender(), kFloor}, 4);
         x->xitSonXam = RepairArt::CoatLayer(*xe, "xitSonXam", frontBox,
                                             RepairArt::WornCoat(frontBox, {kShield, Fender(), kFloor}, Color::rgb(0x9E7B5B),
                                                                 Color::rgb(0x6D3B1E), 40, 11),
                                             64);
-        Rect shellBox = RepairArt::Bounds({kShell}, 4);
+        Rect shellBox = scenekit::Bounds({kShell}, 4);
         x->xitSonHong = RepairArt::CoatLayer(*xe, "xitSonHong", shellBox,
                                              RepairArt::WornCoat(shellBox, {kShell}, Color::rgb(0xBCAAA4), Color::rgb(0x8D4E2A), 36, 12),
                                              64);
-        Decor(*xe, "Seat", RepairArt::Box(Color::rgb(0x4E342E), {280, 54}, 26, Color::rgb(0x3E2723), 5), {214, 136}, {280, 54});
-        Decor(*xe, "Column", RepairArt::Box(Color::rgb(0x78909C), {26, 70}, 10), {-212, 270}, {26, 70});
-        Decor(*xe, "Handlebar", RepairArt::Box(Color::rgb(0x455A64), {260, 30}, 14), {-212, 300}, {260, 30});
-        Decor(*xe, "GripL", RepairArt::Box(Color::rgb(0x212121), {60, 38}, 16), {-330, 300}, {60, 38});
-        Decor(*xe, "GripR", RepairArt::Box(Color::rgb(0x212121), {60, 38}, 16), {-94, 300}, {60, 38});
+        Decor(*xe, "Seat", scenekit::Box(Color::rgb(0x4E342E), {280, 54}, 26, Color::rgb(0x3E2723), 5), {214, 136}, {280, 54});
+        Decor(*xe, "Column", scenekit::Box(Color::rgb(0x78909C), {26, 70}, 10), {-212, 270}, {26, 70});
+        Decor(*xe, "Handlebar", scenekit::Box(Color::rgb(0x455A64), {260, 30}, 14), {-212, 300}, {260, 30});
+        Decor(*xe, "GripL", scenekit::Box(Color::rgb(0x212121), {60, 38}, 16), {-330, 300}, {60, 38});
+        Decor(*xe, "GripR", scenekit::Box(Color::rgb(0x212121), {60, 38}, 16), {-94, 300}, {60, 38});
         Decor(*xe, "Headlight", sprites::Shape(ShapeKind::Circle, Color::rgb(0xFFF59D), {80, 80}, Color::rgb(0x9E9D24), 6), {-262, 232},
               {76, 76});
-        Decor(*xe, "TailLight", RepairArt::Box(Color::rgb(0xE53935), {26, 50}, 8), {440, 10}, {26, 50});
-        x->imgBanXe = RepairArt::Shape(*xe, "imgBanXe", kShell, Color::rgb(0x5D4037, 0.35f));
+        Decor(*xe, "TailLight", scenekit::Box(Color::rgb(0xE53935), {26, 50}, 8), {440, 10}, {26, 50});
+        x->imgBanXe = scenekit::Shape(*xe, "imgBanXe", kShell, Color::rgb(0x5D4037, 0.35f));
 
         auto sticker = [&](const char* name, const char* emoji, Vec2 pos) {
             Image* s = Decor(*xe, name, sprites::Emoji(emoji, 160), pos, {96, 96});
@@ -156,8 +154,8 @@ Template Lv1RepairTemplate() {
         x->stickerToe = sticker("stickerToe", "💥", {-278, 40});
 
         // Mud over everything but the broken wheel, which carries its own.
-        std::vector<Poly> body{kShell, kShield, kFloor, Fender(), RepairArt::Ellipse(kFrontWheel, {105, 105})};
-        Rect mudBox = RepairArt::Bounds(body, 4);
+        std::vector<Poly> body{kShell, kShield, kFloor, Fender(), scenekit::Ellipse(kFrontWheel, {105, 105})};
+        Rect mudBox = scenekit::Bounds(body, 4);
         x->banXe = RepairArt::CoatLayer(*xe, "banXe", mudBox,
                                         RepairArt::Mud(mudBox, body, Color::rgb(0x6D4C2F), 34, 26, 60, 21), 64);
 
@@ -214,11 +212,11 @@ Template Lv1RepairTemplate() {
         Object* content = Object::Create("Content", panel);
         content->sizeDelta = {900, 1100};
         Image* card = content->AddComponent<Image>();
-        card->sprite = RepairArt::Box(Color::rgb(0xFFF8E1), {900, 1100}, 60, Color::rgb(0xFFB300), 10);
-        Decor(*content, "Title", sprites::WithLabel(RepairArt::Box(Color::rgb(0xFFB300), {560, 100}, 50), "Hammer it straight!",
+        card->sprite = scenekit::Box(Color::rgb(0xFFF8E1), {900, 1100}, 60, Color::rgb(0xFFB300), 10);
+        Decor(*content, "Title", sprites::WithLabel(scenekit::Box(Color::rgb(0xFFB300), {560, 100}, 50), "Hammer it straight!",
                                                    Color::white(), 44),
               {0, 470}, {560, 100});
-        Decor(*content, "Anvil", RepairArt::Box(Color::rgb(0x546E7A), {420, 70}, 20), {0, -60}, {420, 70});
+        Decor(*content, "Anvil", scenekit::Box(Color::rgb(0x546E7A), {420, 70}, 20), {0, -60}, {420, 70});
         Image* wheelImg = Decor(*content, "imgCang", RepairArt::Tyre(0.4f), {0, 130}, {240, 240});
         wheelImg->preserveAspect = false;
         DapBanhXe* dap = content->AddComponent<DapBanhXe>();

@@ -1,11 +1,14 @@
 // The bicycle level's scene: a park path with a neglected bicycle (mud, an oil stain by the
 // chain, a torn saddle), litter lying about, the bin that rolls in, the tools, and the saddle
 // close-up with its tool tray.
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/SuaChua/RepairArt.h"
 #include "Scripts/GamePlay/SuaChua/lv2/lv2Repair.h"
+#include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 
 using namespace engine;
-using RepairArt::Decor;
+using scenekit::Decor;
+using scenekit::Fill;
 using RepairArt::Poly;
 
 namespace {
@@ -17,7 +20,7 @@ constexpr Vec2 kSeat{150, 92};
 
 // The saddle close-up's outline: a wide back at the top tapering to the nose.
 Poly SaddleShape() {
-    Poly p = RepairArt::Ellipse({0, 200}, {330, 210}, 40, -32, 212);
+    Poly p = scenekit::Ellipse({0, 200}, {330, 210}, 40, -32, 212);
     for (Vec2 v : Poly{{-92, -250}, {-62, -330}, {62, -330}, {92, -250}}) p.push_back(v);
     return p;
 }
@@ -26,46 +29,35 @@ const Poly kTear{{-120, 130}, {-70, 150}, {-30, 118}, {10, 156}, {60, 124}, {118
 
 template <class T>
 T* TrayTool(Object& parent, const std::string& name, SpriteRef sprite, Vec2 size, float scale = 1) {
-    T* t = AddDragItem<T>(parent, name, nullptr, {0, -600}, size);
-    t->img->color = Color::white().withAlpha(0);
+    T* t = scenekit::HitTool<T>(parent, name, {0, -600}, size);
     if (sprite) Decor(*t->gameObject(), "Pic", std::move(sprite), {0, 0}, size);
     t->gameObject()->localScale = {scale, scale, 1};
     t->gameObject()->SetActive(false);
     return t;
 }
 
-Skeleton* ToolAnim(Object& o, SkeletonDataRef d, Vec2 size) {
-    Object* a = Object::Create("anim", &o);
-    a->sizeDelta = size;
-    Skeleton* sk = a->AddComponent<Skeleton>();
-    sk->skeletonDataAsset = std::move(d);
-    return sk;
-}
+Skeleton* ToolAnim(Object& o, SkeletonDataRef d, Vec2 size) { return scenekit::AddSkeleton(o, "anim", std::move(d), {0, 0}, size); }
 
 SkeletonDataRef OneAnim(const char* name, SpriteRef base, Motion m, float amount, float duration) {
-    auto d = std::make_shared<SkeletonData>();
-    d->name = name;
-    d->baseSprite = std::move(base);
-    d->animations = {{name, duration, m, amount, {}, nullptr}};
-    return d;
+    return scenekit::Anims(name, std::move(base), {{name, duration, m, amount, {}, nullptr}});
 }
 
 RepairYen* BuildSaddle(Object& root) {
     Object* o = Object::Create("RepairYen", &root);
     o->sizeDelta = {kCanvasWidth, kCanvasHeight};
     RepairYen* y = o->AddComponent<RepairYen>();
-    Decor(*o, "Backdrop", nullptr, {0, 0}, {kCanvasWidth, kCanvasHeight}, 0, Color::rgb(0xE3F2FD));
+    Fill(*o, "Backdrop", Color::rgb(0xE3F2FD), {0, 0}, {kCanvasWidth, kCanvasHeight});
     Image* bgImg = o->GetComponentInChildren<Image>(true);
     bgImg->raycastTarget = true;   // the bicycle behind takes no finger while the close-up is open
-    Decor(*o, "Bench", RepairArt::Box(Color::rgb(0xBCAAA4), {1000, 980}, 60, Color::rgb(0x8D6E63), 8), {0, 60}, {1000, 980});
+    Decor(*o, "Bench", scenekit::Box(Color::rgb(0xBCAAA4), {1000, 980}, 60, Color::rgb(0x8D6E63), 8), {0, 60}, {1000, 980});
 
     Poly saddle = SaddleShape();
-    Rect box = RepairArt::Bounds({saddle}, 4);
-    RepairArt::Shape(*o, "YenRach", saddle, Color::rgb(0x5D4037), Color::rgb(0x3E2723), 8);
+    Rect box = scenekit::Bounds({saddle}, 4);
+    scenekit::Shape(*o, "YenRach", saddle, Color::rgb(0x5D4037), Color::rgb(0x3E2723), 8);
     y->scMai = RepairArt::CoatLayer(*o, "scMai", box, RepairArt::WornCoat(box, {saddle}, Color::rgb(0x9E8E86), Color::rgb(0x6D4C41), 50, 31), 72);
-    RepairArt::Shape(*o, "VetRach", kTear, Color::rgb(0xFFE082), Color::rgb(0x3E2723), 5);
-    y->imgBanyenMem = RepairArt::Shape(*o, "imgBanyenMem", saddle, Color::rgb(0x4E342E, 0.35f));
-    y->imgSuaYenDone = RepairArt::Shape(*o, "imgSuaYenDone", saddle, kNewSaddle, Color::rgb(0xB71C1C), 8);
+    scenekit::Shape(*o, "VetRach", kTear, Color::rgb(0xFFE082), Color::rgb(0x3E2723), 5);
+    y->imgBanyenMem = scenekit::Shape(*o, "imgBanyenMem", saddle, Color::rgb(0x4E342E, 0.35f));
+    y->imgSuaYenDone = scenekit::Shape(*o, "imgSuaYenDone", saddle, kNewSaddle, Color::rgb(0xB71C1C), 8);
     y->imgSuaYenDone->gameObject()->SetActive(false);
     y->scXitYen = RepairArt::CoatLayer(*o, "scXitYen", box, RepairArt::WornCoat(box, {saddle}, kOldSaddle, Color::rgb(0x5D4037), 24, 32), 72);
     y->scXitYen->gameObject()->SetActive(false);
@@ -116,7 +108,7 @@ RepairYen* BuildSaddle(Object& root) {
     y->posInitBanChaiRepairYen = point("posInitBanChaiRepairYen", {0.5f * dx, ty});
     y->posInitBatGaoRepairYen = point("posInitBatGaoRepairYen", {1.5f * dx, ty});
     y->posInitSonRepairYen = point("posInitSonRepairYen", {2.5f * dx, ty});
-    Decor(*o, "Tray", RepairArt::Box(Color::rgb(0x90A4AE), {1060, 190}, 40, Color::rgb(0x546E7A), 6), {0, ty}, {1060, 190});
+    Decor(*o, "Tray", scenekit::Box(Color::rgb(0x90A4AE), {1060, 190}, 40, Color::rgb(0x546E7A), 6), {0, ty}, {1060, 190});
 
     ProgressBar bar = RepairArt::AddProgressBar(*o, {0, 660});
     y->frameProgress = bar.frameProgress;
@@ -152,26 +144,24 @@ RepairYen* BuildSaddle(Object& root) {
 Template lv2RepairTemplate() {
     return MakeLevelTemplate<lv2Repair>("lv2Repair", [](Object& root, lv2Repair& lv) {
         root.sizeDelta = {kCanvasWidth, kCanvasHeight};
-        Decor(root, "Sky", nullptr, {0, 300}, {kCanvasWidth, 1320}, 0, Color::rgb(0xE1F5FE));
-        Decor(root, "Grass", nullptr, {0, -660}, {kCanvasWidth, 600}, 0, Color::rgb(0xAED581));
-        Decor(root, "Path", RepairArt::Box(Color::rgb(0xD7CCC8), {kCanvasWidth + 40, 240}, 30), {0, -420}, {kCanvasWidth + 40, 240});
+        Fill(root, "Sky", Color::rgb(0xE1F5FE), {0, 300}, {kCanvasWidth, 1320});
+        Fill(root, "Grass", Color::rgb(0xAED581), {0, -660}, {kCanvasWidth, 600});
+        Decor(root, "Path", scenekit::Box(Color::rgb(0xD7CCC8), {kCanvasWidth + 40, 240}, 30), {0, -420}, {kCanvasWidth + 40, 240});
         Decor(root, "Tree", sprites::Emoji("🌳", 256), {-390, 560}, {300, 300});
         Decor(root, "Sun", sprites::Emoji("☀️", 256), {380, 660}, {170, 170});
 
         // The bicycle.
-        Object* xe = Object::Create("XeDap", &root);
-        xe->anchoredPosition = {0, 40};
-        xe->sizeDelta = {1000, 800};
+        Object* xe = scenekit::Node(root, "XeDap", {0, 40}, {1000, 800});
         XeDap* x = xe->AddComponent<XeDap>();
         lv.xeDap = x;
         Decor(*xe, "Bike", sprites::Emoji("🚲", 512), {0, 0}, {980, 980});
         // The saddle sits on the seat post, over the back wheel (the bicycle faces left, so its
         // handlebars are on the left): the torn one over the new one, the tap target on both.
-        RepairArt::Shape(*xe, "yenSin", RepairArt::Ellipse(kSeat, {94, 31}), kNewSaddle, Color::rgb(0xB71C1C), 5);
-        Image* torn = RepairArt::Shape(*xe, "yenXeHong", RepairArt::Ellipse(kSeat, {96, 33}), kOldSaddle, Color::rgb(0x3E2723), 5);
+        scenekit::Shape(*xe, "yenSin", scenekit::Ellipse(kSeat, {94, 31}), kNewSaddle, Color::rgb(0xB71C1C), 5);
+        Image* torn = scenekit::Shape(*xe, "yenXeHong", scenekit::Ellipse(kSeat, {96, 33}), kOldSaddle, Color::rgb(0x3E2723), 5);
         Poly tear{{-38, 6}, {-18, 16}, {2, 2}, {22, 16}, {42, 6}, {2, -4}};
         for (Vec2& p : tear) p = p + kSeat;
-        RepairArt::Shape(*torn->gameObject()->parent(), "yenRach", tear, Color::rgb(0xFFE082), Color::rgb(0x3E2723), 3)
+        scenekit::Shape(*torn->gameObject()->parent(), "yenRach", tear, Color::rgb(0xFFE082), Color::rgb(0x3E2723), 3)
             ->gameObject()
             ->SetParent(torn->gameObject());
         x->yenXeHong = torn->gameObject();
@@ -196,9 +186,7 @@ Template lv2RepairTemplate() {
             s->gameObject()->SetActive(false);
             x->bot.push_back(s);
         }
-        Object* sel = Object::Create("selectYenXe", xe);
-        sel->anchoredPosition = kSeat;
-        sel->sizeDelta = {240, 130};
+        Object* sel = scenekit::Node(*xe, "selectYenXe", kSeat, {240, 130});
         Image* selImg = sel->AddComponent<Image>();
         selImg->sprite = sprites::Shape(ShapeKind::Ellipse, Color::rgb(0xFFEB3B, 0.25f), {240, 130}, Color::rgb(0xFFD600), 10);
         Decor(*sel, "Hand", sprites::Emoji("👆", 128), {50, -70}, {100, 100});
@@ -220,17 +208,11 @@ Template lv2RepairTemplate() {
                             {"BaoGiay", "📰", {-60, -480}, -8, {0, 70}},     {"HopSua", "🧃", {110, -610}, 12, {-30, -10}},
                             {"CocNhua", "🥤", {-420, -640}, 25, {40, -20}}};
         for (const L& l : litter) {
-            Image* slot = Decor(*lv.trash->gameObject(), std::string("slot_") + l.name, sprites::Emoji(l.emoji, 128), l.slot, {120, 120}, l.rot);
-            slot->gameObject()->localScale = {0.6f, 0.6f, 1};
-            slot->gameObject()->SetActive(false);
-            slot->gameObject()->SetSiblingIndex(1);   // inside the bin: over its body, under its lid
-            ItemSort* piece = AddDragItem<ItemSort>(*litterLayer, l.name, sprites::Emoji(l.emoji, 256), l.start, {130, 130});
-            piece->gameObject()->localRotation = l.rot;
-            piece->enableDrag = false;
-            ItemSortInfo r;
-            r.id = static_cast<int>(lv.rac.size());
-            r.rectPosCorrect = slot->gameObject();
-            r.rectPosIncorrect = piece->gameObject();
+            ItemSortInfo r = sortkit::AddStowed(*litterLayer, *lv.trash->gameObject(),
+                                                {l.name, sprites::Emoji(l.emoji, 256), l.start, l.rot, {130, 130}, l.slot, 0.6f,
+                                                 sprites::Emoji(l.emoji, 128), {120, 120}, l.rot, std::string("slot_") + l.name},
+                                                static_cast<int>(lv.rac.size()));
+            r.rectPosCorrect->SetSiblingIndex(1);   // inside the bin: over its body, under its lid
             lv.rac.push_back(r);
         }
 

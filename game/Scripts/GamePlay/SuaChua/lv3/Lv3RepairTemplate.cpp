@@ -2,12 +2,14 @@
 // under the dirt and a flat rear tyre. The spare tyre leans by the wall with the tyre-change
 // button beside it; the five tools wait on the floor along the bottom.
 #include "Scripts/GamePlay/SuaChua/CarCompactLevels.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/SuaChua/RepairArt.h"
 #include "Scripts/GamePlay/SuaChua/RepairPaint.h"
 #include "Scripts/GamePlay/SuaChua/lv3/Lv3Repair.h"
 
 using namespace engine;
-using RepairArt::Decor;
+using scenekit::Decor;
+using scenekit::Fill;
 using RepairArt::Poly;
 
 namespace {
@@ -28,26 +30,21 @@ const Vec2 kDents[] = {{-330, -185}, {40, -262}, {330, -200}};
 const Vec2 kScratches[] = {{-165, -112}, {175, -120}, {-70, -290}};
 const float kScratchTilt[] = {-8, 6, -4};
 
-Object* Point(Object& parent, const std::string& name, Vec2 pos) {
-    Object* o = Object::Create(name, &parent);
-    o->anchoredPosition = pos;
-    o->sizeDelta = {10, 10};
-    return o;
-}
+using scenekit::Tip;
 
 SpriteRef Clear() { return sprites::Shape(ShapeKind::Circle, Color::clear(), {8, 8}); }
 
 void BuildBay(Object& root) {
     Object* bay = Object::Create("Bay", &root);
     bay->sizeDelta = {kCanvasWidth, kCanvasHeight};
-    Decor(*bay, "Wall", nullptr, {0, 450}, {1080, 1020}, 0, Color::rgb(0xDDEFFC));
-    for (int i = 0; i < 10; ++i) Decor(*bay, "TileV", nullptr, {-540.0f + i * 120, 450}, {4, 1020}, 0, Color::rgb(0xC5E1F5));
-    for (int i = 0; i < 9; ++i) Decor(*bay, "TileH", nullptr, {0, -40.0f + i * 120}, {1080, 4}, 0, Color::rgb(0xC5E1F5));
-    Decor(*bay, "Floor", nullptr, {0, -510}, {1080, 900}, 0, Color::rgb(0xA7B0B6));
-    Decor(*bay, "Kerb", nullptr, {0, -62}, {1080, 16}, 0, Color::rgb(0x7E878D));
-    for (int i = 0; i < 6; ++i) Decor(*bay, "Joint", nullptr, {0, -180.0f - i * 150}, {1080, 3}, 0, Color::rgb(0x959EA4));
+    Fill(*bay, "Wall", Color::rgb(0xDDEFFC), {0, 450}, {1080, 1020});
+    for (int i = 0; i < 10; ++i) Fill(*bay, "TileV", Color::rgb(0xC5E1F5), {-540.0f + i * 120, 450}, {4, 1020});
+    for (int i = 0; i < 9; ++i) Fill(*bay, "TileH", Color::rgb(0xC5E1F5), {0, -40.0f + i * 120}, {1080, 4});
+    Fill(*bay, "Floor", Color::rgb(0xA7B0B6), {0, -510}, {1080, 900});
+    Fill(*bay, "Kerb", Color::rgb(0x7E878D), {0, -62}, {1080, 16});
+    for (int i = 0; i < 6; ++i) Fill(*bay, "Joint", Color::rgb(0x959EA4), {0, -180.0f - i * 150}, {1080, 3});
     Decor(*bay, "Puddle", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x9FD4F0, 0.55f), {420, 60}), {-60, -140}, {420, 60});
-    Decor(*bay, "Drain", RepairArt::Box(Color::rgb(0x59636A), {180, 36}, 8, Color::rgb(0x3F474D), 3), {0, -220}, {180, 36});
+    Decor(*bay, "Drain", scenekit::Box(Color::rgb(0x59636A), {180, 36}, 8, Color::rgb(0x3F474D), 3), {0, -220}, {180, 36});
     Decor(*bay, "Bucket", sprites::Emoji("🪣", 256), {-405, -250}, {150, 150});
     Decor(*bay, "Suds", sprites::Emoji("🫧", 128), {-395, -185}, {90, 90});
     Decor(*bay, "Bubbles1", sprites::Emoji("🫧", 128), {-430, 560}, {110, 110});
@@ -80,25 +77,23 @@ Image* AddTyre(Object& parent, const std::string& name, Vec2 pos, float dent, fl
 }
 
 Car* BuildCar(Object& root, Lv3Repair& lv) {
-    Object* o = Object::Create("Car", &root);
-    o->anchoredPosition = kCarPos;
-    o->sizeDelta = kCarSize;
+    Object* o = scenekit::Node(root, "Car", kCarPos, kCarSize);
     Car* car = o->AddComponent<Car>();
     Decor(*o, "Shadow", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x37474F, 0.35f), {980, 90}), {0, -435}, {980, 90});
     Decor(*o, "Body", sprites::Emoji("🚗", 512), {0, 0}, kCarSize);
 
     for (int i = 0; i < 3; ++i) {
         lv.lomXe.push_back(AddDent(*o, i, kDents[i]));
-        lv.posHutLomXe.push_back(Point(*o, "posHutLomXe" + std::to_string(i), kDents[i]));
+        lv.posHutLomXe.push_back(Tip(*o, "posHutLomXe" + std::to_string(i), kDents[i]));
     }
     for (int i = 0; i < 3; ++i) {
         lv.sonXe.push_back(AddScratch(*o, i, kScratches[i]));
         // The can stands below the scratch with its nozzle on it.
-        lv.posSonXit.push_back(Point(*o, "posSonXit" + std::to_string(i), kScratches[i] - Vec2{0, 112}));
+        lv.posSonXit.push_back(Tip(*o, "posSonXit" + std::to_string(i), kScratches[i] - Vec2{0, 112}));
     }
 
-    car->imgBanXe = RepairArt::Shape(*o, "BanXe", kBody, Color::rgb(0x6D4C2E, 0.35f));
-    const Rect box = RepairArt::Bounds({kBody}, 6);
+    car->imgBanXe = scenekit::Shape(*o, "BanXe", kBody, Color::rgb(0x6D4C2E, 0.35f));
+    const Rect box = scenekit::Bounds({kBody}, 6);
     car->scBanXe = RepairArt::CoatLayer(*o, "scBanXe", box, RepairArt::Mud(box, {kBody}, Color::rgb(0x7A5632), 150, 26, 70, 11), 150);
     auto film = repairpaint::ClipToPolygons(repairpaint::WaterFilm(static_cast<int>(box.w), static_cast<int>(box.h), 5), box, {kBody});
     car->scNuoc = RepairArt::CoatLayer(*o, "scNuoc", box, film, 110);
@@ -141,27 +136,20 @@ VoiXitCar* AddJet(Object& parent, Vec2 pos) {
     j->enableDrag = false;
     Object& o = *j->gameObject();
     const Color yellow = Color::rgb(0xFFC107), yellowDark = Color::rgb(0xB28704), dark = Color::rgb(0x37474F);
-    Decor(o, "Hose", RepairArt::Box(dark, {22, 50}, 10), {34, -125}, {22, 50}, 10);
-    Decor(o, "Grip", RepairArt::Box(yellow, {50, 110}, 16, yellowDark, 4), {26, -80}, {50, 110}, -14);
-    Decor(o, "Trigger", RepairArt::Box(dark, {16, 40}, 6), {-10, -70}, {16, 40}, -10);
-    Decor(o, "Body", RepairArt::Box(yellow, {84, 62}, 18, yellowDark, 4), {0, -20}, {84, 62});
-    Decor(o, "Lance", RepairArt::Box(Color::rgb(0xB0BEC5), {16, 150}, 6, Color::rgb(0x78909C), 3), {0, 82}, {16, 150});
-    Decor(o, "Nozzle", RepairArt::Box(dark, {30, 26}, 6), {0, 160}, {30, 26});
-    j->posNuocXit = Point(o, "posNuocXit", {0, 172});
+    Decor(o, "Hose", scenekit::Box(dark, {22, 50}, 10), {34, -125}, {22, 50}, 10);
+    Decor(o, "Grip", scenekit::Box(yellow, {50, 110}, 16, yellowDark, 4), {26, -80}, {50, 110}, -14);
+    Decor(o, "Trigger", scenekit::Box(dark, {16, 40}, 6), {-10, -70}, {16, 40}, -10);
+    Decor(o, "Body", scenekit::Box(yellow, {84, 62}, 18, yellowDark, 4), {0, -20}, {84, 62});
+    Decor(o, "Lance", scenekit::Box(Color::rgb(0xB0BEC5), {16, 150}, 6, Color::rgb(0x78909C), 3), {0, 82}, {16, 150});
+    Decor(o, "Nozzle", scenekit::Box(dark, {30, 26}, 6), {0, 160}, {30, 26});
+    j->posNuocXit = Tip(o, "posNuocXit", {0, 172});
     // The spray shows only while the jet is held.
-    Object* a = Object::Create("anim", &o);
-    a->anchoredPosition = {0, 215};
-    a->sizeDelta = {120, 120};
-    Skeleton* sk = a->AddComponent<Skeleton>();
-    auto d = std::make_shared<SkeletonData>();
-    d->name = "voi_xit";
-    d->baseSprite = Clear();
-    d->animations = {{"idle", 1.0f, Motion::None, 0, {}, Clear()},
-                     {"xit", 0.25f, Motion::Shake, 0.08f, {}, sprites::Emoji("💦", 256)}};
-    sk->skeletonDataAsset = d;
-    sk->startingAnimation = "idle";
-    sk->startingLoop = true;
-    j->anim = sk;
+    j->anim = scenekit::AddSkeleton(o, "anim",
+                                    scenekit::Anims("voi_xit", Clear(),
+                                                    {{"idle", 1.0f, Motion::None, 0, {}, Clear()},
+                                                     {"xit", 0.25f, Motion::Shake, 0.08f, {}, sprites::Emoji("💦", 256)}}),
+                                    {0, 215}, {120, 120});
+    scenekit::LoopFrom(j->anim, "idle");
     return j;
 }
 
@@ -172,21 +160,15 @@ DayApSuat* AddPuller(Object& parent, Vec2 cupAt) {
     Object& o = *p->gameObject();
     // The puller is placed and measured by its cup, low on the left of the picture.
     o.pivot = {0.27f, 0.24f};
-    Object* a = Object::Create("anim", &o);
-    a->sizeDelta = {220, 220};
-    Skeleton* sk = a->AddComponent<Skeleton>();
-    auto d = std::make_shared<SkeletonData>();
-    d->name = "day_ap_suat";
-    d->baseSprite = sprites::Emoji("🪠", 256);
-    d->animations = {{"idle", 1.0f, Motion::None, 0, {}, nullptr},
-                     {"settle", 0.4f, Motion::Bob, 0.03f, {}, nullptr},
-                     {"press", 0.5f, Motion::Squash, 0.12f, {}, nullptr},
-                     {"pull", 0.8f, Motion::Shake, 0.05f, {}, nullptr}};
-    sk->skeletonDataAsset = d;
-    sk->startingAnimation = "idle";
-    sk->startingLoop = true;
-    p->anim = sk;
-    p->dauTool = Point(o, "dauTool", {(0.27f - 0.5f) * 220, (0.24f - 0.5f) * 220});
+    p->anim = scenekit::AddSkeleton(o, "anim",
+                                    scenekit::Anims("day_ap_suat", sprites::Emoji("🪠", 256),
+                                                    {{"idle", 1.0f, Motion::None, 0, {}, nullptr},
+                                                     {"settle", 0.4f, Motion::Bob, 0.03f, {}, nullptr},
+                                                     {"press", 0.5f, Motion::Squash, 0.12f, {}, nullptr},
+                                                     {"pull", 0.8f, Motion::Shake, 0.05f, {}, nullptr}}),
+                                    {0, 0}, {220, 220});
+    scenekit::LoopFrom(p->anim, "idle");
+    p->dauTool = Tip(o, "dauTool", {(0.27f - 0.5f) * 220, (0.24f - 0.5f) * 220});
     return p;
 }
 
@@ -199,9 +181,7 @@ Template Lv3RepairTemplate() {
         lv.car = BuildCar(root, lv);
 
         // The tyre change: the button and the spare tyre, on the floor by the wall.
-        Object* btn = Object::Create("btnThayLop", &root);
-        btn->anchoredPosition = kButtonPos;
-        btn->sizeDelta = {150, 150};
+        Object* btn = scenekit::Node(root, "btnThayLop", kButtonPos, {150, 150});
         Image* bi = btn->AddComponent<Image>();
         bi->sprite = sprites::Shape(ShapeKind::Circle, Color::rgb(0xFF9800), {150, 150}, Color::rgb(0xE65100), 8);
         Decor(*btn, "Tyre", RepairArt::Tyre(0), {0, 0}, {96, 96});
@@ -218,11 +198,11 @@ Template Lv3RepairTemplate() {
         // The tray.
         Object* pts = Object::Create("Points", &root);
         pts->sizeDelta = {kCanvasWidth, kCanvasHeight};
-        lv.posVoi = Point(*pts, "posVoi", {-420, kTrayY});
-        lv.posXitBot = Point(*pts, "posXitBot", {-215, kTrayY});
-        lv.posRe = Point(*pts, "posRe", {0, kTrayY});
-        lv.posDay = Point(*pts, "posDay", {170, kTrayY - 50});
-        lv.posSon = Point(*pts, "posSon", {425, kTrayY});
+        lv.posVoi = Tip(*pts, "posVoi", {-420, kTrayY});
+        lv.posXitBot = Tip(*pts, "posXitBot", {-215, kTrayY});
+        lv.posRe = Tip(*pts, "posRe", {0, kTrayY});
+        lv.posDay = Tip(*pts, "posDay", {170, kTrayY - 50});
+        lv.posSon = Tip(*pts, "posSon", {425, kTrayY});
 
         Object* tools = Object::Create("Tools", &root);
         tools->sizeDelta = {kCanvasWidth, kCanvasHeight};
@@ -238,7 +218,7 @@ Template Lv3RepairTemplate() {
         lv.car->frameProgress = bar.frameProgress;
         lv.car->imgFill = bar.imgFill;
         ProgressBar dents = RepairArt::AddProgressBar(root, {0, 690});
-        dents.imgFill->sprite = RepairArt::Box(Color::rgb(0xFFA726), {600, 44}, 22);
+        dents.imgFill->sprite = scenekit::Box(Color::rgb(0xFFA726), {600, 44}, 22);
         lv.frameProgressHotLom = dents.frameProgress;
         lv.imgFill = dents.imgFill;
 

@@ -6,12 +6,14 @@
 #include "Scripts/GamePlay/SuaChua/CleaningSteps.h"
 #include "Scripts/GamePlay/SuaChua/RepairPaint.h"
 #include "Scripts/GamePlay/SuaChua/lv4/lv4Repair.h"
+#include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 
 #include <cmath>
 #include <numbers>
 
 using namespace engine;
+using namespace scenekit;
 using namespace sortkit;
 using namespace repairpaint;
 using CleaningSteps::AddLayer;
@@ -45,12 +47,7 @@ const Color kRoseGold = Color::rgb(0xE9B7A5), kRoseGoldDark = Color::rgb(0xC4867
 const Color kWell = Color::rgb(0xF7E6DF), kRecess = Color::rgb(0xE9D2C9), kRecessRim = Color::rgb(0xCDB0A4);
 const Color kSilver = Color::rgb(0xC9CED6), kSilverDark = Color::rgb(0x8D96A3);
 
-Object* Point(Object& parent, const std::string& name, Vec2 pos) {
-    Object* o = Object::Create(name, &parent);
-    o->anchoredPosition = pos;
-    o->sizeDelta = {10, 10};
-    return o;
-}
+Object* Point(Object& parent, const std::string& name, Vec2 pos) { return scenekit::Tip(parent, name, pos); }
 
 // A draggable whose picture is made of its children: the item's own image is clear and only
 // gives the finger something to hold.
@@ -114,9 +111,7 @@ std::vector<Vec2> FoamSpots() {
 }
 
 HopPhan* BuildCompact(Object& root, lv4Repair& lv, Object*& bits, std::vector<Object*>& slots) {
-    Object* c = Object::Create("HopPhan", &root);
-    c->anchoredPosition = kCompactPos;
-    c->sizeDelta = {2 * kBaseR, 760};
+    Object* c = Node(root, "HopPhan", kCompactPos, {2 * kBaseR, 760});
     HopPhan* hp = c->AddComponent<HopPhan>();
 
     Decor(*c, "Shadow", CompactSilhouette(Color::rgb(0x9A5D74, 0.25f)), kSilhouetteAt + Vec2{10, -14}, kSilhouetteSize);
@@ -168,9 +163,7 @@ HopPhan* BuildCompact(Object& root, lv4Repair& lv, Object*& bits, std::vector<Ob
         hp->scGiotNuoc.push_back(m);
     }
 
-    Object* foam = Object::Create("Bot", c);
-    foam->anchoredPosition = kBase;
-    foam->sizeDelta = {2 * kWellR, 2 * kWellR};
+    Object* foam = Node(*c, "Bot", kBase, {2 * kWellR, 2 * kWellR});
     int k = 0;
     for (Vec2 p : FoamSpots()) {
         float s = 62 + (k * 13) % 24;
@@ -181,17 +174,13 @@ HopPhan* BuildCompact(Object& root, lv4Repair& lv, Object*& bits, std::vector<Ob
         hp->bot.push_back(spot);
         ++k;
     }
-    Object* parentBot = Object::Create("ParentBot", c);
-    parentBot->anchoredPosition = kBase;
-    parentBot->sizeDelta = {2 * kWellR, 2 * kWellR};
+    Object* parentBot = Node(*c, "ParentBot", kBase, {2 * kWellR, 2 * kWellR});
     hp->parentBot = parentBot;
     hp->botTemplate = Decor(*foam, "BotTemplate", sprites::Emoji("🫧", 128), {0, 0}, {84, 84});
     hp->botTemplate->gameObject()->SetActive(false);
 
     // The progress bar under the compact, with a lipstick at its end.
-    Object* frame = Object::Create("FrameProgress", c);
-    frame->anchoredPosition = {0, -360};
-    frame->sizeDelta = {560, 46};
+    Object* frame = Node(*c, "FrameProgress", {0, -360}, {560, 46});
     Image* fr = frame->AddComponent<Image>();
     fr->sprite = Box(Color::white(), {560, 46}, 23, Color::rgb(0xE27A9C), 5);
     fr->raycastTarget = false;
@@ -246,9 +235,7 @@ Template lv4RepairTemplate() {
         lv.hopPhan = BuildCompact(root, lv, bits, slots);
 
         // The holder: a porcelain dish with the pans and the spots for the bits.
-        Object* holder = Object::Create("ParentOut", &root);
-        holder->anchoredPosition = kHolderPos;
-        holder->sizeDelta = {860, 250};
+        Object* holder = Node(root, "ParentOut", kHolderPos, {860, 250});
         Image* dish = holder->AddComponent<Image>();
         dish->sprite = Box(Color::rgb(0xFFFDFB), {860, 250}, 60, Color::rgb(0xD9C3E6), 6);
         dish->raycastTarget = false;
