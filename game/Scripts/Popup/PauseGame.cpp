@@ -16,12 +16,5 @@ void PauseGame::ShowView(std::function<void()> skip) {
 void PauseGame::OnClickSkip() {
     if (!CanAct() || rewardPending()) return;
     PopupBridge::LogEvent("next_level_click", {{"where", "PauseGame"}});
-    engine::Weak<PauseGame> self(this);
-    RunAfterRewarded("PauseGame", [self] {
-        PauseGame* p = self.get();
-        if (!p) return;
-        auto skip = p->_skipLevel;
-        p->OnClose();
-        if (skip) skip();
-    });
+    RunAfterRewarded("PauseGame", CloseAndRun(_skipLevel));
 }

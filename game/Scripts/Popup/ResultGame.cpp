@@ -47,14 +47,7 @@ void ResultGame::grantProgress() {
 void ResultGame::OnClickNext() {
     if (!CanAct() || rewardPending()) return;
     if (imgIconAds) imgIconAds->SetActive(_resultPlay == ResultPlay::Lose);
-    engine::Weak<ResultGame> self(this);
-    auto closeAndGo = [self] {
-        ResultGame* p = self.get();
-        if (!p) return;
-        auto skip = p->_skipLevel;
-        p->OnClose();
-        if (skip) skip();
-    };
+    auto closeAndGo = CloseAndRun(_skipLevel);
     if (_resultPlay == ResultPlay::Lose) {
         RunAfterRewarded("ResultGame", closeAndGo);
     } else {
@@ -67,12 +60,5 @@ void ResultGame::OnClickNext() {
 }
 
 void ResultGame::Skip() {
-    engine::Weak<ResultGame> self(this);
-    RunOnce([self] {
-        ResultGame* p = self.get();
-        if (!p) return;
-        auto skip = p->_skipLevel;
-        p->OnClose();
-        if (skip) skip();
-    });
+    RunOnce(CloseAndRun(_skipLevel));
 }

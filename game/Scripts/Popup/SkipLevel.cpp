@@ -13,12 +13,5 @@ void SkipLevel::ShowView(std::function<void()> skipLvl) { _skip = std::move(skip
 void SkipLevel::OnClickSkip() {
     if (!CanAct() || rewardPending()) return;
     PopupBridge::LogEvent("next_level_click", {{"where", "SkipLevel"}});
-    engine::Weak<SkipLevel> self(this);
-    RunAfterRewarded("SkipLevel", [self] {
-        SkipLevel* p = self.get();
-        if (!p) return;
-        auto skip = p->_skip;
-        p->OnClose();
-        if (skip) skip();
-    });
+    RunAfterRewarded("SkipLevel", CloseAndRun(_skip));
 }

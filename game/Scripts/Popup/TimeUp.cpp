@@ -18,23 +18,9 @@ void TimeUp::ShowView(std::function<void()> skip, std::function<void()> revive) 
 void TimeUp::OnClickSkip() {
     if (!CanAct() || rewardPending()) return;
     PopupBridge::LogEvent("next_level_click", {{"where", "TimeUp"}});
-    engine::Weak<TimeUp> self(this);
-    RunAfterRewarded("TimeUp", [self] {
-        TimeUp* p = self.get();
-        if (!p) return;
-        auto skip = p->_skipLevel;   // closing may lead to a refill of this popup
-        p->OnClose();
-        if (skip) skip();
-    });
+    RunAfterRewarded("TimeUp", CloseAndRun(_skipLevel));
 }
 
 void TimeUp::OnClickRevive() {
-    engine::Weak<TimeUp> self(this);
-    RunAfterRewarded("TimeUp", [self] {
-        TimeUp* p = self.get();
-        if (!p) return;
-        auto revive = p->_revive;
-        p->OnClose();
-        if (revive) revive();
-    });
+    RunAfterRewarded("TimeUp", CloseAndRun(_revive));
 }

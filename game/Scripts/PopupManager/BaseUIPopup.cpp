@@ -49,6 +49,18 @@ void BaseUIPopup::RunOnce(const std::function<void()>& action) {
     if (action) action();
 }
 
+std::function<void()> BaseUIPopup::CloseAndRun(const std::function<void()>& action) {
+    engine::Weak<BaseUIPopup> self(this);
+    const std::function<void()>* slot = &action;   // lives as long as the popup `self` watches
+    return [self, slot] {
+        BaseUIPopup* p = self.get();
+        if (!p) return;
+        auto run = *slot;
+        p->OnClose();
+        if (run) run();
+    };
+}
+
 void BaseUIPopup::RunAfterRewarded(const std::string& where, std::function<void()> action) {
     if (!CanAct() || rewardPending_) return;
     rewardPending_ = true;
