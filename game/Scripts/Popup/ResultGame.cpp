@@ -3,7 +3,8 @@
 #include "Scripts/DataManager/GameModel.h"
 #include "Scripts/DataManager/LevelData.h"
 #include "Scripts/Extension/MonoSingleton.h"
-#include "Scripts/PopupManager/PopupBridge.h"
+#include "Scripts/GamePlay/GameServices.h"
+#include "Scripts/Sounds/SoundManager.h"
 
 #include "engine/log/log.h"
 
@@ -18,7 +19,7 @@ void ResultGame::Start() {
 void ResultGame::ShowView(engine::SpriteRef sprite, ResultPlay resultPlay, std::function<void()> skip) {
     _skipLevel = std::move(skip);
     _resultPlay = resultPlay;
-    PopupBridge::PlayGameSound(resultPlay == ResultPlay::Lose ? "sound_ui/minigame_wrong" : "chuyen_lv", false);
+    SoundManager::Instance()->PlayGameSound(resultPlay == ResultPlay::Lose ? "sound_ui/minigame_wrong" : "chuyen_lv", false);
     if (objWin) objWin->SetActive(resultPlay == ResultPlay::Win);
     if (objLose) objLose->SetActive(resultPlay == ResultPlay::Lose);
     const LeveDataSave* record = _gameModel->LevelPlay();
@@ -26,7 +27,7 @@ void ResultGame::ShowView(engine::SpriteRef sprite, ResultPlay resultPlay, std::
     if (imgLevel) imgLevel->sprite = std::move(sprite);
     if (imgIconAds) imgIconAds->SetActive(resultPlay == ResultPlay::Lose);
     grantProgress();
-    PopupBridge::LogEvent(std::string("result_") + ResultPlayName(resultPlay) + "_level" +
+    GameServices::LogEvent(std::string("result_") + ResultPlayName(resultPlay) + "_level" +
                           std::to_string(_gameModel->CurrentLevel()));
 }
 
@@ -56,7 +57,7 @@ void ResultGame::OnClickNext() {
             closeAndGo();
         });
     }
-    PopupBridge::LogEvent("next_level_click", {{"where", "ResultGame"}});
+    GameServices::LogEvent("next_level_click", {{"where", "ResultGame"}});
 }
 
 void ResultGame::Skip() {

@@ -1,6 +1,7 @@
 #include "Scripts/Popup/TimeUp.h"
 
-#include "Scripts/PopupManager/PopupBridge.h"
+#include "Scripts/GamePlay/GameServices.h"
+#include "Scripts/Sounds/SoundManager.h"
 
 void TimeUp::Start() {
     BaseUIPopup::Start();
@@ -10,14 +11,14 @@ void TimeUp::Start() {
 }
 
 void TimeUp::ShowView(std::function<void()> skip, std::function<void()> revive) {
-    PopupBridge::PlayGameSound("sound_ui/fail", false);
+    SoundManager::Instance()->PlayGameSound("sound_ui/fail", false);
     _skipLevel = std::move(skip);
     _revive = std::move(revive);
 }
 
 void TimeUp::OnClickSkip() {
     if (!CanAct() || rewardPending()) return;
-    PopupBridge::LogEvent("next_level_click", {{"where", "TimeUp"}});
+    GameServices::LogEvent("next_level_click", {{"where", "TimeUp"}});
     RunAfterRewarded("TimeUp", CloseAndRun(_skipLevel));
 }
 
