@@ -1,7 +1,6 @@
-// The level flow's and the level list's calls into advertising and analytics, gathered in one
-// place: the banner, the medium rectangle, interstitials, rewarded videos, the renewal period,
-// and analytics events. Rewarded videos and the medium rectangle go the same way as the
-// popups' (PopupBridge), so one answer serves the whole game.
+// The game's calls into advertising and analytics, gathered in one place: the banner, the
+// medium rectangle, interstitials, rewarded videos, the renewal period, and analytics events.
+// Every screen (level flow, level list, popups) asks here, so one facade answers the game.
 #pragma once
 #include <functional>
 #include <string>
@@ -13,20 +12,12 @@ namespace GameServices {
 using Params = std::vector<std::pair<std::string, std::string>>;
 
 void ShowBanner();
+void ShowMRecBanner();                  // the medium rectangle, bottom centre
 void HideMRecBanner();
 void ShowInterstitial(const std::string& where, std::function<void()> onComplete);
 void ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string& where);
 float SecondToRenew();                  // seconds between two interstitial chances
 
 void LogEvent(const std::string& name, const Params& params = {});
-
-// Tests see the requests here; an empty member falls through to the service.
-struct Hooks {
-    std::function<void()> banner;
-    std::function<void(const std::string& where, std::function<void()> onComplete)> interstitial;
-    std::function<float()> secondToRenew;
-    std::function<void(const std::string& name, const Params& params)> event;
-};
-void SetHooks(Hooks hooks);
 
 } // namespace GameServices

@@ -1,7 +1,8 @@
 #include "Scripts/Popup/BtnToggle.h"
 
+#include "Scripts/DataManager/GameModel.h"
 #include "Scripts/Extension/GameSignals.h"
-#include "Scripts/PopupManager/PopupBridge.h"
+#include "Scripts/Extension/MonoSingleton.h"
 
 void BtnToggle::Start() {
     engine::Weak<BtnToggle> self(this);
@@ -24,7 +25,7 @@ void BtnToggle::SetToggle() {
 }
 
 void BtnToggle::SetText() {
-    if (txt) txt->text = PopupBridge::Language() == 0 ? TxtEnglish() : TxtVietNam();
+    if (txt) txt->text = Singleton<GameModel>::Instance().Language() == 0 ? TxtEnglish() : TxtVietNam();
 }
 
 std::string BtnToggle::TxtEnglish() const { return _isOn ? "ON" : "OFF"; }

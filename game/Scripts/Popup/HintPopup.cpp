@@ -1,8 +1,9 @@
 #include "Scripts/Popup/HintPopup.h"
 
+#include "Scripts/DataManager/GameModel.h"
+#include "Scripts/Extension/MonoSingleton.h"
 #include "Scripts/Popup/LanguageTxt.h"
 #include "Scripts/Popup/LevelHintBoards.h"
-#include "Scripts/PopupManager/PopupBridge.h"
 
 #include "engine/core/world.h"
 
@@ -22,7 +23,7 @@ void HintPopup::OnClose() {
 
 void HintPopup::ShowView() {
     _afterClose = nullptr;
-    const int current = PopupBridge::CurrentLevel();
+    const int current = Singleton<GameModel>::Instance().CurrentLevel();
     engine::Object* board = nullptr;
     for (size_t i = 0; i < objHint.size(); ++i) {
         if (!objHint[i]) continue;

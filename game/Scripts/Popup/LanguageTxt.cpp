@@ -1,7 +1,8 @@
 #include "Scripts/Popup/LanguageTxt.h"
 
+#include "Scripts/DataManager/GameModel.h"
 #include "Scripts/Extension/GameSignals.h"
-#include "Scripts/PopupManager/PopupBridge.h"
+#include "Scripts/Extension/MonoSingleton.h"
 
 void LanguageTxt::OnEnable() {
     SetText();
@@ -14,5 +15,5 @@ void LanguageTxt::OnDisable() {
 
 void LanguageTxt::SetText() {
     if (auto* t = GetComponent<engine::Text>())
-        t->text = PopupBridge::Language() == 0 ? txtEnglish : txtVietNam;
+        t->text = Singleton<GameModel>::Instance().Language() == 0 ? txtEnglish : txtVietNam;
 }

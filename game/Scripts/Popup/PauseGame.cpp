@@ -1,6 +1,7 @@
 #include "Scripts/Popup/PauseGame.h"
 
-#include "Scripts/PopupManager/PopupBridge.h"
+#include "Scripts/GamePlay/GameServices.h"
+#include "Scripts/Sounds/SoundManager.h"
 
 void PauseGame::Start() {
     BaseUIPopup::Start();
@@ -9,19 +10,12 @@ void PauseGame::Start() {
 }
 
 void PauseGame::ShowView(std::function<void()> skip) {
-    PopupBridge::PlayGameSound("sound_ui/fail", false);
+    SoundManager::Instance()->PlayGameSound("sound_ui/fail", false);
     _skipLevel = std::move(skip);
 }
 
 void PauseGame::OnClickSkip() {
     if (!CanAct() || rewardPending()) return;
-    PopupBridge::LogEvent("next_level_click", {{"where", "PauseGame"}});
-    engine::Weak<PauseGame> self(this);
-    RunAfterRewarded("PauseGame", [self] {
-        PauseGame* p = self.get();
-        if (!p) return;
-        auto skip = p->_skipLevel;
-        p->OnClose();
-        if (skip) skip();
-    });
+    GameServices::LogEvent("next_level_click", {{"where", "PauseGame"}});
+    RunAfterRewarded("PauseGame", CloseAndRun(_skipLevel));
 }

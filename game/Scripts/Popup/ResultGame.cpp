@@ -3,7 +3,8 @@
 #include "Scripts/DataManager/GameModel.h"
 #include "Scripts/DataManager/LevelData.h"
 #include "Scripts/Extension/MonoSingleton.h"
-#include "Scripts/PopupManager/PopupBridge.h"
+#include "Scripts/GamePlay/GameServices.h"
+#include "Scripts/Sounds/SoundManager.h"
 
 #include "engine/log/log.h"
 
@@ -18,7 +19,7 @@ void ResultGame::Start() {
 void ResultGame::ShowView(engine::SpriteRef sprite, ResultPlay resultPlay, std::function<void()> skip) {
     _skipLevel = std::move(skip);
     _resultPlay = resultPlay;
-    PopupBridge::PlayGameSound(resultPlay == ResultPlay::Lose ? "sound_ui/minigame_wrong" : "chuyen_lv", false);
+    SoundManager::Instance()->PlayGameSound(resultPlay == ResultPlay::Lose ? "sound_ui/minigame_wrong" : "chuyen_lv", false);
     if (objWin) objWin->SetActive(resultPlay == ResultPlay::Win);
     if (objLose) objLose->SetActive(resultPlay == ResultPlay::Lose);
     const LeveDataSave* record = _gameModel->LevelPlay();
@@ -26,7 +27,7 @@ void ResultGame::ShowView(engine::SpriteRef sprite, ResultPlay resultPlay, std::
     if (imgLevel) imgLevel->sprite = std::move(sprite);
     if (imgIconAds) imgIconAds->SetActive(resultPlay == ResultPlay::Lose);
     grantProgress();
-    PopupBridge::LogEvent(std::string("result_") + ResultPlayName(resultPlay) + "_level" +
+    GameServices::LogEvent(std::string("result_") + ResultPlayName(resultPlay) + "_level" +
                           std::to_string(_gameModel->CurrentLevel()));
 }
 
@@ -47,14 +48,7 @@ void ResultGame::grantProgress() {
 void ResultGame::OnClickNext() {
     if (!CanAct() || rewardPending()) return;
     if (imgIconAds) imgIconAds->SetActive(_resultPlay == ResultPlay::Lose);
-    engine::Weak<ResultGame> self(this);
-    auto closeAndGo = [self] {
-        ResultGame* p = self.get();
-        if (!p) return;
-        auto skip = p->_skipLevel;
-        p->OnClose();
-        if (skip) skip();
-    };
+    auto closeAndGo = CloseAndRun(_skipLevel);
     if (_resultPlay == ResultPlay::Lose) {
         RunAfterRewarded("ResultGame", closeAndGo);
     } else {
@@ -63,16 +57,9 @@ void ResultGame::OnClickNext() {
             closeAndGo();
         });
     }
-    PopupBridge::LogEvent("next_level_click", {{"where", "ResultGame"}});
+    GameServices::LogEvent("next_level_click", {{"where", "ResultGame"}});
 }
 
 void ResultGame::Skip() {
-    engine::Weak<ResultGame> self(this);
-    RunOnce([self] {
-        ResultGame* p = self.get();
-        if (!p) return;
-        auto skip = p->_skipLevel;
-        p->OnClose();
-        if (skip) skip();
-    });
+    RunOnce(CloseAndRun(_skipLevel));
 }

@@ -1,7 +1,9 @@
 #include "Scripts/Popup/Setting.h"
 
+#include "Scripts/DataManager/GameModel.h"
 #include "Scripts/Extension/GameSignals.h"
-#include "Scripts/PopupManager/PopupBridge.h"
+#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Sounds/SoundManager.h"
 
 namespace {
 constexpr int kEnglish = 0;
@@ -20,21 +22,21 @@ void Setting::Start() {
     if (btnVietNam) btnVietNam->onClick.AddListener([self] { if (self) self->ChangeLanguageVietNam(); });
     if (btnMusic) btnMusic->onClick.AddListener([self] {
         if (!self) return;
-        PopupBridge::SetMusic();
-        self->btnMusic->setIsOn(PopupBridge::MusicGame());
+        SoundManager::Instance()->SetMusic();
+        self->btnMusic->setIsOn(SoundManager::MusicGame());
     });
     if (btnSound) btnSound->onClick.AddListener([self] {
         if (!self) return;
-        PopupBridge::SetSound();
-        self->btnSound->setIsOn(PopupBridge::SoundGame());
+        SoundManager::Instance()->SetSound();
+        self->btnSound->setIsOn(SoundManager::SoundGame());
     });
 }
 
 void Setting::OnEnable() {
     BaseUIPopup::OnEnable();
-    showLanguageChoice(PopupBridge::Language());
-    if (btnMusic) btnMusic->setIsOn(PopupBridge::MusicGame());
-    if (btnSound) btnSound->setIsOn(PopupBridge::SoundGame());
+    showLanguageChoice(Singleton<GameModel>::Instance().Language());
+    if (btnMusic) btnMusic->setIsOn(SoundManager::MusicGame());
+    if (btnSound) btnSound->setIsOn(SoundManager::SoundGame());
     // The vibrate toggle has no switch of its own, but its caption must follow a language
     // chosen while this popup was hidden.
     if (btnVibrate) btnVibrate->SetToggle();
@@ -46,13 +48,13 @@ void Setting::showLanguageChoice(int language) {
 }
 
 void Setting::ChangeLanguageEnglish() {
-    PopupBridge::SetLanguage(kEnglish);
+    Singleton<GameModel>::Instance().SetLanguage(kEnglish);
     showLanguageChoice(kEnglish);
     engine::Signals::Get<ChangeLanguageSignals>().Dispatch();
 }
 
 void Setting::ChangeLanguageVietNam() {
-    PopupBridge::SetLanguage(kVietNam);
+    Singleton<GameModel>::Instance().SetLanguage(kVietNam);
     showLanguageChoice(kVietNam);
     engine::Signals::Get<ChangeLanguageSignals>().Dispatch();
 }

@@ -1,6 +1,6 @@
 #include "Scripts/Popup/SkipLevel.h"
 
-#include "Scripts/PopupManager/PopupBridge.h"
+#include "Scripts/GamePlay/GameServices.h"
 
 void SkipLevel::Start() {
     BaseUIPopup::Start();
@@ -12,13 +12,6 @@ void SkipLevel::ShowView(std::function<void()> skipLvl) { _skip = std::move(skip
 
 void SkipLevel::OnClickSkip() {
     if (!CanAct() || rewardPending()) return;
-    PopupBridge::LogEvent("next_level_click", {{"where", "SkipLevel"}});
-    engine::Weak<SkipLevel> self(this);
-    RunAfterRewarded("SkipLevel", [self] {
-        SkipLevel* p = self.get();
-        if (!p) return;
-        auto skip = p->_skip;
-        p->OnClose();
-        if (skip) skip();
-    });
+    GameServices::LogEvent("next_level_click", {{"where", "SkipLevel"}});
+    RunAfterRewarded("SkipLevel", CloseAndRun(_skip));
 }

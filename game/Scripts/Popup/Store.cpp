@@ -1,9 +1,17 @@
 #include "Scripts/Popup/Store.h"
 
+#include "Scripts/DataManager/GlobalDataManager.h"
 #include "Scripts/Extension/GameSignals.h"
-#include "Scripts/PopupManager/PopupBridge.h"
 
 #include "engine/log/log.h"
+
+namespace {
+// The scene's store data, or null outside a game scene.
+std::shared_ptr<StoreData> SceneStoreData() {
+    GlobalDataManager* g = GlobalDataManager::Ins();
+    return g ? g->storeData : nullptr;
+}
+} // namespace
 
 // ---- ItemPotato ------------------------------------------------------------------------------
 
@@ -55,7 +63,7 @@ void PotatoCoin::ShowPotatoStore() {
     if (!content || !item) return;
     // Built once: the list stays under content from the first opening of the tab on.
     if (!content->GetComponentsInChildren<ItemPotato>(true).empty()) return;
-    std::shared_ptr<StoreData> data = storeData ? storeData : PopupBridge::SceneStoreData();
+    std::shared_ptr<StoreData> data = storeData ? storeData : SceneStoreData();
     if (!data) return;
     for (const ProductInfo& info : data->productInfos) {
         engine::Object* o = engine::Instantiate(item, content);

@@ -1,6 +1,7 @@
 #include "Scripts/Popup/TimeUp.h"
 
-#include "Scripts/PopupManager/PopupBridge.h"
+#include "Scripts/GamePlay/GameServices.h"
+#include "Scripts/Sounds/SoundManager.h"
 
 void TimeUp::Start() {
     BaseUIPopup::Start();
@@ -10,31 +11,17 @@ void TimeUp::Start() {
 }
 
 void TimeUp::ShowView(std::function<void()> skip, std::function<void()> revive) {
-    PopupBridge::PlayGameSound("sound_ui/fail", false);
+    SoundManager::Instance()->PlayGameSound("sound_ui/fail", false);
     _skipLevel = std::move(skip);
     _revive = std::move(revive);
 }
 
 void TimeUp::OnClickSkip() {
     if (!CanAct() || rewardPending()) return;
-    PopupBridge::LogEvent("next_level_click", {{"where", "TimeUp"}});
-    engine::Weak<TimeUp> self(this);
-    RunAfterRewarded("TimeUp", [self] {
-        TimeUp* p = self.get();
-        if (!p) return;
-        auto skip = p->_skipLevel;   // closing may lead to a refill of this popup
-        p->OnClose();
-        if (skip) skip();
-    });
+    GameServices::LogEvent("next_level_click", {{"where", "TimeUp"}});
+    RunAfterRewarded("TimeUp", CloseAndRun(_skipLevel));
 }
 
 void TimeUp::OnClickRevive() {
-    engine::Weak<TimeUp> self(this);
-    RunAfterRewarded("TimeUp", [self] {
-        TimeUp* p = self.get();
-        if (!p) return;
-        auto revive = p->_revive;
-        p->OnClose();
-        if (revive) revive();
-    });
+    RunAfterRewarded("TimeUp", CloseAndRun(_revive));
 }

@@ -1,7 +1,7 @@
 #include "Scripts/PopupManager/BaseUIPopup.h"
 
 #include "Scripts/Extension/GameSignals.h"
-#include "Scripts/PopupManager/PopupBridge.h"
+#include "Scripts/GamePlay/GameServices.h"
 
 #include "engine/time/scheduler.h"
 
@@ -35,7 +35,7 @@ void BaseUIPopup::Reopen() {
 void BaseUIPopup::OnClose() {
     if (animPopup) animPopup->OnClose();
     else gameObject()->SetActive(false);
-    PopupBridge::HideMRecBanner();
+    GameServices::HideMRecBanner();
     engine::Signals::Get<ShowInterSignals>().Dispatch();
 }
 
@@ -49,6 +49,18 @@ void BaseUIPopup::RunOnce(const std::function<void()>& action) {
     if (action) action();
 }
 
+std::function<void()> BaseUIPopup::CloseAndRun(const std::function<void()>& action) {
+    engine::Weak<BaseUIPopup> self(this);
+    const std::function<void()>* slot = &action;   // lives as long as the popup `self` watches
+    return [self, slot] {
+        BaseUIPopup* p = self.get();
+        if (!p) return;
+        auto run = *slot;
+        p->OnClose();
+        if (run) run();
+    };
+}
+
 void BaseUIPopup::RunAfterRewarded(const std::string& where, std::function<void()> action) {
     if (!CanAct() || rewardPending_) return;
     rewardPending_ = true;
@@ -58,7 +70,7 @@ void BaseUIPopup::RunAfterRewarded(const std::string& where, std::function<void(
         BaseUIPopup* p = self.get();
         if (p && p->openGeneration_ == generation) p->rewardPending_ = false;
     }, engine::TimeMode::Unscaled);
-    PopupBridge::ShowRewardedVideo([self, generation, action = std::move(action)](bool) {
+    GameServices::ShowRewardedVideo([self, generation, action = std::move(action)](bool) {
         BaseUIPopup* p = self.get();
         // A late answer for an earlier opening, or for a popup already gone, pays for nothing.
         if (!p || p->openGeneration_ != generation) return;

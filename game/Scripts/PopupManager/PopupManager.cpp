@@ -1,6 +1,6 @@
 #include "Scripts/PopupManager/PopupManager.h"
 
-#include "Scripts/PopupManager/PopupBridge.h"
+#include "Scripts/GamePlay/GameServices.h"
 
 #include "engine/runtime/runtime.h"
 
@@ -41,8 +41,8 @@ BaseUIPopup* PopupManager::GetPopupByName(const std::string& typeName) {
 
 BaseUIPopup* PopupManager::OpenPopupByName(const std::string& typeName) {
     (void)kResetHooked;
-    PopupBridge::ShowMRecBanner();
-    PopupBridge::LogEvent("show_popup_" + typeName);
+    GameServices::ShowMRecBanner();
+    GameServices::LogEvent("show_popup_" + typeName);
     BaseUIPopup* found = nullptr;
     auto snapshot = POPUPS;   // a popup's OnEnable may open another one
     for (auto& w : snapshot) {

@@ -1,9 +1,10 @@
 // The game scene over a small catalogue of fixture levels: ten plain levels (a tap on their
 // "win" button wins them) in rows of two, entry 9 a cooking level whose dish of two pieces is
-// eaten in the eating scene. Advertisements are answered by hand, analytics events are kept.
+// eaten in the eating scene. Advertisements come from the real facade with short ads; analytics
+// events are read back from the journal.
 #pragma once
+#include "game/ad_facade_fixture.h"
 #include "harness/finger.h"
-#include "harness/fixture.h"
 
 #include "Scripts/DataManager/GameModel.h"
 #include "Scripts/DataManager/GlobalDataManager.h"
@@ -12,10 +13,8 @@
 #include "Scripts/GamePlay/BaseLevel.h"
 #include "Scripts/GamePlay/GameManager.h"
 #include "Scripts/GamePlay/GameScene.h"
-#include "Scripts/GamePlay/GameServices.h"
 #include "Scripts/GamePlay/MucBang/BgMucBang.h"
 #include "Scripts/Menu/Menu.h"
-#include "Scripts/PopupManager/PopupBridge.h"
 #include "Scripts/PopupManager/PopupManager.h"
 #include "Scripts/Sounds/SoundSynthTable.h"
 #include "Scripts/Toast/Toast.h"
@@ -58,35 +57,19 @@ public:
     }
 };
 
-class FlowTest : public EngineTest {
+class FlowTest : public AdFacadeTest {
 protected:
     static constexpr int kLevels = 10;
     static constexpr int kCookingLevel = 9;
 
-    struct Logged {
-        std::string name;
-        GameServices::Params params;
-    };
-
     void SetUp() override {
-        EngineTest::SetUp();
+        AdFacadeTest::SetUp();
         engine::Signals::ClearAll();
         engine::Pool::Clear();
         RegisterGameSounds();
         Singleton<GameModel>::ResetForTests();
         FixtureLevel::totalShown = 0;
         rec = std::make_unique<harness::Recorder>();
-        PopupBridge::SetHooks({
-            [this](std::function<void(bool)> done, const std::string& where) { rewarded.push_back({std::move(done), where}); },
-            [](bool) {},
-            [this](const std::string& name, const PopupBridge::Params& p) { events.push_back({name, p}); },
-        });
-        GameServices::SetHooks({
-            [this] { ++banners; },
-            [this](const std::string& where, std::function<void()>) { interstitials.push_back(where); },
-            [this] { return renewSeconds; },
-            [this](const std::string& name, const GameServices::Params& p) { events.push_back({name, p}); },
-        });
         scene = engine::World::get().LoadScene(GameScene::MakeTemplate(Catalogue(), Dishes()));
         frames(2);   // the menu shows one frame after the level flow wakes
         gm = engine::World::get().FindFirst<GameManager>();
@@ -96,7 +79,7 @@ protected:
         rec.reset();
         engine::Signals::ClearAll();
         Singleton<GameModel>::ResetForTests();
-        EngineTest::TearDown();
+        AdFacadeTest::TearDown();
     }
 
     // Entry i: price 0 for the first two, 1 for the rest.
@@ -136,38 +119,13 @@ protected:
         enter(level);
         seconds(0.2);
     }
-    int count(const std::string& name) const {
-        int n = 0;
-        for (auto& e : events) n += e.name == name;
-        return n;
-    }
-    int indexOf(const std::string& name, int from = 0) const {
-        for (size_t i = static_cast<size_t>(from); i < events.size(); ++i)
-            if (events[i].name == name) return static_cast<int>(i);
-        return -1;
-    }
-    void answerRewarded() {
-        ASSERT_FALSE(rewarded.empty()) << "no rewarded video was asked for";
-        auto r = std::move(rewarded.front());
-        rewarded.erase(rewarded.begin());
-        r.done(true);
-    }
     template <class T> static T* openPopup() {
         T* p = PopupManager::GetPopup<T>();
         return p && p->gameObject()->activeSelf() && !p->isClosing() ? p : nullptr;
     }
     static bool shown(const engine::Object* o) { return o && o->activeInHierarchy(); }
 
-    struct Rewarded {
-        std::function<void(bool)> done;
-        std::string where;
-    };
     std::unique_ptr<harness::Recorder> rec;
     engine::Object* scene = nullptr;
     GameManager* gm = nullptr;
-    std::vector<Logged> events;
-    std::vector<Rewarded> rewarded;
-    std::vector<std::string> interstitials;
-    int banners = 0;
-    float renewSeconds = 60;
 };

@@ -38,9 +38,9 @@ TEST_F(FlowTest, LevelShowsBehindTheFullFlashWithAFreshCountdown) {
     EXPECT_EQ(gm->txtTimeLeft->text, "02:15");
     EXPECT_EQ(count("show_level_2"), 1);
     EXPECT_EQ(rec->soundCount("sound_ui/new_level"), 1);
-    EXPECT_GE(banners, 1);
     seconds(1.0);
     EXPECT_EQ(gm->txtTimeLeft->text, "02:14");
+    EXPECT_TRUE(viewShown(engine::sdk::ads::AdFormat::Banner)) << "the banner is up during the level";
     EXPECT_EQ(level()->shown, 1) << "ShowView runs once per level";
 }
 
@@ -57,7 +57,7 @@ TEST_F(FlowTest, TimeUpOpensOnceThenReviveGivesThirtySecondsAndSkipLosesTheLevel
 
     seconds(0.5);
     openPopup<TimeUp>()->OnClickRevive();
-    answerRewarded();
+    watchRewarded();
     frames(1);
     EXPECT_EQ(gm->txtTimeLeft->text, "00:30");
     seconds(29.5);
@@ -67,7 +67,7 @@ TEST_F(FlowTest, TimeUpOpensOnceThenReviveGivesThirtySecondsAndSkipLosesTheLevel
 
     seconds(0.5);
     openPopup<TimeUp>()->OnClickSkip();
-    answerRewarded();
+    watchRewarded();
     frames(1);
     ResultGame* result = openPopup<ResultGame>();
     ASSERT_NE(result, nullptr);
@@ -77,7 +77,7 @@ TEST_F(FlowTest, TimeUpOpensOnceThenReviveGivesThirtySecondsAndSkipLosesTheLevel
     seconds(0.5);
     model().SetKey(1);
     result->OnClickNext();
-    answerRewarded();
+    watchRewarded();
     frames(1);
     EXPECT_EQ(model().CurrentLevel(), 3) << "the loss leads on to the next level";
     ASSERT_NE(level(), nullptr);
@@ -169,17 +169,17 @@ TEST_F(FlowTest, PopupsOfTheGameScreen) {
     enterAndShow(2);
     seconds(0.5);
     gm->ShowHint();
-    ASSERT_EQ(rewarded.size(), 1u);
-    EXPECT_EQ(rewarded[0].where, "GameManager");
+    ASSERT_EQ(rewardedAsked(), 1);
     EXPECT_EQ(openPopup<HintPopup>(), nullptr) << "only once the video reports back";
-    answerRewarded();
+    watchRewarded();
+    EXPECT_EQ(rewardedPaidWhere(), std::vector<std::string>{"GameManager"});
     EXPECT_NE(openPopup<HintPopup>(), nullptr);
 
     gm->NextLevelPopup();
     ASSERT_NE(openPopup<SkipLevel>(), nullptr);
     seconds(0.5);
     openPopup<SkipLevel>()->OnClickSkip();
-    answerRewarded();
+    watchRewarded();
     EXPECT_EQ(model().CurrentLevel(), 3);
 
     seconds(0.5);
@@ -187,7 +187,7 @@ TEST_F(FlowTest, PopupsOfTheGameScreen) {
     ASSERT_NE(openPopup<PauseGame>(), nullptr);
     seconds(0.5);
     openPopup<PauseGame>()->OnClickSkip();
-    answerRewarded();
+    watchRewarded();
     EXPECT_EQ(model().CurrentLevel(), 4);
 }
 
@@ -195,20 +195,20 @@ TEST_F(FlowTest, AtMostOneInterstitialPerRenewalPeriod) {
     enterAndShow(2);
     gm->BackMenu();
     gm->Replay();
-    EXPECT_TRUE(interstitials.empty()) << "none before a full period";
+    EXPECT_EQ(interstitialsAsked(), 0) << "none before a full period";
     seconds(60);
     gm->Replay();
     frames(1);
     gm->NextLevelPopup();
     engine::Signals::Get<ShowInterSignals>().Dispatch();
-    EXPECT_EQ(interstitials.size(), 1u);
-    EXPECT_EQ(interstitials[0], "");
+    EXPECT_EQ(interstitialsAsked(), 1);
 
     seconds(60);
+    EXPECT_EQ(interstitialsShownWhere(), std::vector<std::string>{""});
     engine::World::get().ApplicationPause(true);
-    EXPECT_EQ(interstitials.size(), 1u);
+    EXPECT_EQ(interstitialsAsked(), 1);
     engine::World::get().ApplicationPause(false);
-    EXPECT_EQ(interstitials.size(), 2u) << "back from the background after a period";
+    EXPECT_EQ(interstitialsAsked(), 2) << "back from the background after a period";
 }
 
 // ---- leaving a level while something of it is still pending --------------------------------

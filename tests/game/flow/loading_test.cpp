@@ -1,42 +1,41 @@
 // The loading screen: the bar climbs at most one full bar per second to 0.9, then the game
 // scene takes over.
-#include "harness/fixture.h"
+#include "game/ad_facade_fixture.h"
 
 #include "Scripts/Extension/MonoSingleton.h"
 #include "Scripts/DataManager/GameModel.h"
 #include "Scripts/GamePlay/GameManager.h"
-#include "Scripts/GamePlay/GameServices.h"
 #include "Scripts/LoadingScene/SceneList.h"
 #include "Scripts/LoadingScene/SceneLoader.h"
+#include "Scripts/SDK/Firebase/FirebaseUtils.h"
 #include "Scripts/Sounds/SoundSynthTable.h"
 
 #include "engine/signal/signal.h"
 
-class LoadingTest : public EngineTest {
+class LoadingTest : public AdFacadeTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        AdFacadeTest::SetUp();
         engine::Signals::ClearAll();
         Singleton<GameModel>::ResetForTests();
         RegisterGameSounds();
-        GameServices::SetHooks({{}, {}, {}, [this](const std::string& n, const GameServices::Params&) { events.push_back(n); }});
+        FirebaseUtils::Ins();   // as the program does, so the loading screen's first event counts
         engine::World::get().LoadScene(SceneList::Scene(SceneList::kLoading));
     }
     void TearDown() override {
         engine::Signals::ClearAll();
         Singleton<GameModel>::ResetForTests();
-        EngineTest::TearDown();
+        AdFacadeTest::TearDown();
     }
     SceneLoader* loader() const { return engine::World::get().FindFirst<SceneLoader>(); }
     GameManager* game() const { return engine::World::get().FindFirst<GameManager>(); }
-    std::vector<std::string> events;
 };
 
 TEST_F(LoadingTest, TheBarGrowsForAtLeastNineTenthsOfASecondBeforeTheGameTakesOver) {
     frames(2);
     ASSERT_NE(loader(), nullptr);
-    ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events[0], "loading");
+    ASSERT_FALSE(events().empty());
+    EXPECT_EQ(events()[0].name, "loading");
     float last = 0;
     int framesToFull = 0;
     while (loader() && loader()->imgFill->fillAmount < 1 && framesToFull < 200) {
@@ -53,7 +52,7 @@ TEST_F(LoadingTest, TheBarGrowsForAtLeastNineTenthsOfASecondBeforeTheGameTakesOv
     EXPECT_EQ(loader(), nullptr);
     ASSERT_NE(game(), nullptr);
     frames(2);
-    EXPECT_EQ(events.back(), "menu");
+    EXPECT_EQ(events().back().name, "menu");
 }
 
 TEST_F(LoadingTest, ALongFrameStopsTheBarExactlyAtTheReportedProgress) {

@@ -56,7 +56,7 @@ TEST_F(MenuTest, AnOpenFreeLevelStartsAtOnce) {
     ASSERT_NE(level(), nullptr);
     EXPECT_EQ(level()->gameObject()->name, "FixtureLevel0");
     EXPECT_EQ(model().Key(), 0);
-    EXPECT_TRUE(rewarded.empty());
+    EXPECT_EQ(rewardedAsked(), 0);
 }
 
 TEST_F(MenuTest, ALockedLevelCostsAVideoAndItsPriceEveryTime) {
@@ -64,10 +64,10 @@ TEST_F(MenuTest, ALockedLevelCostsAVideoAndItsPriceEveryTime) {
     reload();
     harness::Finger().tap(item(3));
     harness::Finger().tap(item(3));
-    ASSERT_EQ(rewarded.size(), 1u) << "a second tap while the video is on its way asks for nothing";
-    EXPECT_EQ(rewarded[0].where, "ItemLevel");
+    ASSERT_EQ(rewardedAsked(), 1) << "a second tap while the video is on its way asks for nothing";
     EXPECT_EQ(level(), nullptr);
-    answerRewarded();
+    watchRewarded();
+    EXPECT_EQ(rewardedPaidWhere(), std::vector<std::string>{"ItemLevel"});
     frames(1);
     ASSERT_NE(level(), nullptr);
     EXPECT_EQ(model().CurrentLevel(), 3);
@@ -77,13 +77,13 @@ TEST_F(MenuTest, ALockedLevelCostsAVideoAndItsPriceEveryTime) {
     gm->BackMenu();
     frames(2);
     harness::Finger().tap(item(3));
-    answerRewarded();
+    watchRewarded();
     EXPECT_EQ(model().Key(), 0);
 }
 
 TEST_F(MenuTest, ALockedLevelWithoutEnoughKeysShowsTheToast) {
     harness::Finger().tap(item(3));
-    EXPECT_TRUE(rewarded.empty());
+    EXPECT_EQ(rewardedAsked(), 0);
     EXPECT_EQ(Toast::lastMess(), "You aren't enough keys");
     frames(1);
     EXPECT_EQ(level(), nullptr);
@@ -97,7 +97,7 @@ TEST_F(MenuTest, ALockedLevelWithoutEnoughKeysShowsTheToast) {
     frames(1);
     EXPECT_EQ(count("click_item_level"), before + 1);
     EXPECT_EQ(level(), nullptr);
-    EXPECT_TRUE(rewarded.empty());
+    EXPECT_EQ(rewardedAsked(), 0);
 }
 
 TEST_F(MenuTest, SettingsButtonOpensTheSettings) {

@@ -1,17 +1,19 @@
-// A game scene with a catalogue of three levels and the popup layer; advertisements are
-// answered by hand and analytics events are kept.
+// A game scene with a catalogue of three levels and the popup layer; advertisements come from
+// the real facade with short ads, analytics events are read back from the journal.
 #pragma once
+#include "game/ad_facade_fixture.h"
 #include "harness/finger.h"
-#include "harness/fixture.h"
 
 #include "Scripts/DataManager/GameModel.h"
 #include "Scripts/DataManager/GlobalDataManager.h"
 #include "Scripts/Extension/GameSignals.h"
 #include "Scripts/Extension/MonoSingleton.h"
 #include "Scripts/Popup/StoreData.h"
-#include "Scripts/PopupManager/PopupBridge.h"
 #include "Scripts/PopupManager/PopupLayer.h"
 #include "Scripts/PopupManager/PopupManager.h"
+#include "Scripts/SDK/Ads/AdsManager.h"
+#include "Scripts/SDK/Firebase/AppsFlyerUtils.h"
+#include "Scripts/SDK/Firebase/FirebaseUtils.h"
 #include "Scripts/Sounds/SoundSynthTable.h"
 
 #include "engine/signal/signal.h"
@@ -20,28 +22,21 @@
 #include <string>
 #include <vector>
 
-class PopupTest : public EngineTest {
+class PopupTest : public AdFacadeTest {
 protected:
-    struct Event {
-        std::string name;
-        PopupBridge::Params params;
-    };
-    struct Rewarded {
-        std::function<void(bool)> done;
-        std::string where;
-    };
-
     void SetUp() override {
-        EngineTest::SetUp();
+        AdFacadeTest::SetUp();
         engine::Signals::ClearAll();
         Singleton<GameModel>::ResetForTests();
         static const bool sounds = (RegisterGameSounds(), true);   // the clip registry outlives resets
         (void)sounds;
-        PopupBridge::SetHooks({
-            [this](std::function<void(bool)> done, const std::string& where) { rewarded.push_back({std::move(done), where}); },
-            [this](bool visible) { mrecVisible = visible; ++mrecCalls; },
-            [this](const std::string& name, const PopupBridge::Params& p) { events.push_back({name, p}); },
-        });
+        // The services the game scene would make, given time to come up and load their ads. The
+        // medium rectangle sits over the popups' buttons, so it only fills where a test asks.
+        if (!withMRec) writeAds(quickAds(R"(, "mediation-mrec": {"fill_rate": 0})"));
+        FirebaseUtils::Ins();
+        AppsFlyerUtils::Ins();
+        engine::Instantiate(AdsManager::DefaultTemplate(), nullptr);
+        seconds(0.5);
         engine::Signals::Get<ShowInterSignals>().AddListener(this, [this] { ++interChances; });
 
         engine::Object* data = engine::Object::Create("GlobalDataManager");
@@ -64,32 +59,23 @@ protected:
     void TearDown() override {
         engine::Signals::ClearAll();
         Singleton<GameModel>::ResetForTests();
-        EngineTest::TearDown();
+        AdFacadeTest::TearDown();
     }
 
     static constexpr int kLevels = 3;
     static GameModel& model() { return Singleton<GameModel>::Instance(); }
 
-    int eventCount(const std::string& name) const {
-        int n = 0;
-        for (auto& e : events) n += e.name == name;
-        return n;
-    }
-    // Answers the oldest rewarded request still waiting.
-    void answerRewarded(bool success = true) {
-        ASSERT_FALSE(rewarded.empty()) << "no rewarded video was asked for";
-        auto r = std::move(rewarded.front());
-        rewarded.erase(rewarded.begin());
-        r.done(success);
-    }
     static void tap(engine::Component* c) { harness::Finger().tap(c); }
     static bool shown(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
     static bool shown(const engine::Object* o) { return o && o->activeInHierarchy(); }
 
+    bool withMRec = false;   // set in a derived fixture's constructor
     engine::Object* layer = nullptr;
-    std::vector<Event> events;
-    std::vector<Rewarded> rewarded;
-    bool mrecVisible = false;
-    int mrecCalls = 0;
     int interChances = 0;
+};
+
+// The same, with the medium rectangle filled.
+class PopupMRecTest : public PopupTest {
+protected:
+    PopupMRecTest() { withMRec = true; }
 };

@@ -8,10 +8,10 @@ namespace {
 class NotInLayer : public BaseUIPopup {};
 }
 
-TEST_F(PopupTest, OpeningShowsOnePopupAndHidesTheOtherWithoutClosingRules) {
+TEST_F(PopupMRecTest, OpeningShowsOnePopupAndHidesTheOtherWithoutClosingRules) {
     PopupManager::OpenPopup<Pause>([](Pause* p) { p->ShowView(engine::sprites::Emoji("🍕")); });
     seconds(0.5);
-    EXPECT_TRUE(mrecVisible);
+    EXPECT_TRUE(viewShown(engine::sdk::ads::AdFormat::MRec));
     EXPECT_FALSE(PopupManager::IsAllPopupOff());
 
     ResultGame* filled = nullptr;
@@ -22,14 +22,14 @@ TEST_F(PopupTest, OpeningShowsOnePopupAndHidesTheOtherWithoutClosingRules) {
     ASSERT_NE(filled, nullptr);
     EXPECT_FALSE(shown(PopupManager::GetPopup<Pause>())) << "hidden at once, no closing animation";
     EXPECT_EQ(interChances, 0);
-    EXPECT_EQ(eventCount("show_popup_Pause"), 1);
-    EXPECT_EQ(eventCount("show_popup_ResultGame"), 1);
+    EXPECT_EQ(count("show_popup_Pause"), 1);
+    EXPECT_EQ(count("show_popup_ResultGame"), 1);
     int open = 0;
     for (auto& w : PopupManager::POPUPS) open += w.get() && w->gameObject()->activeSelf();
     EXPECT_EQ(open, 1);
 }
 
-TEST_F(PopupTest, CloseAnimatesHidesTheAdAndOffersAnInterstitialAtOnce) {
+TEST_F(PopupMRecTest, CloseAnimatesHidesTheAdAndOffersAnInterstitialAtOnce) {
     PopupManager::OpenPopup<SkipLevel>();
     auto* popup = PopupManager::GetPopup<SkipLevel>();
     AnimPopup* anim = popup->animPopup;
@@ -43,7 +43,7 @@ TEST_F(PopupTest, CloseAnimatesHidesTheAdAndOffersAnInterstitialAtOnce) {
 
     PopupManager::ClosePopup<SkipLevel>();
     EXPECT_EQ(interChances, 1) << "before the animation ends";
-    EXPECT_FALSE(mrecVisible);
+    EXPECT_FALSE(viewShown(engine::sdk::ads::AdFormat::MRec));
     seconds(0.2);
     EXPECT_NEAR(anim->content->localScale.x, 1.05f, 0.02);
     seconds(0.15);

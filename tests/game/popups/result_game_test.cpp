@@ -41,7 +41,7 @@ TEST_F(PopupTest, ResultGrantsTheFirstFinishKeyOpensTheNextEntryAndSaves) {
         model().SetCurrentLevel(c.current);
         model().LeveDataSave(c.current)->isHasLock = !c.firstFinish;
         model().SetKey(3);
-        events.clear();
+        clearEvents();
         harness::Recorder rec;
 
         auto sprite = engine::sprites::Emoji("🚲");
@@ -53,7 +53,7 @@ TEST_F(PopupTest, ResultGrantsTheFirstFinishKeyOpensTheNextEntryAndSaves) {
         EXPECT_EQ(engine::prefs::GetInt("key"), 3 + c.keyDelta);
         EXPECT_TRUE(model().LeveDataSave(c.nextOpened)->isUnlock);
         EXPECT_EQ(engine::prefs::GetString("level-save"), c.saved);
-        EXPECT_EQ(eventCount(c.event), 1);
+        EXPECT_EQ(count(c.event), 1);
         EXPECT_EQ(rec.sounds(), std::vector<std::string>{c.sound});
         EXPECT_EQ(shown(popup->objGetKey), c.firstFinish);
         EXPECT_EQ(shown(popup->objWin), c.result == ResultPlay::Win);
@@ -77,29 +77,41 @@ TEST_F(PopupTest, WonResultMovesOnOnceAfterTwoInterstitialChances) {
     seconds(0.5);
     EXPECT_EQ(next, 1);
     EXPECT_EQ(interChances, 2);
-    ASSERT_EQ(eventCount("next_level_click"), 1);
-    EXPECT_TRUE(rewarded.empty());
+    ASSERT_EQ(count("next_level_click"), 1);
+    EXPECT_EQ(rewardedAsked(), 0);
     EXPECT_TRUE(PopupManager::IsAllPopupOff());
 }
 
 TEST_F(PopupTest, LostResultMovesOnOnlyAfterTheRewardedVideo) {
-    int next = 0;
-    PopupManager::OpenPopup<ResultGame>([&](ResultGame* p) { p->ShowView(nullptr, ResultPlay::Lose, [&] { ++next; }); });
-    seconds(0.4);
-    auto* popup = PopupManager::GetPopup<ResultGame>();
-    tap(popup->btnSkip);
-    tap(popup->btnSkip);   // impatient second tap while the video loads
-    ASSERT_EQ(rewarded.size(), 1u);
-    EXPECT_EQ(rewarded[0].where, "ResultGame");
-    EXPECT_EQ(eventCount("next_level_click"), 1);
-    EXPECT_EQ(next, 0);
-    EXPECT_EQ(interChances, 0);
-    answerRewarded(false);   // the outcome isn't looked at
-    EXPECT_EQ(next, 1);
-    EXPECT_EQ(interChances, 1);
-    for (auto& e : events) {
-        if (e.name == "next_level_click") {
-            EXPECT_EQ(e.params, (PopupBridge::Params{{"where", "ResultGame"}}));
+    for (bool watched : {true, false}) {
+        SCOPED_TRACE(watched ? "watched to the end" : "failed to open");   // the outcome isn't looked at
+        clearEvents();
+        interChances = 0;
+        if (!watched)
+            for (const char* unit : {"direct-rewarded", "mediation-rewarded"})
+                engine::sdk::ads::script::queueShow(unit, engine::sdk::ads::ShowOutcome::FailToOpen("Timeout"));
+        int next = 0;
+        PopupManager::OpenPopup<ResultGame>([&](ResultGame* p) { p->ShowView(nullptr, ResultPlay::Lose, [&] { ++next; }); });
+        seconds(0.4);
+        auto* popup = PopupManager::GetPopup<ResultGame>();
+        tap(popup->btnSkip);
+        tap(popup->btnSkip);   // impatient second tap while the video loads
+        ASSERT_EQ(rewardedAsked(), 1);
+        EXPECT_EQ(count("next_level_click"), 1);
+        if (watched) {   // a failed show answers at once
+            EXPECT_EQ(next, 0);
+            EXPECT_EQ(interChances, 0);
+            watchRewarded();
         }
+        EXPECT_EQ(rewardedPaidWhere(), watched ? std::vector<std::string>{"ResultGame"} : std::vector<std::string>{});
+        EXPECT_EQ(next, 1);
+        EXPECT_EQ(interChances, 1);
+        for (auto& e : events()) {
+            if (e.name == "next_level_click") {
+                EXPECT_EQ(e.params, (GameServices::Params{{"where", "ResultGame"}}));
+            }
+        }
+        seconds(1.5);   // the popup has shrunk away and the facade takes the next show
+        engine::sdk::ads::script::clear();
     }
 }
