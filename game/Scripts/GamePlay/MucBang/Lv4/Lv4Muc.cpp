@@ -22,14 +22,6 @@ std::string Num(float v) {
     return buf;
 }
 
-// Each listener holds the level weakly: nothing it does lands on a level that is gone.
-template <class F>
-auto Guard(Lv4Muc* lv, F f) {
-    return [w = Weak<Lv4Muc>(lv), f](auto&&... args) {
-        if (Lv4Muc* l = w.get()) f(l, args...);
-    };
-}
-
 } // namespace
 
 SequencePtr Lv4Muc::NewLevelSeq() {
@@ -64,6 +56,7 @@ void Lv4Muc::ShowView() {
             if (auto* swipe = _sliceFruit->trail->GetComponent<slice::SwipeSlicer>()) swipe->pressOn = thotHoaQua->gameObject();
     }
 
+    Weak<Lv4Muc> self(this);
     for (HoaQua* fruit : hoaQua) {
         if (!fruit) continue;
         fruit->SetDrag(true);
@@ -71,15 +64,18 @@ void Lv4Muc::ShowView() {
         fruit->onPointerUp.RemoveAllListeners();
         fruit->onPointerDown.RemoveAllListeners();
         Weak<HoaQua> wf(fruit);
-        fruit->onPointerUp.AddListener(Guard(this, [wf](Lv4Muc* l) {
-            if (HoaQua* f = wf.get()) l->CatHoaQua(f);
-        }));
-        fruit->onPointerDown.AddListener(Guard(this, [wf](Lv4Muc* l) {
+        fruit->onPointerUp.AddListener([self, wf] {
+            Lv4Muc* l = self.get();
             HoaQua* f = wf.get();
-            if (!f || !l->thotHoaQua) return;
+            if (l && f) l->CatHoaQua(f);
+        });
+        fruit->onPointerDown.AddListener([self, wf] {
+            Lv4Muc* l = self.get();
+            HoaQua* f = wf.get();
+            if (!l || !f || !l->thotHoaQua) return;
             f->gameObject()->SetParent(l->thotHoaQua->gameObject(), true);
             f->gameObject()->SetAsFirstSibling();
-        }));
+        });
     }
 
     FlyInSound();
@@ -92,9 +88,10 @@ void Lv4Muc::ShowView() {
         thotHoaQua->gameObject()->setPosition(GameModel::PosOut);
         sq->Join(tw::Move(thotHoaQua->gameObject(), posThot->position(), GameModel::timeItemInOut));
     }
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) {
-        if (l->thotHoaQua) l->thotHoaQua->Init(l->_slice.get());
-    }));
+    sq->AppendCallback([self] {
+        Lv4Muc* l = self.get();
+        if (l && l->thotHoaQua) l->thotHoaQua->Init(l->_slice.get());
+    });
 }
 
 void Lv4Muc::CatHoaQua(HoaQua* fruit) {
@@ -105,24 +102,29 @@ void Lv4Muc::CatHoaQua(HoaQua* fruit) {
     if (!posHoaQuaInThot || Dist2D(fruit->gameObject(), posHoaQuaInThot) > kBoardRadius) return;
 
     fruit->SetDrag(false);
+    Weak<Lv4Muc> self(this);
     Weak<HoaQua> wf(fruit);
     SequencePtr sq = NewLevelSeq();
     sq->Append(tw::Move(fruit->gameObject(), posHoaQuaInThot->position(), GameModel::timeItemMoveCorrectPos));
-    sq->AppendCallback(Guard(this, [wf](Lv4Muc* l) {
+    sq->AppendCallback([self, wf] {
+        Lv4Muc* l = self.get();
         HoaQua* f = wf.get();
-        if (!f) return;
+        if (!l || !f) return;
         if (SliceFruit* s = l->_slice.get()) s->ShowHoaQua(f->typeHoaQua, l->posHoaQuaInThot);
         GameExtension::Hide(f);
         l->AnimChem(f);
-    }));
+    });
 }
 
 void Lv4Muc::AnimChem(HoaQua* fruit) {
     if (!fruit || !thotHoaQua) return;
+    Weak<Lv4Muc> self(this);
     Weak<HoaQua> wf(fruit);
-    thotHoaQua->ShowMiengHoaQua(fruit->typeHoaQua, Guard(this, [wf](Lv4Muc* l) {
-        if (HoaQua* f = wf.get()) l->CutDone(f);
-    }));
+    thotHoaQua->ShowMiengHoaQua(fruit->typeHoaQua, [self, wf] {
+        Lv4Muc* l = self.get();
+        HoaQua* f = wf.get();
+        if (l && f) l->CutDone(f);
+    });
 }
 
 void Lv4Muc::CutDone(HoaQua* fruit) {
@@ -130,16 +132,20 @@ void Lv4Muc::CutDone(HoaQua* fruit) {
     if (!batHoaQua) return;
     GameExtension::Show(batHoaQua);
     FlyInSound();
+    Weak<Lv4Muc> self(this);
     Weak<HoaQua> wf(fruit);
     SequencePtr sq = NewLevelSeq();
     if (posBatHoaQuaCat) sq->Append(tw::Move(batHoaQua->gameObject(), posBatHoaQuaCat->position(), GameModel::timeItemInOut));
-    sq->AppendCallback(Guard(this, [wf](Lv4Muc* l) {
+    sq->AppendCallback([self, wf] {
+        Lv4Muc* l = self.get();
         HoaQua* f = wf.get();
-        if (!f || !l->thotHoaQua) return;
-        l->thotHoaQua->SetMoveMiengHoaQua(f->typeHoaQua, l->batHoaQua->gameObject(), Guard(l, [wf](Lv4Muc* lv) {
-            if (HoaQua* ff = wf.get()) lv->PiecesInBowl(ff);
-        }));
-    }));
+        if (!l || !f || !l->thotHoaQua) return;
+        l->thotHoaQua->SetMoveMiengHoaQua(f->typeHoaQua, l->batHoaQua->gameObject(), [self, wf] {
+            Lv4Muc* lv = self.get();
+            HoaQua* ff = wf.get();
+            if (lv && ff) lv->PiecesInBowl(ff);
+        });
+    });
 }
 
 void Lv4Muc::PiecesInBowl(HoaQua* fruit) {
@@ -148,10 +154,13 @@ void Lv4Muc::PiecesInBowl(HoaQua* fruit) {
     for (HoaQua* f : hoaQua)
         if (f) f->SetDrag(true);
     // Its own sequence: the next fruit may already be on its way to the board.
+    Weak<Lv4Muc> self(this);
     SequencePtr sq = tw::Seq(this);
     sq->AppendInterval(0.5f);
     sq->Append(tw::Move(batHoaQua->gameObject(), GameModel::PosOut, GameModel::timeItemInOut));
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) {
+    sq->AppendCallback([self] {
+        Lv4Muc* l = self.get();
+        if (!l) return;
         l->batHoaQua->DisableHoaQua();
         int inBowl = 0;
         for (HoaQua* f : l->hoaQua)
@@ -159,7 +168,7 @@ void Lv4Muc::PiecesInBowl(HoaQua* fruit) {
         const int total = static_cast<int>(l->hoaQua.size());
         log::info("count joa qua done: " + std::to_string(inBowl) + "-" + std::to_string(total));
         if (inBowl == total) l->ShowMayXay();
-    }));
+    });
 }
 
 // ---- blender ---------------------------------------------------------------------------------
@@ -168,39 +177,51 @@ void Lv4Muc::ShowMayXay() {
     DestroySliceFruit();
     GameExtension::Show(mayXay);
     GameExtension::SetAnimSkeleton(mayXay, 3, true);
+    Weak<Lv4Muc> self(this);
     SequencePtr sq = NewLevelSeq();
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) {
+    sq->AppendCallback([self] {
+        Lv4Muc* l = self.get();
+        if (!l) return;
         if (l->thotHoaQua) GameExtension::MoveItemOut(l->thotHoaQua);
         if (l->gioHoaQua) GameExtension::MoveItemOut(l->gioHoaQua->GetComponent<Image>());
         l->batHoaQua->ShowHoaQuaNotXay();
-    }));
+    });
     sq->AppendInterval(1.0f);
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) {
+    sq->AppendCallback([self] {
+        Lv4Muc* l = self.get();
+        if (!l) return;
         l->FlyInSound();
         l->mayXay->gameObject()->setPosition(GameModel::PosOut);
         GameExtension::Show(l->batHoaQua);
         l->batHoaQua->gameObject()->setPosition(GameModel::PosOut);
-    }));
+    });
     sq->Append(tw::Move(mayXay->gameObject(), posMayXay->position(), GameModel::timeItemInOut));
     sq->Join(tw::Move(batHoaQua->gameObject(), posBatHoaQuaXay->position(), GameModel::timeItemInOut));
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) {
-        l->batHoaQua->SetDragMiengXay(Guard(l, [](Lv4Muc* lv, TypeHoaQua kind, int n) { lv->ShowAnimXay(kind, n); }),
+    sq->AppendCallback([self] {
+        Lv4Muc* l = self.get();
+        if (!l) return;
+        l->batHoaQua->SetDragMiengXay([self](TypeHoaQua kind, int n) { if (Lv4Muc* lv = self.get()) lv->ShowAnimXay(kind, n); },
                                       l->posThaHoaQuaXay);
-    }));
+    });
 }
 
 void Lv4Muc::ShowAnimXay(TypeHoaQua typeHoaQua, int miengXay) {
     const int anim = miengXay - 1;
+    Weak<Lv4Muc> self(this);
     SequencePtr sq = NewLevelSeq();
-    sq->AppendCallback(Guard(this, [typeHoaQua, anim](Lv4Muc* l) {
+    sq->AppendCallback([self, typeHoaQua, anim] {
+        Lv4Muc* l = self.get();
+        if (!l) return;
         SoundManager::Instance()->PlayGameSound(Sound::xay_sinh_to, false);
         SoundManager::Instance()->PlaySoundAtPoint(Sound::may_chay, -1);
         GameExtension::SetSkin(l->mayXay, TypeHoaQuaName(typeHoaQua));
         GameExtension::SetAnimSkeleton(l->mayXay, anim, false);
         if (l->mayXayTren) l->mayXayTren->timeScale = 1;
-    }));
+    });
     sq->AppendInterval(mayXay ? mayXay->AnimationDuration(anim) : 0);
-    sq->AppendCallback(Guard(this, [typeHoaQua](Lv4Muc* l) {
+    sq->AppendCallback([self, typeHoaQua] {
+        Lv4Muc* l = self.get();
+        if (!l) return;
         if (l->batHoaQua->IsXayDone()) {
             l->binhLamKem->MoveCocNuocEpXayDoen(typeHoaQua);
             l->ShowBinhLamKem();
@@ -208,57 +229,71 @@ void Lv4Muc::ShowAnimXay(TypeHoaQua typeHoaQua, int miengXay) {
         }
         if (l->batHoaQua->IsMiengHoaQuaXayDone(typeHoaQua)) {
             l->binhLamKem->MoveCocNuocEpXayDoen(typeHoaQua);
-            GameExtension::MoveItemOut(l->batHoaQua, Guard(l, [](Lv4Muc* lv) {
+            GameExtension::MoveItemOut(l->batHoaQua, [self] {
+                Lv4Muc* lv = self.get();
+                if (!lv) return;
                 GameExtension::SetAnimSkeleton(lv->mayXay, 3, true);
                 if (lv->mayXayTren) lv->mayXayTren->timeScale = 1;
                 lv->batHoaQua->ShowHoaQuaNotXay();
                 GameExtension::MoveItemIn(lv->batHoaQua, lv->posBatHoaQuaXay->position());
-            }));
+            });
         }
         if (l->mayXayTren) l->mayXayTren->timeScale = 0;
-    }));
+    });
 }
 
 // ---- mould -----------------------------------------------------------------------------------
 
 void Lv4Muc::ShowBinhLamKem() {
     GameExtension::Show(binhLamKem);
+    Weak<Lv4Muc> self(this);
     SequencePtr sq = NewLevelSeq();
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) {
+    sq->AppendCallback([self] {
+        Lv4Muc* l = self.get();
+        if (!l) return;
         GameExtension::MoveItemOut(l->mayXay);
         GameExtension::MoveItemOut(l->batHoaQua);
-    }));
+    });
     sq->AppendInterval(1.0f);
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) {
+    sq->AppendCallback([self] {
+        Lv4Muc* l = self.get();
+        if (!l) return;
         l->FlyInSound();
         l->binhLamKem->gameObject()->setPosition(GameModel::PosOut);
-    }));
+    });
     sq->Append(tw::Move(binhLamKem->gameObject(), posBinhLamKem->position(), GameModel::timeItemInOut));
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) {
-        l->binhLamKem->SetCocNuocOnDone(Guard(l, [](Lv4Muc* lv) { lv->CheckDoneDoNuocHoaQua(); }), l->posDoNuocEp);
+    sq->AppendCallback([self] {
+        Lv4Muc* l = self.get();
+        if (!l) return;
+        l->binhLamKem->SetCocNuocOnDone([self] { if (Lv4Muc* lv = self.get()) lv->CheckDoneDoNuocHoaQua(); }, l->posDoNuocEp);
         l->binhLamKem->SetCocNuocDrag();
-    }));
+    });
 }
 
 // ---- freezer and finale ----------------------------------------------------------------------
 
 void Lv4Muc::CheckDoneDoNuocHoaQua() {
     if (!binhLamKem->IsDoDone()) return;
+    Weak<Lv4Muc> self(this);
     SequencePtr sq = NewLevelSeq();
     sq->Append(tw::Move(binhLamKem->gameObject(), posBinhLamKemHasTuLanh->position(), 0.5f));
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) {
+    sq->AppendCallback([self] {
+        Lv4Muc* l = self.get();
+        if (!l) return;
         l->tuDong->gameObject()->setPosition(GameModel::PosOut);
         GameExtension::Show(l->tuDong);
         l->FlyInSound();
-    }));
+    });
     sq->Append(tw::Move(tuDong->gameObject(), posTuLanh->position(), GameModel::timeItemInOut));
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) {
+    sq->AppendCallback([self] {
+        Lv4Muc* l = self.get();
+        if (!l) return;
         log::info("Drag binh in Tu");
         l->binhLamKem->SetDrag(true);
-        l->binhLamKem->onPointerUp.AddListener(Guard(l, [](Lv4Muc* lv) { lv->SetBinhInTu(); }));
-        l->binhLamKem->onDragItem.AddListener(Guard(l, [](Lv4Muc* lv, bool d) { lv->SetScale(d); }));
+        l->binhLamKem->onPointerUp.AddListener([self] { if (Lv4Muc* lv = self.get()) lv->SetBinhInTu(); });
+        l->binhLamKem->onDragItem.AddListener([self](bool d) { if (Lv4Muc* lv = self.get()) lv->SetScale(d); });
         l->tuDong->MoTu();
-    }));
+    });
 }
 
 void Lv4Muc::SetScale(bool) {
@@ -279,15 +314,18 @@ void Lv4Muc::SetBinhInTu() {
     log::info("SetBinhInTu: " + Num(d));
     if (d > kFreezerRadius) return;
     binhLamKem->SetDrag(false);
+    Weak<Lv4Muc> self(this);
     SequencePtr sq = NewLevelSeq();
     sq->Append(tw::Move(binhLamKem->gameObject(), poBinhLamKemInTuLanh->position(), 0.5f));
     sq->Join(tw::Scale(binhLamKem->gameObject(), 0.5f, 0.5f));
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) {
+    sq->AppendCallback([self] {
+        Lv4Muc* l = self.get();
+        if (!l) return;
         Object* m = l->binhLamKem->gameObject();
         m->SetParent(l->tuDong->gameObject(), true);
         m->SetAsFirstSibling();
-        l->tuDong->SetDongTu(Guard(l, [](Lv4Muc* lv) { lv->KemDong(); }));
-    }));
+        l->tuDong->SetDongTu([self] { if (Lv4Muc* lv = self.get()) lv->KemDong(); });
+    });
 }
 
 void Lv4Muc::KemDong() {
@@ -295,17 +333,19 @@ void Lv4Muc::KemDong() {
     binhLamKem->ShowKemDongLanh();
     binhLamKem->SetDrag(true);
     binhLamKem->onPointerUp.RemoveAllListeners();
-    binhLamKem->onPointerUp.AddListener(Guard(this, [](Lv4Muc* l) { l->KeoBinhKemOutTu(); }));
+    Weak<Lv4Muc> self(this);
+    binhLamKem->onPointerUp.AddListener([self] { if (Lv4Muc* l = self.get()) l->KeoBinhKemOutTu(); });
 }
 
 void Lv4Muc::KeoBinhKemOutTu() {
     binhLamKem->SetDrag(false);
+    Weak<Lv4Muc> self(this);
     SequencePtr sq = NewLevelSeq();
     sq->Append(tw::Move(binhLamKem->gameObject(), posBinhLamKemDone->position(), 0.5f));
     sq->Join(tw::Scale(binhLamKem->gameObject(), 1.0f, 0.5f));
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) { l->binhLamKem->ShowLapLanh(l->gameObject(), l->posKemDone); }));
+    sq->AppendCallback([self] { if (Lv4Muc* l = self.get()) l->binhLamKem->ShowLapLanh(l->gameObject(), l->posKemDone); });
     sq->Append(tw::Move(tuDong->gameObject(), GameModel::PosOut, GameModel::timeItemInOut));
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) { GameExtension::Hide(l->tuDong); }));
+    sq->AppendCallback([self] { if (Lv4Muc* l = self.get()) GameExtension::Hide(l->tuDong); });
     sq->AppendInterval(2.0f);
     sq->AppendCallback([] { Signals::Get<MucBangSignals>().Dispatch(); });
 }
