@@ -20,11 +20,10 @@ void LvSortNormal::SetUp() {
 void LvSortNormal::ItemDown(ItemSortInfo& r) { r.rectPosIncorrect->SetAsLastSibling(); }
 
 void LvSortNormal::ItemUp(ItemSortInfo& r, ItemSort* item) {
-    if (!r.IsNearSlot()) {
+    if (r.IsNearSlot())
+        r.SetItemSortDone([self = Weak<LvSortNormal>(this)] { if (LvSortNormal* l = self.get()) l->Placed(); });
+    else
         item->ResetAngleItemSort();
-        return;
-    }
-    r.SetItemSortDone([self = Weak<LvSortNormal>(this)] { if (LvSortNormal* l = self.get()) l->Placed(); });
 }
 
 void LvSortNormal::Placed() {

@@ -25,11 +25,10 @@ void lvTwoSort::SetUp() {
 void lvTwoSort::ItemDown(ItemSortInfo& r) { r.rectPosIncorrect->SetAsLastSibling(); }
 
 void lvTwoSort::ItemUp(ItemSortInfo& r, ItemSort* item) {
-    if (!r.IsNearSlot()) {
+    if (r.IsNearSlot())
+        r.SetItemSortDone([self = Weak<lvTwoSort>(this)] { if (lvTwoSort* l = self.get()) l->Placed(); });
+    else
         item->ResetAngleItemSort();
-        return;
-    }
-    r.SetItemSortDone([self = Weak<lvTwoSort>(this)] { if (lvTwoSort* l = self.get()) l->Placed(); });
 }
 
 void lvTwoSort::Placed() {

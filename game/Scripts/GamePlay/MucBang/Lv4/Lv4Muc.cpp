@@ -16,14 +16,10 @@ namespace {
 
 float Dist2D(const Object* a, const Object* b) { return Vec3::Distance2D(a->position(), b->position()); }
 
-std::string Num(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
-
 } // namespace
 
+// The level owns its sequences, so their steps die with it; what it hands to the fruit, the
+// board, the bowl, the mould and the freezer holds it weakly.
 SequencePtr Lv4Muc::NewLevelSeq() {
     if (_sqLevel) _sqLevel->Kill();
     _sqLevel = tw::Seq(this);
@@ -88,9 +84,8 @@ void Lv4Muc::ShowView() {
         thotHoaQua->gameObject()->setPosition(GameModel::PosOut);
         sq->Join(tw::Move(thotHoaQua->gameObject(), posThot->position(), GameModel::timeItemInOut));
     }
-    sq->AppendCallback([self] {
-        Lv4Muc* l = self.get();
-        if (l && l->thotHoaQua) l->thotHoaQua->Init(l->_slice.get());
+    sq->AppendCallback([this] {
+        if (thotHoaQua) thotHoaQua->Init(_slice.get());
     });
 }
 
@@ -102,17 +97,15 @@ void Lv4Muc::CatHoaQua(HoaQua* fruit) {
     if (!posHoaQuaInThot || Dist2D(fruit->gameObject(), posHoaQuaInThot) > kBoardRadius) return;
 
     fruit->SetDrag(false);
-    Weak<Lv4Muc> self(this);
     Weak<HoaQua> wf(fruit);
     SequencePtr sq = NewLevelSeq();
     sq->Append(tw::Move(fruit->gameObject(), posHoaQuaInThot->position(), GameModel::timeItemMoveCorrectPos));
-    sq->AppendCallback([self, wf] {
-        Lv4Muc* l = self.get();
+    sq->AppendCallback([this, wf] {
         HoaQua* f = wf.get();
-        if (!l || !f) return;
-        if (SliceFruit* s = l->_slice.get()) s->ShowHoaQua(f->typeHoaQua, l->posHoaQuaInThot);
+        if (!f) return;
+        if (SliceFruit* s = _slice.get()) s->ShowHoaQua(f->typeHoaQua, posHoaQuaInThot);
         GameExtension::Hide(f);
-        l->AnimChem(f);
+        AnimChem(f);
     });
 }
 
@@ -132,18 +125,16 @@ void Lv4Muc::CutDone(HoaQua* fruit) {
     if (!batHoaQua) return;
     GameExtension::Show(batHoaQua);
     FlyInSound();
-    Weak<Lv4Muc> self(this);
     Weak<HoaQua> wf(fruit);
     SequencePtr sq = NewLevelSeq();
     if (posBatHoaQuaCat) sq->Append(tw::Move(batHoaQua->gameObject(), posBatHoaQuaCat->position(), GameModel::timeItemInOut));
-    sq->AppendCallback([self, wf] {
-        Lv4Muc* l = self.get();
+    sq->AppendCallback([this, wf] {
         HoaQua* f = wf.get();
-        if (!l || !f || !l->thotHoaQua) return;
-        l->thotHoaQua->SetMoveMiengHoaQua(f->typeHoaQua, l->batHoaQua->gameObject(), [self, wf] {
-            Lv4Muc* lv = self.get();
+        if (!f || !thotHoaQua) return;
+        thotHoaQua->SetMoveMiengHoaQua(f->typeHoaQua, batHoaQua->gameObject(), [self = Weak<Lv4Muc>(this), wf] {
+            Lv4Muc* l = self.get();
             HoaQua* ff = wf.get();
-            if (lv && ff) lv->PiecesInBowl(ff);
+            if (l && ff) l->PiecesInBowl(ff);
         });
     });
 }
@@ -154,20 +145,17 @@ void Lv4Muc::PiecesInBowl(HoaQua* fruit) {
     for (HoaQua* f : hoaQua)
         if (f) f->SetDrag(true);
     // Its own sequence: the next fruit may already be on its way to the board.
-    Weak<Lv4Muc> self(this);
     SequencePtr sq = tw::Seq(this);
     sq->AppendInterval(0.5f);
     sq->Append(tw::Move(batHoaQua->gameObject(), GameModel::PosOut, GameModel::timeItemInOut));
-    sq->AppendCallback([self] {
-        Lv4Muc* l = self.get();
-        if (!l) return;
-        l->batHoaQua->DisableHoaQua();
+    sq->AppendCallback([this] {
+        batHoaQua->DisableHoaQua();
         int inBowl = 0;
-        for (HoaQua* f : l->hoaQua)
+        for (HoaQua* f : hoaQua)
             if (f && f->isInBat) ++inBowl;
-        const int total = static_cast<int>(l->hoaQua.size());
+        const int total = static_cast<int>(hoaQua.size());
         log::info("count joa qua done: " + std::to_string(inBowl) + "-" + std::to_string(total));
-        if (inBowl == total) l->ShowMayXay();
+        if (inBowl == total) ShowMayXay();
     });
 }
 
@@ -177,68 +165,57 @@ void Lv4Muc::ShowMayXay() {
     DestroySliceFruit();
     GameExtension::Show(mayXay);
     GameExtension::SetAnimSkeleton(mayXay, 3, true);
-    Weak<Lv4Muc> self(this);
     SequencePtr sq = NewLevelSeq();
-    sq->AppendCallback([self] {
-        Lv4Muc* l = self.get();
-        if (!l) return;
-        if (l->thotHoaQua) GameExtension::MoveItemOut(l->thotHoaQua);
-        if (l->gioHoaQua) GameExtension::MoveItemOut(l->gioHoaQua->GetComponent<Image>());
-        l->batHoaQua->ShowHoaQuaNotXay();
+    sq->AppendCallback([this] {
+        if (thotHoaQua) GameExtension::MoveItemOut(thotHoaQua);
+        if (gioHoaQua) GameExtension::MoveItemOut(gioHoaQua->GetComponent<Image>());
+        batHoaQua->ShowHoaQuaNotXay();
     });
     sq->AppendInterval(1.0f);
-    sq->AppendCallback([self] {
-        Lv4Muc* l = self.get();
-        if (!l) return;
-        l->FlyInSound();
-        l->mayXay->gameObject()->setPosition(GameModel::PosOut);
-        GameExtension::Show(l->batHoaQua);
-        l->batHoaQua->gameObject()->setPosition(GameModel::PosOut);
+    sq->AppendCallback([this] {
+        FlyInSound();
+        mayXay->gameObject()->setPosition(GameModel::PosOut);
+        GameExtension::Show(batHoaQua);
+        batHoaQua->gameObject()->setPosition(GameModel::PosOut);
     });
     sq->Append(tw::Move(mayXay->gameObject(), posMayXay->position(), GameModel::timeItemInOut));
     sq->Join(tw::Move(batHoaQua->gameObject(), posBatHoaQuaXay->position(), GameModel::timeItemInOut));
-    sq->AppendCallback([self] {
-        Lv4Muc* l = self.get();
-        if (!l) return;
-        l->batHoaQua->SetDragMiengXay([self](TypeHoaQua kind, int n) { if (Lv4Muc* lv = self.get()) lv->ShowAnimXay(kind, n); },
-                                      l->posThaHoaQuaXay);
+    sq->AppendCallback([this] {
+        batHoaQua->SetDragMiengXay(
+            [self = Weak<Lv4Muc>(this)](TypeHoaQua kind, int n) { if (Lv4Muc* l = self.get()) l->ShowAnimXay(kind, n); },
+            posThaHoaQuaXay);
     });
 }
 
 void Lv4Muc::ShowAnimXay(TypeHoaQua typeHoaQua, int miengXay) {
     const int anim = miengXay - 1;
-    Weak<Lv4Muc> self(this);
     SequencePtr sq = NewLevelSeq();
-    sq->AppendCallback([self, typeHoaQua, anim] {
-        Lv4Muc* l = self.get();
-        if (!l) return;
+    sq->AppendCallback([this, typeHoaQua, anim] {
         SoundManager::Instance()->PlayGameSound(Sound::xay_sinh_to, false);
         SoundManager::Instance()->PlaySoundAtPoint(Sound::may_chay, -1);
-        GameExtension::SetSkin(l->mayXay, TypeHoaQuaName(typeHoaQua));
-        GameExtension::SetAnimSkeleton(l->mayXay, anim, false);
-        if (l->mayXayTren) l->mayXayTren->timeScale = 1;
+        GameExtension::SetSkin(mayXay, TypeHoaQuaName(typeHoaQua));
+        GameExtension::SetAnimSkeleton(mayXay, anim, false);
+        if (mayXayTren) mayXayTren->timeScale = 1;
     });
     sq->AppendInterval(mayXay ? mayXay->AnimationDuration(anim) : 0);
-    sq->AppendCallback([self, typeHoaQua] {
-        Lv4Muc* l = self.get();
-        if (!l) return;
-        if (l->batHoaQua->IsXayDone()) {
-            l->binhLamKem->MoveCocNuocEpXayDoen(typeHoaQua);
-            l->ShowBinhLamKem();
+    sq->AppendCallback([this, typeHoaQua] {
+        if (batHoaQua->IsXayDone()) {
+            binhLamKem->MoveCocNuocEpXayDoen(typeHoaQua);
+            ShowBinhLamKem();
             return;   // the top part keeps running
         }
-        if (l->batHoaQua->IsMiengHoaQuaXayDone(typeHoaQua)) {
-            l->binhLamKem->MoveCocNuocEpXayDoen(typeHoaQua);
-            GameExtension::MoveItemOut(l->batHoaQua, [self] {
-                Lv4Muc* lv = self.get();
-                if (!lv) return;
-                GameExtension::SetAnimSkeleton(lv->mayXay, 3, true);
-                if (lv->mayXayTren) lv->mayXayTren->timeScale = 1;
-                lv->batHoaQua->ShowHoaQuaNotXay();
-                GameExtension::MoveItemIn(lv->batHoaQua, lv->posBatHoaQuaXay->position());
+        if (batHoaQua->IsMiengHoaQuaXayDone(typeHoaQua)) {
+            binhLamKem->MoveCocNuocEpXayDoen(typeHoaQua);
+            GameExtension::MoveItemOut(batHoaQua, [self = Weak<Lv4Muc>(this)] {
+                Lv4Muc* l = self.get();
+                if (!l) return;
+                GameExtension::SetAnimSkeleton(l->mayXay, 3, true);
+                if (l->mayXayTren) l->mayXayTren->timeScale = 1;
+                l->batHoaQua->ShowHoaQuaNotXay();
+                GameExtension::MoveItemIn(l->batHoaQua, l->posBatHoaQuaXay->position());
             });
         }
-        if (l->mayXayTren) l->mayXayTren->timeScale = 0;
+        if (mayXayTren) mayXayTren->timeScale = 0;
     });
 }
 
@@ -246,27 +223,21 @@ void Lv4Muc::ShowAnimXay(TypeHoaQua typeHoaQua, int miengXay) {
 
 void Lv4Muc::ShowBinhLamKem() {
     GameExtension::Show(binhLamKem);
-    Weak<Lv4Muc> self(this);
     SequencePtr sq = NewLevelSeq();
-    sq->AppendCallback([self] {
-        Lv4Muc* l = self.get();
-        if (!l) return;
-        GameExtension::MoveItemOut(l->mayXay);
-        GameExtension::MoveItemOut(l->batHoaQua);
+    sq->AppendCallback([this] {
+        GameExtension::MoveItemOut(mayXay);
+        GameExtension::MoveItemOut(batHoaQua);
     });
     sq->AppendInterval(1.0f);
-    sq->AppendCallback([self] {
-        Lv4Muc* l = self.get();
-        if (!l) return;
-        l->FlyInSound();
-        l->binhLamKem->gameObject()->setPosition(GameModel::PosOut);
+    sq->AppendCallback([this] {
+        FlyInSound();
+        binhLamKem->gameObject()->setPosition(GameModel::PosOut);
     });
     sq->Append(tw::Move(binhLamKem->gameObject(), posBinhLamKem->position(), GameModel::timeItemInOut));
-    sq->AppendCallback([self] {
-        Lv4Muc* l = self.get();
-        if (!l) return;
-        l->binhLamKem->SetCocNuocOnDone([self] { if (Lv4Muc* lv = self.get()) lv->CheckDoneDoNuocHoaQua(); }, l->posDoNuocEp);
-        l->binhLamKem->SetCocNuocDrag();
+    sq->AppendCallback([this] {
+        binhLamKem->SetCocNuocOnDone([self = Weak<Lv4Muc>(this)] { if (Lv4Muc* l = self.get()) l->CheckDoneDoNuocHoaQua(); },
+                                     posDoNuocEp);
+        binhLamKem->SetCocNuocDrag();
     });
 }
 
@@ -274,25 +245,21 @@ void Lv4Muc::ShowBinhLamKem() {
 
 void Lv4Muc::CheckDoneDoNuocHoaQua() {
     if (!binhLamKem->IsDoDone()) return;
-    Weak<Lv4Muc> self(this);
     SequencePtr sq = NewLevelSeq();
     sq->Append(tw::Move(binhLamKem->gameObject(), posBinhLamKemHasTuLanh->position(), 0.5f));
-    sq->AppendCallback([self] {
-        Lv4Muc* l = self.get();
-        if (!l) return;
-        l->tuDong->gameObject()->setPosition(GameModel::PosOut);
-        GameExtension::Show(l->tuDong);
-        l->FlyInSound();
+    sq->AppendCallback([this] {
+        tuDong->gameObject()->setPosition(GameModel::PosOut);
+        GameExtension::Show(tuDong);
+        FlyInSound();
     });
     sq->Append(tw::Move(tuDong->gameObject(), posTuLanh->position(), GameModel::timeItemInOut));
-    sq->AppendCallback([self] {
-        Lv4Muc* l = self.get();
-        if (!l) return;
+    sq->AppendCallback([this] {
         log::info("Drag binh in Tu");
-        l->binhLamKem->SetDrag(true);
-        l->binhLamKem->onPointerUp.AddListener([self] { if (Lv4Muc* lv = self.get()) lv->SetBinhInTu(); });
-        l->binhLamKem->onDragItem.AddListener([self](bool d) { if (Lv4Muc* lv = self.get()) lv->SetScale(d); });
-        l->tuDong->MoTu();
+        binhLamKem->SetDrag(true);
+        Weak<Lv4Muc> self(this);
+        binhLamKem->onPointerUp.AddListener([self] { if (Lv4Muc* l = self.get()) l->SetBinhInTu(); });
+        binhLamKem->onDragItem.AddListener([self](bool d) { if (Lv4Muc* l = self.get()) l->SetScale(d); });
+        tuDong->MoTu();
     });
 }
 
@@ -306,25 +273,26 @@ void Lv4Muc::SetScale(bool) {
     else if (y < yDone) s = 1;
     else if (yIn > yDone) s = 0.5f + 0.5f * (yIn - y) / (yIn - yDone);
     o->localScale = {s, s, s};
-    log::info("scale Drag binh in : " + Num(s));
+    char line[64];
+    std::snprintf(line, sizeof line, "scale Drag binh in : %g", static_cast<double>(s));
+    log::info(line);
 }
 
 void Lv4Muc::SetBinhInTu() {
     const float d = Dist2D(binhLamKem->gameObject(), poBinhLamKemInTuLanh);
-    log::info("SetBinhInTu: " + Num(d));
+    char line[64];
+    std::snprintf(line, sizeof line, "SetBinhInTu: %g", static_cast<double>(d));
+    log::info(line);
     if (d > kFreezerRadius) return;
     binhLamKem->SetDrag(false);
-    Weak<Lv4Muc> self(this);
     SequencePtr sq = NewLevelSeq();
     sq->Append(tw::Move(binhLamKem->gameObject(), poBinhLamKemInTuLanh->position(), 0.5f));
     sq->Join(tw::Scale(binhLamKem->gameObject(), 0.5f, 0.5f));
-    sq->AppendCallback([self] {
-        Lv4Muc* l = self.get();
-        if (!l) return;
-        Object* m = l->binhLamKem->gameObject();
-        m->SetParent(l->tuDong->gameObject(), true);
+    sq->AppendCallback([this] {
+        Object* m = binhLamKem->gameObject();
+        m->SetParent(tuDong->gameObject(), true);
         m->SetAsFirstSibling();
-        l->tuDong->SetDongTu([self] { if (Lv4Muc* lv = self.get()) lv->KemDong(); });
+        tuDong->SetDongTu([self = Weak<Lv4Muc>(this)] { if (Lv4Muc* l = self.get()) l->KemDong(); });
     });
 }
 
@@ -339,13 +307,12 @@ void Lv4Muc::KemDong() {
 
 void Lv4Muc::KeoBinhKemOutTu() {
     binhLamKem->SetDrag(false);
-    Weak<Lv4Muc> self(this);
     SequencePtr sq = NewLevelSeq();
     sq->Append(tw::Move(binhLamKem->gameObject(), posBinhLamKemDone->position(), 0.5f));
     sq->Join(tw::Scale(binhLamKem->gameObject(), 1.0f, 0.5f));
-    sq->AppendCallback([self] { if (Lv4Muc* l = self.get()) l->binhLamKem->ShowLapLanh(l->gameObject(), l->posKemDone); });
+    sq->AppendCallback([this] { binhLamKem->ShowLapLanh(gameObject(), posKemDone); });
     sq->Append(tw::Move(tuDong->gameObject(), GameModel::PosOut, GameModel::timeItemInOut));
-    sq->AppendCallback([self] { if (Lv4Muc* l = self.get()) GameExtension::Hide(l->tuDong); });
+    sq->AppendCallback([this] { GameExtension::Hide(tuDong); });
     sq->AppendInterval(2.0f);
     sq->AppendCallback([] { Signals::Get<MucBangSignals>().Dispatch(); });
 }
