@@ -238,6 +238,13 @@ TEST_F(CarLevel, TheTyreButtonWorksOnce) {
     EXPECT_TRUE(lv->_isThayLopDone);
 }
 
+TEST_F(CarPlay, TheFlatTyreFliesOffWhenTheNewOneIsOn) {
+    ASSERT_TRUE(lv->lopXeHong);
+    ChangeTyre();   // leaves 1.1 s, past the 1 s flight
+    EXPECT_FALSE(lv->lopXeHong->gameObject()->activeSelf());
+    EXPECT_LT(Vec3::Distance2D(lv->lopXeHong->gameObject()->position(), GameModel::PosOut), 1e-3f);
+}
+
 TEST_F(CarCompactTest, CatalogueEntriesBuildTheirLevels) {
     std::vector<ItemLevelData> entries = CarCompactLevelCatalogue();
     ASSERT_EQ(entries.size(), 2u);

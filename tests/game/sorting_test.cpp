@@ -3,6 +3,7 @@
 // lid, ring, earrings and compact.
 #include "Scripts/GamePlay/XapXep/Lv3Sort.h"
 #include "Scripts/GamePlay/XapXep/LvSortNormal.h"
+#include "Scripts/GamePlay/XapXep/SortLevelCommon.h"
 #include "Scripts/GamePlay/XapXep/SortLevels.h"
 #include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 #include "Scripts/GamePlay/XapXep/lvOneSort.h"
@@ -83,6 +84,25 @@ TEST_F(SortRules, SnapWithoutScaleKeepsTheSizeAndMoveLeavesThePlaceHidden) {
     EXPECT_FALSE(b.r.rectPosCorrect->activeSelf());
     EXPECT_TRUE(b.r.itemSort()->enableDrag);
     EXPECT_NEAR(b.r.DistanceToSlot(), 0, 1e-4);
+}
+
+// The item holds the level's press and release listeners; a level that is gone must not hear them.
+TEST_F(SortRules, BoundListenersGoQuietOnceTheLevelIsGone) {
+    Lone lone = MakeLone();
+    ItemSort* item = lone.r.itemSort();
+    Object* level = Object::Create("Level", World::get().sceneRoot());
+    int ups = 0, downs = 0;
+    sortlevel::Bind(level->AddComponent<Image>(), item, [&] { ++ups; }, [&] { ++downs; });
+    item->onPointerDown.Invoke();
+    item->onPointerUp.Invoke();
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(downs, 1);
+
+    Object::Destroy(level);   // its handles go empty at once, its memory at the end of the frame
+    item->onPointerDown.Invoke();
+    item->onPointerUp.Invoke();
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(downs, 1);
 }
 
 TEST_F(SortRules, ATouchWithoutADragTiltsAndAWrongDropTiltsFurther) {

@@ -28,7 +28,8 @@ void ItemLevel::Awake() {
 }
 
 void ItemLevel::Start() {
-    if (btn) btn->onClick.AddListener([this] { CheckShowLevel(); });
+    if (!btn) return;
+    btn->onClick.AddListener([self = Weak<ItemLevel>(this)] { if (ItemLevel* i = self.get()) i->CheckShowLevel(); });
 }
 
 std::string ItemLevel::NotEnoughKeysText(int language) {

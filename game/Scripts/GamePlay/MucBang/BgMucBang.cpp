@@ -33,6 +33,7 @@ void BgMucBang::ShowView() {
     GameExtension::SetAnimSkeleton(characterGirl, anim(AnimGirl::Idle), true);
 
     const int level = model().CurrentLevel();
+    Weak<BgMucBang> self(this);
     for (FoodMucInfo& info : foodMuc) {
         if (info.level == level) {
             for (FoodMuc* piece : info.foodMuc) {
@@ -43,12 +44,16 @@ void BgMucBang::ShowView() {
                 piece->onPointerDown.RemoveAllListeners();
                 piece->onPointerUp.RemoveAllListeners();
                 Weak<FoodMuc> w(piece);
-                piece->onPointerDown.AddListener([this, w] {
+                piece->onPointerDown.AddListener([self, w] {
+                    BgMucBang* s = self.get();
+                    if (!s) return;
                     if (FoodMuc* p = w.get()) p->gameObject()->SetAsLastSibling();
-                    PickFood();
+                    s->PickFood();
                 });
-                piece->onPointerUp.AddListener([this, w] {
-                    if (FoodMuc* p = w.get()) LeaveFood(p);
+                piece->onPointerUp.AddListener([self, w] {
+                    BgMucBang* s = self.get();
+                    FoodMuc* p = w.get();
+                    if (s && p) s->LeaveFood(p);
                 });
             }
         }

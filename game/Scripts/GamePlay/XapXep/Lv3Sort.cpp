@@ -42,7 +42,7 @@ bool Lv3Sort::IsDoInViDone() const {
 
 void Lv3Sort::ShowView() {
     if (!sortlevel::CheckRecords("Lv3Sort", itemSortInfos, kMinRecords)) return;
-    sortlevel::DealAndBind(itemSortInfos, {}, [this](ItemSortInfo& r) { ItemUp(r, r.itemSort()); },
+    sortlevel::DealAndBind(this, itemSortInfos, {}, [this](ItemSortInfo& r) { ItemUp(r, r.itemSort()); },
                            [this](ItemSortInfo& r) { ItemDown(r); });
 }
 
@@ -54,7 +54,7 @@ void Lv3Sort::ItemUp(ItemSortInfo& r, ItemSort* item) {
         return;
     }
     ItemSortInfo* rec = &r;
-    auto checkDone = [this, rec] { CheckDone(*rec); };
+    auto checkDone = [self = Weak<Lv3Sort>(this), rec] { if (Lv3Sort* l = self.get()) l->CheckDone(*rec); };
     // A container left on its place while still open just lies there: no tilt, no sound.
     if (r.id == static_cast<int>(IdItemSortLv3::airPod)) {
         if (IsTaiInAirPodDone()) r.SetItemSortDoneNotScale(checkDone);

@@ -13,15 +13,17 @@ void LvSortNormal::ShowView() {
 
 void LvSortNormal::SetUp() {
     if (!sortlevel::CheckRecords("LvSortNormal", itemSortInfos, 1)) return;
-    sortlevel::DealAndBind(itemSortInfos, {.shuffle = isDaoDo}, [this](ItemSortInfo& r) { ItemUp(r, r.itemSort()); },
+    sortlevel::DealAndBind(this, itemSortInfos, {.shuffle = isDaoDo}, [this](ItemSortInfo& r) { ItemUp(r, r.itemSort()); },
                            [this](ItemSortInfo& r) { ItemDown(r); });
 }
 
 void LvSortNormal::ItemDown(ItemSortInfo& r) { r.rectPosIncorrect->SetAsLastSibling(); }
 
 void LvSortNormal::ItemUp(ItemSortInfo& r, ItemSort* item) {
-    if (r.IsNearSlot()) r.SetItemSortDone([this] { Placed(); });
-    else item->ResetAngleItemSort();
+    if (r.IsNearSlot())
+        r.SetItemSortDone([self = Weak<LvSortNormal>(this)] { if (LvSortNormal* l = self.get()) l->Placed(); });
+    else
+        item->ResetAngleItemSort();
 }
 
 void LvSortNormal::Placed() {

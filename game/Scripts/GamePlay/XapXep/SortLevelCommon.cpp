@@ -27,15 +27,16 @@ bool CheckRecords(const std::string& level, const std::vector<ItemSortInfo>& lis
     return true;
 }
 
-void Bind(ItemSort* item, std::function<void()> onUp, std::function<void()> onDown) {
+void Bind(Component* level, ItemSort* item, std::function<void()> onUp, std::function<void()> onDown) {
     item->onPointerUp.RemoveAllListeners();
     item->onPointerDown.RemoveAllListeners();
-    item->onPointerUp.AddListener(std::move(onUp));
-    item->onPointerDown.AddListener(std::move(onDown));
+    Weak<Component> self(level);
+    item->onPointerUp.AddListener([self, onUp = std::move(onUp)] { if (self) onUp(); });
+    item->onPointerDown.AddListener([self, onDown = std::move(onDown)] { if (self) onDown(); });
 }
 
-void DealAndBind(std::vector<ItemSortInfo>& list, const Deal& deal, std::function<void(ItemSortInfo&)> onUp,
-                 std::function<void(ItemSortInfo&)> onDown) {
+void DealAndBind(Component* level, std::vector<ItemSortInfo>& list, const Deal& deal,
+                 std::function<void(ItemSortInfo&)> onUp, std::function<void(ItemSortInfo&)> onDown) {
     std::vector<Vec2> starts;
     std::vector<int> pool;
     if (deal.shuffle) {
@@ -59,7 +60,7 @@ void DealAndBind(std::vector<ItemSortInfo>& list, const Deal& deal, std::functio
         if (deal.show) r.rectPosIncorrect->SetActive(true);
         ItemSort* item = r.itemSort();
         item->SetDrag(true);
-        Bind(item, [&list, i, onUp] { onUp(list[i]); }, [&list, i, onDown] { onDown(list[i]); });
+        Bind(level, item, [&list, i, onUp] { onUp(list[i]); }, [&list, i, onDown] { onDown(list[i]); });
     }
 }
 

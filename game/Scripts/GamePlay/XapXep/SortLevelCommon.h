@@ -15,8 +15,9 @@ namespace sortlevel {
 // the level then stays as built rather than reading past its list.
 bool CheckRecords(const std::string& level, const std::vector<ItemSortInfo>& list, size_t minCount);
 
-// Clears the item's press and release listeners and binds the level's.
-void Bind(ItemSort* item, std::function<void()> onUp, std::function<void()> onDown);
+// Clears the item's press and release listeners and binds the level's. The item holds them, so
+// they hold the level weakly and do nothing once it is gone.
+void Bind(engine::Component* level, ItemSort* item, std::function<void()> onUp, std::function<void()> onDown);
 
 // How a level deals its objects' start places as it sets up.
 struct Deal {
@@ -28,9 +29,9 @@ struct Deal {
 // The set-up of a checked list (CheckRecords), record by record in order: with shuffle, the
 // record draws one of the start places not yet taken (from pool entry `keep` on), its place is
 // hidden and its object moved there; then the object is shown (with show), made draggable and
-// bound to onUp and onDown with its record.
-void DealAndBind(std::vector<ItemSortInfo>& list, const Deal& deal, std::function<void(ItemSortInfo&)> onUp,
-                 std::function<void(ItemSortInfo&)> onDown);
+// bound (Bind) to onUp and onDown with its record. The list belongs to the level.
+void DealAndBind(engine::Component* level, std::vector<ItemSortInfo>& list, const Deal& deal,
+                 std::function<void(ItemSortInfo&)> onUp, std::function<void(ItemSortInfo&)> onDown);
 
 // Writes "count sorted: N" (N objects not yet placed) and returns N.
 int LogCountSorted(const std::vector<ItemSortInfo>& list);

@@ -10,7 +10,8 @@
 using namespace engine;
 
 void lvOneSort::Start() {
-    if (btnNganKeo) btnNganKeo->onClick.AddListener([this] { KeoNganKeo(); });
+    if (!btnNganKeo) return;
+    btnNganKeo->onClick.AddListener([self = Weak<lvOneSort>(this)] { if (lvOneSort* l = self.get()) l->KeoNganKeo(); });
 }
 
 void lvOneSort::ShowView() {
@@ -50,7 +51,7 @@ void lvOneSort::SetUp() {
         }
         ItemSort* item = r.itemSort();
         item->SetDrag(true);
-        sortlevel::Bind(item, [this, i] { ItemUp(itemSortInfos[i], itemSortInfos[i].itemSort()); },
+        sortlevel::Bind(this, item, [this, i] { ItemUp(itemSortInfos[i], itemSortInfos[i].itemSort()); },
                         [this, i] { ItemDown(itemSortInfos[i]); });
     }
     GameExtension::ChangeAlpha(imgGuongNapPhan, 1);
@@ -64,19 +65,24 @@ void lvOneSort::ItemDown(ItemSortInfo& r) {
 
 void lvOneSort::ItemUp(ItemSortInfo& r, ItemSort* item) {
     const int id = r.id;
+    Weak<lvOneSort> self(this);
     if (id == static_cast<int>(IdItemSortLv1::napKemChekd) &&
         WithinSortDistance(r.rectPosIncorrect, Rec(IdItemSortLv1::kemchekd).rectPosIncorrect)) {
-        r.SetItemSortDone([this] {
-            GameExtension::Show(posNapkemchekd);
-            CheckDone();
+        r.SetItemSortDone([self] {
+            if (lvOneSort* l = self.get()) {
+                GameExtension::Show(l->posNapkemchekd);
+                l->CheckDone();
+            }
         });
         return;
     }
     if (id == static_cast<int>(IdItemSortLv1::nhan) &&
         WithinSortDistance(r.rectPosIncorrect, Rec(IdItemSortLv1::hopnhan).rectPosIncorrect)) {
-        r.SetItemSortDone([this] {
-            GameExtension::Show(posNhan);
-            CheckDone();
+        r.SetItemSortDone([self] {
+            if (lvOneSort* l = self.get()) {
+                GameExtension::Show(l->posNhan);
+                l->CheckDone();
+            }
         });
         return;
     }
@@ -89,12 +95,14 @@ void lvOneSort::ItemUp(ItemSortInfo& r, ItemSort* item) {
         item->ResetAngleItemSort();
         return;
     }
-    r.SetItemSortDone([this, id] {
+    r.SetItemSortDone([self, id] {
+        lvOneSort* l = self.get();
+        if (!l) return;
         if (id == static_cast<int>(IdItemSortLv1::MutInHopPhan)) {
-            GameExtension::ChangeAlpha(imgGuongNapPhan, 0);
-            GameExtension::Show(imgNapPhan);
+            GameExtension::ChangeAlpha(l->imgGuongNapPhan, 0);
+            GameExtension::Show(l->imgNapPhan);
         }
-        CheckDone();
+        l->CheckDone();
     });
 }
 

@@ -17,7 +17,7 @@ void lvTwoSort::SetUp() {
     if (!sortlevel::CheckRecords("lvTwoSort", itemSortInfos, kMinRecords)) return;
     // The pan and the teapot start on their burners; the objects keep the visibility the
     // template gave them.
-    sortlevel::DealAndBind(itemSortInfos, {.keep = 2, .show = false},
+    sortlevel::DealAndBind(this, itemSortInfos, {.keep = 2, .show = false},
                            [this](ItemSortInfo& r) { ItemUp(r, r.itemSort()); },
                            [this](ItemSortInfo& r) { ItemDown(r); });
 }
@@ -25,8 +25,10 @@ void lvTwoSort::SetUp() {
 void lvTwoSort::ItemDown(ItemSortInfo& r) { r.rectPosIncorrect->SetAsLastSibling(); }
 
 void lvTwoSort::ItemUp(ItemSortInfo& r, ItemSort* item) {
-    if (r.IsNearSlot()) r.SetItemSortDone([this] { Placed(); });
-    else item->ResetAngleItemSort();
+    if (r.IsNearSlot())
+        r.SetItemSortDone([self = Weak<lvTwoSort>(this)] { if (lvTwoSort* l = self.get()) l->Placed(); });
+    else
+        item->ResetAngleItemSort();
 }
 
 void lvTwoSort::Placed() {

@@ -16,11 +16,6 @@ constexpr float kSlide = 0.5f;
 constexpr float kInOut = GameModel::timeItemInOut;
 
 float Distance(Object* a, Object* b) { return Vec3::Distance2D(a->position(), b->position()); }
-
-template <class T, class F>
-std::function<void()> Bound(T* self, F f) {
-    return [w = Weak<T>(self), f] { if (T* t = w.get()) (t->*f)(); };
-}
 } // namespace
 
 const LevelTwoData& lvTwoMuc::levelTwoData() const {
@@ -104,7 +99,7 @@ void lvTwoMuc::ScrubCheck(bool isDrag) {
     tom->SetActiveBunTom(false);
     voi->SetDrag(true);
     voi->OnShowNuocBon([w = Weak<lvTwoMuc>(this)](float v) { if (lvTwoMuc* l = w.get()) l->Rinse(v); });
-    voi->XaNuocDone(Bound(this, &lvTwoMuc::TatNuoc));
+    voi->XaNuocDone([w = Weak<lvTwoMuc>(this)] { if (lvTwoMuc* t = w.get()) t->TatNuoc(); });
 }
 
 void lvTwoMuc::Rinse(float value) {
@@ -142,7 +137,7 @@ void lvTwoMuc::RaDia() {
             if (!l) return;
             auto out = l->NewSequence();
             out->Append(tw::Move(l->diaTomSong, GameModel::PosOut, kInOut));
-            out->AppendCallback(Bound(l, &lvTwoMuc::ShowBep));
+            out->AppendCallback([w] { if (lvTwoMuc* t = w.get()) t->ShowBep(); });
         });
     });
 }
@@ -150,7 +145,7 @@ void lvTwoMuc::RaDia() {
 // ---- Steps 4 and 5: the stove -----------------------------------------------------------------
 
 void lvTwoMuc::ShowBep() {
-    bepNauTom->ShowView(Bound(this, &lvTwoMuc::NuocSoi));
+    bepNauTom->ShowView([w = Weak<lvTwoMuc>(this)] { if (lvTwoMuc* t = w.get()) t->NuocSoi(); });
     GameExtension::Hide(lua);
     GameExtension::Hide(soi);
     GameExtension::Hide(vatLieuChin);
@@ -181,7 +176,7 @@ void lvTwoMuc::NuocSoi() {
     seq->Append(tw::AnchorPos(diaTomSong, levelTwoData().posDiaUnderBep, kInOut));
     seq->AppendCallback([this] {
         conTomDrag->onPointerUp.RemoveAllListeners();
-        conTomDrag->onPointerUp.AddListener(Bound(this, &lvTwoMuc::TomVaoNoi));
+        conTomDrag->onPointerUp.AddListener([w = Weak<lvTwoMuc>(this)] { if (lvTwoMuc* t = w.get()) t->TomVaoNoi(); });
         conTomDrag->SetDrag(true);
     });
 }
@@ -211,7 +206,7 @@ void lvTwoMuc::TomVaoNoi() {
         seq->Insert(0, tw::Fill(imgProgress, 1, kCookTime));
     }
     seq->Insert(0, tw::Move(diaTomSong, GameModel::PosOut, kInOut));
-    seq->InsertCallback(kCookTime, Bound(this, &lvTwoMuc::ShowKep));
+    seq->InsertCallback(kCookTime, [w = Weak<lvTwoMuc>(this)] { if (lvTwoMuc* t = w.get()) t->ShowKep(); });
 }
 
 // ---- Step 7: cooked ---------------------------------------------------------------------------
@@ -236,7 +231,7 @@ void lvTwoMuc::ShowKep() {
         _kepTom = false;
         _kepTomInThot = false;
         kep->onPointerUp.RemoveAllListeners();
-        kep->onPointerUp.AddListener(Bound(this, &lvTwoMuc::KepTom));
+        kep->onPointerUp.AddListener([w = Weak<lvTwoMuc>(this)] { if (lvTwoMuc* t = w.get()) t->KepTom(); });
         kep->SetDrag(true);
     });
 }
@@ -270,7 +265,7 @@ void lvTwoMuc::KepTom() {
     seq->AppendCallback([this] {
         _kepTomInThot = false;
         kep->SetDrag(true);
-        kep->onPointerUp.AddListener(Bound(this, &lvTwoMuc::KepTomInThot));
+        kep->onPointerUp.AddListener([w = Weak<lvTwoMuc>(this)] { if (lvTwoMuc* t = w.get()) t->KepTomInThot(); });
     });
 }
 
@@ -282,7 +277,8 @@ void lvTwoMuc::KepTomInThot() {
     kep->SetDrag(false);
     tom->rectTom->SetParent(thot, true);
     auto seq = NewSequence();
-    tom->MoveTom(tom->AnCorPosTom(), levelTwoData().posTomInThot, Bound(this, &lvTwoMuc::SelectBocTom));
+    tom->MoveTom(tom->AnCorPosTom(), levelTwoData().posTomInThot,
+                 [w = Weak<lvTwoMuc>(this)] { if (lvTwoMuc* t = w.get()) t->SelectBocTom(); });
     seq->Append(tw::Move(rectkep, GameModel::PosOut, kInOut));
 }
 
@@ -292,14 +288,24 @@ void lvTwoMuc::SelectBocTom() {
     GameExtension::Hide(rectkep);
     tom->SetLightSelectCang(1);
     tom->SetLightSelectDuoi(1);
-    tom->OnSelectBocTom(Bound(this, &lvTwoMuc::OnDapCangLeft), Bound(this, &lvTwoMuc::OnDapCangRight),
-                        Bound(this, &lvTwoMuc::OnCatThan));
+    Weak<lvTwoMuc> w(this);
+    tom->OnSelectBocTom([w] { if (lvTwoMuc* t = w.get()) t->OnDapCangLeft(); },
+                        [w] { if (lvTwoMuc* t = w.get()) t->OnDapCangRight(); },
+                        [w] { if (lvTwoMuc* t = w.get()) t->OnCatThan(); });
     frameBocTom->Init();
 }
 
-void lvTwoMuc::OnDapCangLeft() { frameBocTom->ShowDapCangLeft(Bound(this, &lvTwoMuc::TomChinRaDia)); }
-void lvTwoMuc::OnDapCangRight() { frameBocTom->ShowDapCangRight(Bound(this, &lvTwoMuc::TomChinRaDia)); }
-void lvTwoMuc::OnCatThan() { frameBocTom->ShowCatDuoi(Bound(this, &lvTwoMuc::TomChinRaDia)); }
+void lvTwoMuc::OnDapCangLeft() {
+    frameBocTom->ShowDapCangLeft([w = Weak<lvTwoMuc>(this)] { if (lvTwoMuc* t = w.get()) t->TomChinRaDia(); });
+}
+
+void lvTwoMuc::OnDapCangRight() {
+    frameBocTom->ShowDapCangRight([w = Weak<lvTwoMuc>(this)] { if (lvTwoMuc* t = w.get()) t->TomChinRaDia(); });
+}
+
+void lvTwoMuc::OnCatThan() {
+    frameBocTom->ShowCatDuoi([w = Weak<lvTwoMuc>(this)] { if (lvTwoMuc* t = w.get()) t->TomChinRaDia(); });
+}
 
 void lvTwoMuc::TomChinRaDia() {
     const LevelTwoData& d = levelTwoData();
@@ -317,7 +323,8 @@ void lvTwoMuc::TomChinRaDia() {
     }
     if (frameBocTom->IsDone() && !_served) {
         _served = true;   // serving starts once, whatever completes after it
-        tom->MoveTom(tom->AnCorPosTom(), d.posTomOutDia, Bound(this, &lvTwoMuc::TomBocInDia));
+        tom->MoveTom(tom->AnCorPosTom(), d.posTomOutDia,
+                     [w = Weak<lvTwoMuc>(this)] { if (lvTwoMuc* t = w.get()) t->TomBocInDia(); });
         frameBocTom->Init();
     }
 }

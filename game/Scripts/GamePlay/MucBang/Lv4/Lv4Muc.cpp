@@ -16,22 +16,10 @@ namespace {
 
 float Dist2D(const Object* a, const Object* b) { return Vec3::Distance2D(a->position(), b->position()); }
 
-std::string Num(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
-
-// Each listener holds the level weakly: nothing it does lands on a level that is gone.
-template <class F>
-auto Guard(Lv4Muc* lv, F f) {
-    return [w = Weak<Lv4Muc>(lv), f](auto&&... args) {
-        if (Lv4Muc* l = w.get()) f(l, args...);
-    };
-}
-
 } // namespace
 
+// The level owns its sequences, so their steps die with it; what it hands to the fruit, the
+// board, the bowl, the mould and the freezer holds it weakly.
 SequencePtr Lv4Muc::NewLevelSeq() {
     if (_sqLevel) _sqLevel->Kill();
     _sqLevel = tw::Seq(this);
@@ -64,6 +52,7 @@ void Lv4Muc::ShowView() {
             if (auto* swipe = _sliceFruit->trail->GetComponent<slice::SwipeSlicer>()) swipe->pressOn = thotHoaQua->gameObject();
     }
 
+    Weak<Lv4Muc> self(this);
     for (HoaQua* fruit : hoaQua) {
         if (!fruit) continue;
         fruit->SetDrag(true);
@@ -71,15 +60,18 @@ void Lv4Muc::ShowView() {
         fruit->onPointerUp.RemoveAllListeners();
         fruit->onPointerDown.RemoveAllListeners();
         Weak<HoaQua> wf(fruit);
-        fruit->onPointerUp.AddListener(Guard(this, [wf](Lv4Muc* l) {
-            if (HoaQua* f = wf.get()) l->CatHoaQua(f);
-        }));
-        fruit->onPointerDown.AddListener(Guard(this, [wf](Lv4Muc* l) {
+        fruit->onPointerUp.AddListener([self, wf] {
+            Lv4Muc* l = self.get();
             HoaQua* f = wf.get();
-            if (!f || !l->thotHoaQua) return;
+            if (l && f) l->CatHoaQua(f);
+        });
+        fruit->onPointerDown.AddListener([self, wf] {
+            Lv4Muc* l = self.get();
+            HoaQua* f = wf.get();
+            if (!l || !f || !l->thotHoaQua) return;
             f->gameObject()->SetParent(l->thotHoaQua->gameObject(), true);
             f->gameObject()->SetAsFirstSibling();
-        }));
+        });
     }
 
     FlyInSound();
@@ -92,9 +84,9 @@ void Lv4Muc::ShowView() {
         thotHoaQua->gameObject()->setPosition(GameModel::PosOut);
         sq->Join(tw::Move(thotHoaQua->gameObject(), posThot->position(), GameModel::timeItemInOut));
     }
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) {
-        if (l->thotHoaQua) l->thotHoaQua->Init(l->_slice.get());
-    }));
+    sq->AppendCallback([this] {
+        if (thotHoaQua) thotHoaQua->Init(_slice.get());
+    });
 }
 
 void Lv4Muc::CatHoaQua(HoaQua* fruit) {
@@ -108,21 +100,24 @@ void Lv4Muc::CatHoaQua(HoaQua* fruit) {
     Weak<HoaQua> wf(fruit);
     SequencePtr sq = NewLevelSeq();
     sq->Append(tw::Move(fruit->gameObject(), posHoaQuaInThot->position(), GameModel::timeItemMoveCorrectPos));
-    sq->AppendCallback(Guard(this, [wf](Lv4Muc* l) {
+    sq->AppendCallback([this, wf] {
         HoaQua* f = wf.get();
         if (!f) return;
-        if (SliceFruit* s = l->_slice.get()) s->ShowHoaQua(f->typeHoaQua, l->posHoaQuaInThot);
+        if (SliceFruit* s = _slice.get()) s->ShowHoaQua(f->typeHoaQua, posHoaQuaInThot);
         GameExtension::Hide(f);
-        l->AnimChem(f);
-    }));
+        AnimChem(f);
+    });
 }
 
 void Lv4Muc::AnimChem(HoaQua* fruit) {
     if (!fruit || !thotHoaQua) return;
+    Weak<Lv4Muc> self(this);
     Weak<HoaQua> wf(fruit);
-    thotHoaQua->ShowMiengHoaQua(fruit->typeHoaQua, Guard(this, [wf](Lv4Muc* l) {
-        if (HoaQua* f = wf.get()) l->CutDone(f);
-    }));
+    thotHoaQua->ShowMiengHoaQua(fruit->typeHoaQua, [self, wf] {
+        Lv4Muc* l = self.get();
+        HoaQua* f = wf.get();
+        if (l && f) l->CutDone(f);
+    });
 }
 
 void Lv4Muc::CutDone(HoaQua* fruit) {
@@ -133,13 +128,15 @@ void Lv4Muc::CutDone(HoaQua* fruit) {
     Weak<HoaQua> wf(fruit);
     SequencePtr sq = NewLevelSeq();
     if (posBatHoaQuaCat) sq->Append(tw::Move(batHoaQua->gameObject(), posBatHoaQuaCat->position(), GameModel::timeItemInOut));
-    sq->AppendCallback(Guard(this, [wf](Lv4Muc* l) {
+    sq->AppendCallback([this, wf] {
         HoaQua* f = wf.get();
-        if (!f || !l->thotHoaQua) return;
-        l->thotHoaQua->SetMoveMiengHoaQua(f->typeHoaQua, l->batHoaQua->gameObject(), Guard(l, [wf](Lv4Muc* lv) {
-            if (HoaQua* ff = wf.get()) lv->PiecesInBowl(ff);
-        }));
-    }));
+        if (!f || !thotHoaQua) return;
+        thotHoaQua->SetMoveMiengHoaQua(f->typeHoaQua, batHoaQua->gameObject(), [self = Weak<Lv4Muc>(this), wf] {
+            Lv4Muc* l = self.get();
+            HoaQua* ff = wf.get();
+            if (l && ff) l->PiecesInBowl(ff);
+        });
+    });
 }
 
 void Lv4Muc::PiecesInBowl(HoaQua* fruit) {
@@ -151,15 +148,15 @@ void Lv4Muc::PiecesInBowl(HoaQua* fruit) {
     SequencePtr sq = tw::Seq(this);
     sq->AppendInterval(0.5f);
     sq->Append(tw::Move(batHoaQua->gameObject(), GameModel::PosOut, GameModel::timeItemInOut));
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) {
-        l->batHoaQua->DisableHoaQua();
+    sq->AppendCallback([this] {
+        batHoaQua->DisableHoaQua();
         int inBowl = 0;
-        for (HoaQua* f : l->hoaQua)
+        for (HoaQua* f : hoaQua)
             if (f && f->isInBat) ++inBowl;
-        const int total = static_cast<int>(l->hoaQua.size());
+        const int total = static_cast<int>(hoaQua.size());
         log::info("count joa qua done: " + std::to_string(inBowl) + "-" + std::to_string(total));
-        if (inBowl == total) l->ShowMayXay();
-    }));
+        if (inBowl == total) ShowMayXay();
+    });
 }
 
 // ---- blender ---------------------------------------------------------------------------------
@@ -169,54 +166,57 @@ void Lv4Muc::ShowMayXay() {
     GameExtension::Show(mayXay);
     GameExtension::SetAnimSkeleton(mayXay, 3, true);
     SequencePtr sq = NewLevelSeq();
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) {
-        if (l->thotHoaQua) GameExtension::MoveItemOut(l->thotHoaQua);
-        if (l->gioHoaQua) GameExtension::MoveItemOut(l->gioHoaQua->GetComponent<Image>());
-        l->batHoaQua->ShowHoaQuaNotXay();
-    }));
+    sq->AppendCallback([this] {
+        if (thotHoaQua) GameExtension::MoveItemOut(thotHoaQua);
+        if (gioHoaQua) GameExtension::MoveItemOut(gioHoaQua->GetComponent<Image>());
+        batHoaQua->ShowHoaQuaNotXay();
+    });
     sq->AppendInterval(1.0f);
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) {
-        l->FlyInSound();
-        l->mayXay->gameObject()->setPosition(GameModel::PosOut);
-        GameExtension::Show(l->batHoaQua);
-        l->batHoaQua->gameObject()->setPosition(GameModel::PosOut);
-    }));
+    sq->AppendCallback([this] {
+        FlyInSound();
+        mayXay->gameObject()->setPosition(GameModel::PosOut);
+        GameExtension::Show(batHoaQua);
+        batHoaQua->gameObject()->setPosition(GameModel::PosOut);
+    });
     sq->Append(tw::Move(mayXay->gameObject(), posMayXay->position(), GameModel::timeItemInOut));
     sq->Join(tw::Move(batHoaQua->gameObject(), posBatHoaQuaXay->position(), GameModel::timeItemInOut));
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) {
-        l->batHoaQua->SetDragMiengXay(Guard(l, [](Lv4Muc* lv, TypeHoaQua kind, int n) { lv->ShowAnimXay(kind, n); }),
-                                      l->posThaHoaQuaXay);
-    }));
+    sq->AppendCallback([this] {
+        batHoaQua->SetDragMiengXay(
+            [self = Weak<Lv4Muc>(this)](TypeHoaQua kind, int n) { if (Lv4Muc* l = self.get()) l->ShowAnimXay(kind, n); },
+            posThaHoaQuaXay);
+    });
 }
 
 void Lv4Muc::ShowAnimXay(TypeHoaQua typeHoaQua, int miengXay) {
     const int anim = miengXay - 1;
     SequencePtr sq = NewLevelSeq();
-    sq->AppendCallback(Guard(this, [typeHoaQua, anim](Lv4Muc* l) {
+    sq->AppendCallback([this, typeHoaQua, anim] {
         SoundManager::Instance()->PlayGameSound(Sound::xay_sinh_to, false);
         SoundManager::Instance()->PlaySoundAtPoint(Sound::may_chay, -1);
-        GameExtension::SetSkin(l->mayXay, TypeHoaQuaName(typeHoaQua));
-        GameExtension::SetAnimSkeleton(l->mayXay, anim, false);
-        if (l->mayXayTren) l->mayXayTren->timeScale = 1;
-    }));
+        GameExtension::SetSkin(mayXay, TypeHoaQuaName(typeHoaQua));
+        GameExtension::SetAnimSkeleton(mayXay, anim, false);
+        if (mayXayTren) mayXayTren->timeScale = 1;
+    });
     sq->AppendInterval(mayXay ? mayXay->AnimationDuration(anim) : 0);
-    sq->AppendCallback(Guard(this, [typeHoaQua](Lv4Muc* l) {
-        if (l->batHoaQua->IsXayDone()) {
-            l->binhLamKem->MoveCocNuocEpXayDoen(typeHoaQua);
-            l->ShowBinhLamKem();
+    sq->AppendCallback([this, typeHoaQua] {
+        if (batHoaQua->IsXayDone()) {
+            binhLamKem->MoveCocNuocEpXayDoen(typeHoaQua);
+            ShowBinhLamKem();
             return;   // the top part keeps running
         }
-        if (l->batHoaQua->IsMiengHoaQuaXayDone(typeHoaQua)) {
-            l->binhLamKem->MoveCocNuocEpXayDoen(typeHoaQua);
-            GameExtension::MoveItemOut(l->batHoaQua, Guard(l, [](Lv4Muc* lv) {
-                GameExtension::SetAnimSkeleton(lv->mayXay, 3, true);
-                if (lv->mayXayTren) lv->mayXayTren->timeScale = 1;
-                lv->batHoaQua->ShowHoaQuaNotXay();
-                GameExtension::MoveItemIn(lv->batHoaQua, lv->posBatHoaQuaXay->position());
-            }));
+        if (batHoaQua->IsMiengHoaQuaXayDone(typeHoaQua)) {
+            binhLamKem->MoveCocNuocEpXayDoen(typeHoaQua);
+            GameExtension::MoveItemOut(batHoaQua, [self = Weak<Lv4Muc>(this)] {
+                Lv4Muc* l = self.get();
+                if (!l) return;
+                GameExtension::SetAnimSkeleton(l->mayXay, 3, true);
+                if (l->mayXayTren) l->mayXayTren->timeScale = 1;
+                l->batHoaQua->ShowHoaQuaNotXay();
+                GameExtension::MoveItemIn(l->batHoaQua, l->posBatHoaQuaXay->position());
+            });
         }
-        if (l->mayXayTren) l->mayXayTren->timeScale = 0;
-    }));
+        if (mayXayTren) mayXayTren->timeScale = 0;
+    });
 }
 
 // ---- mould -----------------------------------------------------------------------------------
@@ -224,20 +224,21 @@ void Lv4Muc::ShowAnimXay(TypeHoaQua typeHoaQua, int miengXay) {
 void Lv4Muc::ShowBinhLamKem() {
     GameExtension::Show(binhLamKem);
     SequencePtr sq = NewLevelSeq();
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) {
-        GameExtension::MoveItemOut(l->mayXay);
-        GameExtension::MoveItemOut(l->batHoaQua);
-    }));
+    sq->AppendCallback([this] {
+        GameExtension::MoveItemOut(mayXay);
+        GameExtension::MoveItemOut(batHoaQua);
+    });
     sq->AppendInterval(1.0f);
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) {
-        l->FlyInSound();
-        l->binhLamKem->gameObject()->setPosition(GameModel::PosOut);
-    }));
+    sq->AppendCallback([this] {
+        FlyInSound();
+        binhLamKem->gameObject()->setPosition(GameModel::PosOut);
+    });
     sq->Append(tw::Move(binhLamKem->gameObject(), posBinhLamKem->position(), GameModel::timeItemInOut));
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) {
-        l->binhLamKem->SetCocNuocOnDone(Guard(l, [](Lv4Muc* lv) { lv->CheckDoneDoNuocHoaQua(); }), l->posDoNuocEp);
-        l->binhLamKem->SetCocNuocDrag();
-    }));
+    sq->AppendCallback([this] {
+        binhLamKem->SetCocNuocOnDone([self = Weak<Lv4Muc>(this)] { if (Lv4Muc* l = self.get()) l->CheckDoneDoNuocHoaQua(); },
+                                     posDoNuocEp);
+        binhLamKem->SetCocNuocDrag();
+    });
 }
 
 // ---- freezer and finale ----------------------------------------------------------------------
@@ -246,19 +247,20 @@ void Lv4Muc::CheckDoneDoNuocHoaQua() {
     if (!binhLamKem->IsDoDone()) return;
     SequencePtr sq = NewLevelSeq();
     sq->Append(tw::Move(binhLamKem->gameObject(), posBinhLamKemHasTuLanh->position(), 0.5f));
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) {
-        l->tuDong->gameObject()->setPosition(GameModel::PosOut);
-        GameExtension::Show(l->tuDong);
-        l->FlyInSound();
-    }));
+    sq->AppendCallback([this] {
+        tuDong->gameObject()->setPosition(GameModel::PosOut);
+        GameExtension::Show(tuDong);
+        FlyInSound();
+    });
     sq->Append(tw::Move(tuDong->gameObject(), posTuLanh->position(), GameModel::timeItemInOut));
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) {
+    sq->AppendCallback([this] {
         log::info("Drag binh in Tu");
-        l->binhLamKem->SetDrag(true);
-        l->binhLamKem->onPointerUp.AddListener(Guard(l, [](Lv4Muc* lv) { lv->SetBinhInTu(); }));
-        l->binhLamKem->onDragItem.AddListener(Guard(l, [](Lv4Muc* lv, bool d) { lv->SetScale(d); }));
-        l->tuDong->MoTu();
-    }));
+        binhLamKem->SetDrag(true);
+        Weak<Lv4Muc> self(this);
+        binhLamKem->onPointerUp.AddListener([self] { if (Lv4Muc* l = self.get()) l->SetBinhInTu(); });
+        binhLamKem->onDragItem.AddListener([self](bool d) { if (Lv4Muc* l = self.get()) l->SetScale(d); });
+        tuDong->MoTu();
+    });
 }
 
 void Lv4Muc::SetScale(bool) {
@@ -271,23 +273,27 @@ void Lv4Muc::SetScale(bool) {
     else if (y < yDone) s = 1;
     else if (yIn > yDone) s = 0.5f + 0.5f * (yIn - y) / (yIn - yDone);
     o->localScale = {s, s, s};
-    log::info("scale Drag binh in : " + Num(s));
+    char line[64];
+    std::snprintf(line, sizeof line, "scale Drag binh in : %g", static_cast<double>(s));
+    log::info(line);
 }
 
 void Lv4Muc::SetBinhInTu() {
     const float d = Dist2D(binhLamKem->gameObject(), poBinhLamKemInTuLanh);
-    log::info("SetBinhInTu: " + Num(d));
+    char line[64];
+    std::snprintf(line, sizeof line, "SetBinhInTu: %g", static_cast<double>(d));
+    log::info(line);
     if (d > kFreezerRadius) return;
     binhLamKem->SetDrag(false);
     SequencePtr sq = NewLevelSeq();
     sq->Append(tw::Move(binhLamKem->gameObject(), poBinhLamKemInTuLanh->position(), 0.5f));
     sq->Join(tw::Scale(binhLamKem->gameObject(), 0.5f, 0.5f));
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) {
-        Object* m = l->binhLamKem->gameObject();
-        m->SetParent(l->tuDong->gameObject(), true);
+    sq->AppendCallback([this] {
+        Object* m = binhLamKem->gameObject();
+        m->SetParent(tuDong->gameObject(), true);
         m->SetAsFirstSibling();
-        l->tuDong->SetDongTu(Guard(l, [](Lv4Muc* lv) { lv->KemDong(); }));
-    }));
+        tuDong->SetDongTu([self = Weak<Lv4Muc>(this)] { if (Lv4Muc* l = self.get()) l->KemDong(); });
+    });
 }
 
 void Lv4Muc::KemDong() {
@@ -295,7 +301,8 @@ void Lv4Muc::KemDong() {
     binhLamKem->ShowKemDongLanh();
     binhLamKem->SetDrag(true);
     binhLamKem->onPointerUp.RemoveAllListeners();
-    binhLamKem->onPointerUp.AddListener(Guard(this, [](Lv4Muc* l) { l->KeoBinhKemOutTu(); }));
+    Weak<Lv4Muc> self(this);
+    binhLamKem->onPointerUp.AddListener([self] { if (Lv4Muc* l = self.get()) l->KeoBinhKemOutTu(); });
 }
 
 void Lv4Muc::KeoBinhKemOutTu() {
@@ -303,9 +310,9 @@ void Lv4Muc::KeoBinhKemOutTu() {
     SequencePtr sq = NewLevelSeq();
     sq->Append(tw::Move(binhLamKem->gameObject(), posBinhLamKemDone->position(), 0.5f));
     sq->Join(tw::Scale(binhLamKem->gameObject(), 1.0f, 0.5f));
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) { l->binhLamKem->ShowLapLanh(l->gameObject(), l->posKemDone); }));
+    sq->AppendCallback([this] { binhLamKem->ShowLapLanh(gameObject(), posKemDone); });
     sq->Append(tw::Move(tuDong->gameObject(), GameModel::PosOut, GameModel::timeItemInOut));
-    sq->AppendCallback(Guard(this, [](Lv4Muc* l) { GameExtension::Hide(l->tuDong); }));
+    sq->AppendCallback([this] { GameExtension::Hide(tuDong); });
     sq->AppendInterval(2.0f);
     sq->AppendCallback([] { Signals::Get<MucBangSignals>().Dispatch(); });
 }

@@ -12,21 +12,14 @@ SoundManager* Sfx() { return SoundManager::Instance(); }
 Vec3 At(Object* o) { return o ? o->position() : Vec3{}; }
 } // namespace
 
-// Wraps a member call so it runs only while this level is alive.
-template <class F>
-auto Lv1Repair::Self(F f) {
-    return [w = Weak<Lv1Repair>(this), f](auto&&... args) {
-        if (Lv1Repair* l = w.get()) (l->*f)(std::forward<decltype(args)>(args)...);
-    };
-}
-
 
 void Lv1Repair::OnEnable() {
     if (_bound) return;
     _bound = true;
-    if (btnStickerDog) btnStickerDog->onClick.AddListener(Self(&Lv1Repair::ShowDog));
-    if (btnStickerStar) btnStickerStar->onClick.AddListener(Self(&Lv1Repair::ShowStar));
-    if (btnStickerToe) btnStickerToe->onClick.AddListener(Self(&Lv1Repair::ShowToe));
+    Weak<Lv1Repair> w(this);
+    if (btnStickerDog) btnStickerDog->onClick.AddListener([w] { if (Lv1Repair* me = w.get()) me->ShowDog(); });
+    if (btnStickerStar) btnStickerStar->onClick.AddListener([w] { if (Lv1Repair* me = w.get()) me->ShowStar(); });
+    if (btnStickerToe) btnStickerToe->onClick.AddListener([w] { if (Lv1Repair* me = w.get()) me->ShowToe(); });
 }
 
 void Lv1Repair::Update() {
@@ -39,13 +32,15 @@ void Lv1Repair::Update() {
 }
 
 // 1. Pull the wheel.
-void Lv1Repair::ShowView() { xeTruot->InitKeoBanhXe(Self(&Lv1Repair::DutKeoDone)); }
+void Lv1Repair::ShowView() {
+    xeTruot->InitKeoBanhXe([w = Weak<Lv1Repair>(this)] { if (Lv1Repair* me = w.get()) me->DutKeoDone(); });
+}
 
 // 2. Wipe the mud off the body with the rag.
 void Lv1Repair::DutKeoDone() {
     GameExtension::MoveItemIn(reLauXe, At(posRelauInit));
     reLauXe->SetDrag(true);
-    xeTruot->InitBanXe(Self(&Lv1Repair::CoXeDone), reLauXe->dauChui, 2);
+    xeTruot->InitBanXe([w = Weak<Lv1Repair>(this)] { if (Lv1Repair* me = w.get()) me->CoXeDone(); }, reLauXe->dauChui, 2);
 }
 
 // 3. Foam.
@@ -68,7 +63,7 @@ void Lv1Repair::CoXeDone() {
             Lv1Repair* lv = w.get();
             if (!lv) return;
             lv->binhXit->SetAnimXit(0, true);
-            lv->xeTruot->CheckXitXeDone(lv->Self(&Lv1Repair::XitXeDone));
+            lv->xeTruot->CheckXitXeDone([w] { if (Lv1Repair* me = w.get()) me->XitXeDone(); });
         });
     });
 }
@@ -88,7 +83,7 @@ void Lv1Repair::XitXeDone() {
             Lv1Repair* lv = w.get();
             if (!lv) return;
             lv->_isBanChaiDrag = false;
-            lv->xeTruot->CheckDoneXoayBotShow(lv->Self(&Lv1Repair::LauBot));
+            lv->xeTruot->CheckDoneXoayBotShow([w] { if (Lv1Repair* me = w.get()) me->LauBot(); });
         });
         b->onPointerDown.AddListener([] { Sfx()->PlayGameSound(Sound::xoa, true); });
     });
@@ -108,7 +103,7 @@ void Lv1Repair::LauBot() {
         Lv1Repair* lv = w.get();
         if (!lv) return;
         lv->_isLauBotDrag = false;
-        lv->xeTruot->OnPauseScratchXoay(lv->Self(&Lv1Repair::LauXoayBotDone));
+        lv->xeTruot->OnPauseScratchXoay([w] { if (Lv1Repair* me = w.get()) me->LauXoayBotDone(); });
     });
 }
 
@@ -132,7 +127,7 @@ void Lv1Repair::LauXoayBotDone() {
         l->binhXit->SetDrag(true);
         l->binhXit->SetAnimXit(1, false);
         Sfx()->PlayGameSound(Sound::lac, false);
-        l->xeTruot->InitSonHong(l->Self(&Lv1Repair::XitSonHongDone), l->binhXit->sonXit, 1);
+        l->xeTruot->InitSonHong([w] { if (Lv1Repair* me = w.get()) me->XitSonHongDone(); }, l->binhXit->sonXit, 1);
     });
 }
 
@@ -148,7 +143,7 @@ void Lv1Repair::XitSonHongDone() {
         GameExtension::MoveItemIn(l->binhXit, At(l->posBinhXitInit), [w] {
             Lv1Repair* lv = w.get();
             if (!lv) return;
-            lv->xeTruot->InitSonXam(lv->Self(&Lv1Repair::SuaBanhXe), lv->binhXit->sonXit, 1);
+            lv->xeTruot->InitSonXam([w] { if (Lv1Repair* me = w.get()) me->SuaBanhXe(); }, lv->binhXit->sonXit, 1);
             Sfx()->PlayGameSound(Sound::lac, false);
             lv->binhXit->SetAnimXit(1, false);
         });
@@ -158,14 +153,14 @@ void Lv1Repair::XitSonHongDone() {
 // 8. The wheel blinks: tap it.
 void Lv1Repair::SuaBanhXe() {
     GameExtension::MoveItemOut(binhXit);
-    xeTruot->SelectBanhXe(Self(&Lv1Repair::ShowBgRepair));
+    xeTruot->SelectBanhXe([w = Weak<Lv1Repair>(this)] { if (Lv1Repair* me = w.get()) me->ShowBgRepair(); });
 }
 
 // 9. Hammer it straight; 10. fit the new wheel.
 void Lv1Repair::ShowBgRepair() {
     Weak<Lv1Repair> w(this);
     bgRepair->RePair([w] {
-        if (Lv1Repair* l = w.get()) l->xeTruot->BanhXeRepairDone(l->Self(&Lv1Repair::LapBanhXeDone));
+        if (Lv1Repair* l = w.get()) l->xeTruot->BanhXeRepairDone([w] { if (Lv1Repair* me = w.get()) me->LapBanhXeDone(); });
     });
 }
 

@@ -47,7 +47,6 @@ public:
     void StickerDone();
 
 private:
-    template <class F> auto Self(F f);
     void BindPaintBottle();
     void Sticker(engine::Button* btn, void (XeTruot::*show)());
     bool _bound = false;

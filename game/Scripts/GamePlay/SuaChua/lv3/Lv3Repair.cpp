@@ -284,7 +284,7 @@ void Lv3Repair::ThayLop() {
 void Lv3Repair::OnLopUp() {
     if (_isThayLopDone || !lopXeSin || !Within(lopXeTren->gameObject(), lopXeSin, kTyreRadius)) return;
     GameExtension::Hide(lopXeTren);
-    if (lopXeHong && lopXeHong->componentCount() > 0) GameExtension::MoveItemOut(lopXeHong->componentAt(0));
+    if (lopXeHong) GameExtension::MoveItemOut(lopXeHong);
     GameExtension::Show(lopXeSin);
     _isThayLopDone = true;
     CheckDoneLvl();

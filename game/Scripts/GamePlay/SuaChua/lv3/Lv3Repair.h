@@ -31,7 +31,7 @@ public:
     engine::Button* btnThayLop = nullptr;
     engine::Skeleton* lapLanh = nullptr;
     engine::Object* frameProgressHotLom = nullptr;  // the dent bar
-    engine::Object* lopXeHong = nullptr;            // the flat tyre
+    engine::Image* lopXeHong = nullptr;             // the flat tyre
     engine::Object* lopXeSin = nullptr;             // the new tyre in place, hidden at the start
     engine::Object* posVoi = nullptr;
     engine::Object* posXitBot = nullptr;

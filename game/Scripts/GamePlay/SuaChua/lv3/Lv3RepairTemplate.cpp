@@ -124,7 +124,7 @@ Car* BuildCar(Object& root, Lv3Repair& lv) {
         }
 
     AddTyre(*o, "LopTruoc", kFrontWheel, 0);
-    lv.lopXeHong = AddTyre(*o, "lopXeHong", kRearWheel + Vec2{0, -14}, 0.34f, -136)->gameObject();
+    lv.lopXeHong = AddTyre(*o, "lopXeHong", kRearWheel + Vec2{0, -14}, 0.34f, -136);
     lv.lopXeSin = AddTyre(*o, "lopXeSin", kRearWheel, 0)->gameObject();
     lv.lopXeSin->SetActive(false);
     return car;

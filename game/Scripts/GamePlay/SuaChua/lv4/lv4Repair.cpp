@@ -11,22 +11,20 @@ using CleaningSteps::Distance;
 
 namespace {
 
-// The fly helpers move a component's object; the holder and the compact are moved through
-// whatever component they carry.
-Component* Handle(Object* o) {
-    if (!o || o->componentCount() == 0) {
-        log::error(std::string("lv4Repair: '") + (o ? o->name : "null") + "' has nothing to move it by; give it an image.");
-        return nullptr;
-    }
-    return o->componentAt(0);
+// The holder is moved by its dish image.
+Image* Dish(Object* holder) {
+    Image* dish = holder ? holder->GetComponent<Image>() : nullptr;
+    if (!dish)
+        log::error(std::string("lv4Repair: '") + (holder ? holder->name : "null") + "' has nothing to move it by; give it an image.");
+    return dish;
 }
 
-void FlyIn(Object* what, Object* to, std::function<void()> done = {}) {
-    if (Component* c = Handle(what); c && to) GameExtension::MoveItemIn(c, to->position(), std::move(done));
+void FlyIn(Component* what, Object* to, std::function<void()> done = {}) {
+    if (what && to) GameExtension::MoveItemIn(what, to->position(), std::move(done));
 }
 
-void FlyOut(Object* what, std::function<void()> done = {}) {
-    if (Component* c = Handle(what)) GameExtension::MoveItemOut(c, std::move(done));
+void FlyOut(Component* what, std::function<void()> done = {}) {
+    if (what) GameExtension::MoveItemOut(what, std::move(done));
 }
 
 } // namespace
@@ -101,10 +99,10 @@ void lv4Repair::UseNhip() {
     _typeTool = TypeToolLv4Repair::nhip;
     CheckTool();
     Weak<lv4Repair> self(this);
-    FlyIn(nhip ? nhip->gameObject() : nullptr, posNhipInit);
-    FlyIn(choiChai ? choiChai->gameObject() : nullptr, poschoiInit);
-    FlyIn(bongNgoay ? bongNgoay->gameObject() : nullptr, posNgoayInit);
-    FlyIn(parentOut, posGap, [self] { if (lv4Repair* l = self.get()) l->SetPosInit(); });
+    FlyIn(nhip, posNhipInit);
+    FlyIn(choiChai, poschoiInit);
+    FlyIn(bongNgoay, posNgoayInit);
+    FlyIn(Dish(parentOut), posGap, [self] { if (lv4Repair* l = self.get()) l->SetPosInit(); });
     if (!nhip) return;
     nhip->onDragItem.AddListener([self](bool) { if (lv4Repair* l = self.get()) l->OnNhipDrag(); });
     nhip->onPointerUp.AddListener([self] { if (lv4Repair* l = self.get()) l->OnNhipUp(); });
@@ -169,10 +167,10 @@ void lv4Repair::LauVien() {
 
 void lv4Repair::DoneLauVien() {
     Weak<lv4Repair> self(this);
-    if (hopPhan && hopPhan->imgKhay) FlyOut(hopPhan->imgKhay->gameObject());
+    if (hopPhan) FlyOut(hopPhan->imgKhay);
     for (DragItem* t : {static_cast<DragItem*>(nhip), static_cast<DragItem*>(choiChai), static_cast<DragItem*>(bongNgoay)})
-        if (t) FlyOut(t->gameObject());
-    FlyOut(parentOut, [self] { if (lv4Repair* l = self.get()) l->UseGel(); });
+        FlyOut(t);
+    FlyOut(Dish(parentOut), [self] { if (lv4Repair* l = self.get()) l->UseGel(); });
 }
 
 // ---- 4. gel -------------------------------------------------------------------------------------
@@ -181,11 +179,11 @@ void lv4Repair::UseGel() {
     _typeTool = TypeToolLv4Repair::logel;
     CheckTool();
     Weak<lv4Repair> self(this);
-    FlyIn(gel ? gel->gameObject() : nullptr, posGelInit);
-    FlyIn(banChai ? banChai->gameObject() : nullptr, posChaiInit);
-    FlyIn(binhNuocRua ? binhNuocRua->gameObject() : nullptr, posNuocInit);
+    FlyIn(gel, posGelInit);
+    FlyIn(banChai, posChaiInit);
+    FlyIn(binhNuocRua, posNuocInit);
     DragItem* pad = Tool(TypeToolLv4Repair::bong);
-    FlyIn(pad ? pad->gameObject() : nullptr, posBongInit, [self] { if (lv4Repair* l = self.get()) l->SetPosInit(); });
+    FlyIn(pad, posBongInit, [self] { if (lv4Repair* l = self.get()) l->SetPosInit(); });
     if (gel) gel->onPointerUp.AddListener([self] { if (lv4Repair* l = self.get()) l->OnGelUp(); });
 }
 
@@ -258,8 +256,8 @@ void lv4Repair::LauHopDone() {
     Weak<lv4Repair> self(this);
     for (DragItem* t : {Tool(TypeToolLv4Repair::bong), static_cast<DragItem*>(banChai), static_cast<DragItem*>(binhNuocRua),
                         static_cast<DragItem*>(gel)})
-        if (t) FlyOut(t->gameObject());
-    FlyOut(hopPhan ? hopPhan->gameObject() : nullptr, [self] { if (lv4Repair* l = self.get()) l->SuwaPhan(); });
+        FlyOut(t);
+    FlyOut(hopPhan, [self] { if (lv4Repair* l = self.get()) l->SuwaPhan(); });
 }
 
 // ---- 8. spatula -----------------------------------------------------------------------------------
@@ -268,10 +266,10 @@ void lv4Repair::SuwaPhan() {
     _typeTool = TypeToolLv4Repair::quenen;
     CheckTool();
     Weak<lv4Repair> self(this);
-    FlyIn(parentOut, posSua);
-    FlyIn(queNen ? queNen->gameObject() : nullptr, posQueNen);
+    FlyIn(Dish(parentOut), posSua);
+    FlyIn(queNen, posQueNen);
     DragItem* block = Tool(TypeToolLv4Repair::geonen);
-    FlyIn(block ? block->gameObject() : nullptr, posCucNen, [self] { if (lv4Repair* l = self.get()) l->SetPosInit(); });
+    FlyIn(block, posCucNen, [self] { if (lv4Repair* l = self.get()) l->SetPosInit(); });
     if (!queNen) return;
     queNen->onDragItem.AddListener([self](bool) {
         lv4Repair* l = self.get();
@@ -313,8 +311,8 @@ void lv4Repair::OnGoNenUp() {
         _sq->AppendCallback([self] {
             lv4Repair* l = self.get();
             if (!l || !l->AllPans(&ItemFramePhan::isSuaDone)) return;
-            if (DragItem* blk = l->Tool(TypeToolLv4Repair::geonen)) FlyOut(blk->gameObject());
-            if (l->queNen) FlyOut(l->queNen->gameObject());
+            FlyOut(l->Tool(TypeToolLv4Repair::geonen));
+            FlyOut(l->queNen);
             l->MoveToHopPhan();
         });
     }
@@ -328,8 +326,8 @@ void lv4Repair::MoveToHopPhan() {
     if (_refitStarted) return;
     _refitStarted = true;
     Weak<lv4Repair> self(this);
-    FlyIn(hopPhan ? hopPhan->gameObject() : nullptr, posSua);
-    Component* holder = Handle(parentOut);
+    FlyIn(hopPhan, posSua);
+    Image* holder = Dish(parentOut);
     if (!holder || !posGap) return;
     GameExtension::MoveItem(holder, posGap->position(), [self] {
         lv4Repair* l = self.get();

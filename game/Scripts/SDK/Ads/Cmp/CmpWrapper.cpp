@@ -9,16 +9,6 @@
 
 namespace consent = engine::sdk::consent;
 
-namespace {
-// Runs fn on the wrapper if it still exists when the service answers.
-template <class Fn>
-auto Guarded(std::weak_ptr<CmpWrapper*> alive, Fn fn) {
-    return [alive = std::move(alive), fn = std::move(fn)](auto&&... args) {
-        if (auto p = alive.lock()) fn(**p, std::forward<decltype(args)>(args)...);
-    };
-}
-} // namespace
-
 bool (*CmpWrapper::IsIOSPlatform)() = &RvUtils::IsIOS;
 
 CmpWrapper::CmpWrapper() {
@@ -81,8 +71,10 @@ void CmpWrapper::PassConsentCheck() {
 void CmpWrapper::UpdateConsentInfo() {
     consent::RequestParameters params;
     params.tagForUnderAgeOfConsent = false;
-    consent::ConsentInformation::instance().requestConsentInfoUpdate(
-        params, Guarded(Guard(), [](CmpWrapper& w, const std::optional<FormError>& e) { w.OnConsentInfoUpdated(e); }));
+    engine::Weak<CmpWrapper> self(this);
+    consent::ConsentInformation::instance().requestConsentInfoUpdate(params, [self](const std::optional<FormError>& e) {
+        if (CmpWrapper* w = self.get()) w->OnConsentInfoUpdated(e);
+    });
     engine::log::info("[CMP] Updating consent info...");
 }
 
@@ -119,10 +111,11 @@ void CmpWrapper::LoadConsentForm() {
         PassConsentCheck();
         return;
     }
-    consent::ConsentInformation::loadConsentForm(Guarded(
-        Guard(), [](CmpWrapper& w, std::shared_ptr<consent::ConsentForm> form, const std::optional<FormError>& e) {
-            w.OnConsentFormLoaded(std::move(form), e);
-        }));
+    engine::Weak<CmpWrapper> self(this);
+    consent::ConsentInformation::loadConsentForm(
+        [self](std::shared_ptr<consent::ConsentForm> form, const std::optional<FormError>& e) {
+            if (CmpWrapper* w = self.get()) w->OnConsentFormLoaded(std::move(form), e);
+        });
     engine::log::info("[CMP] Loading consent form...");
 }
 
@@ -136,7 +129,9 @@ void CmpWrapper::OnConsentFormLoaded(std::shared_ptr<consent::ConsentForm> form,
     _consentForm = std::move(form);
     switch (consent::ConsentInformation::instance().consentStatus()) {
     case consent::ConsentStatus::Required:
-        _consentForm->show(Guarded(Guard(), [](CmpWrapper& w, const std::optional<FormError>& e) { w.OnConsentFormDismissed(e); }));
+        _consentForm->show([self = engine::Weak<CmpWrapper>(this)](const std::optional<FormError>& e) {
+            if (CmpWrapper* w = self.get()) w->OnConsentFormDismissed(e);
+        });
         if (_onConsentFormLoaded) _onConsentFormLoaded();
         engine::log::info("[CMP] Consent form required, showing form");
         break;

@@ -9,13 +9,15 @@
 #pragma once
 #include "Scripts/Extension/MonoSingleton.h"
 #include "Scripts/SDK/Ads/Cmp/AdsBooleanVar.h"
+#include "engine/core/life.h"
 #include "engine/sdk/consent/consent.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-class CmpWrapper : public Singleton<CmpWrapper> {
+// The service answers in later frames; its callbacks hold the wrapper through a Weak handle.
+class CmpWrapper : public Singleton<CmpWrapper>, public engine::Trackable {
 public:
     CmpWrapper();
     static inline AdsBooleanVar IsGdprShown{"CMDShown", false};   // a check has passed on this device
@@ -49,12 +51,8 @@ private:
     void OnConsentFormDismissed(const std::optional<FormError>& error);
     static void LogFormError(const FormError& e);
 
-    // The service answers in later frames; its callbacks check this before touching us.
-    std::weak_ptr<CmpWrapper*> Guard() const { return _alive; }
-
     std::function<void()> _onConsentCheckPassed;
     bool _consentCheckPassed = false;
     bool _finishedCheckConsentInfo = false;
     std::shared_ptr<engine::sdk::consent::ConsentForm> _consentForm;
-    std::shared_ptr<CmpWrapper*> _alive = std::make_shared<CmpWrapper*>(this);
 };
