@@ -1,6 +1,7 @@
 #include "Scripts/GamePlay/SuaChua/CleaningSteps.h"
 
 #include "Scripts/Extension/GameExtension.h"
+#include "Scripts/Sounds/SoundManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -22,6 +23,9 @@ float ProgressBar::Fill() const { return imgFill ? imgFill->fillAmount : 0; }
 // ---- helpers --------------------------------------------------------------------------------
 
 namespace CleaningSteps {
+
+SoundManager* Sfx() { return SoundManager::Instance(); }
+Vec3 At(const Object* o) { return o ? o->position() : Vec3{}; }
 
 float Distance(const Object* a, const Object* b) {
     if (!a || !b) return std::numeric_limits<float>::infinity();

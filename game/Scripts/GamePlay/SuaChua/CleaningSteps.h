@@ -27,6 +27,8 @@
 #include <memory>
 #include <vector>
 
+class SoundManager;
+
 enum class PassTest { Greater, AtLeast };
 bool Passes(float value, float threshold, PassTest test);
 
@@ -41,6 +43,8 @@ struct ProgressBar {
 };
 
 namespace CleaningSteps {
+SoundManager* Sfx();                                          // the game's one sound manager
+engine::Vec3 At(const engine::Object* o);                     // world position; the origin when o is missing
 float Distance(const engine::Object* a, const engine::Object* b);
 bool Within(const engine::Object* a, const engine::Object* b, float radius);
 // Mean erased fraction; an empty list counts as wiped, so a step over no layers can't hang.

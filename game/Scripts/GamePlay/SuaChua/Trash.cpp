@@ -1,6 +1,8 @@
 #include "Scripts/GamePlay/SuaChua/Trash.h"
 #include "Scripts/GamePlay/XapXep/ItemSortInfo.h"
 
+#include "Scripts/Extension/GameExtension.h"
+
 #include "Scripts/Sounds/Sound.h"
 #include "Scripts/Sounds/SoundManager.h"
 
@@ -66,4 +68,22 @@ bool AllLitterLanded(const std::vector<ItemSortInfo>& litter) {
     for (const ItemSortInfo& r : litter)
         if (r.rectPosCorrect && !r.rectPosCorrect->activeSelf()) return false;
     return true;
+}
+
+void SetDataSortList(std::vector<ItemSortInfo>& list, Object* places) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        ItemSortInfo& r = list[i];
+        r.id = static_cast<int>(i);
+        if (r.rectPosIncorrect && !r.rectPosIncorrect->GetComponent<ItemSort>()) r.rectPosIncorrect->AddComponent<ItemSort>();
+        if (places && r.rectPosIncorrect)
+            for (Object* c : GameExtension::GetAllChild(places))
+                if (c != r.rectPosIncorrect && c->name == r.rectPosIncorrect->name) r.rectPosCorrect = c;
+        if (r.rectPosCorrect) r.rectPosCorrect->SetActive(false);
+    }
+}
+
+bool AnyShown(const std::vector<ItemSortInfo>& list) {
+    for (const ItemSortInfo& r : list)
+        if (r.rectPosIncorrect && r.rectPosIncorrect->activeSelf()) return true;
+    return false;
 }

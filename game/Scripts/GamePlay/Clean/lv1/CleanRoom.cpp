@@ -11,17 +11,10 @@ using namespace engine;
 using namespace CleaningSteps;
 
 namespace {
-SoundManager* Sfx() { return SoundManager::Instance(); }
-Vec3 At(Object* o) { return o ? o->position() : Vec3{}; }
 float FromStart(const ItemSortInfo& r) {
     if (!r.rectPosIncorrect) return 0;
     Vec3 p = r.rectPosIncorrect->position();
     return std::hypot(p.x - r.posRectPosIncorrectInit.x, p.y - r.posRectPosIncorrectInit.y);
-}
-bool AnyShown(const std::vector<ItemSortInfo>& list) {
-    for (const ItemSortInfo& r : list)
-        if (r.rectPosIncorrect && r.rectPosIncorrect->activeSelf()) return true;
-    return false;
 }
 } // namespace
 
@@ -211,20 +204,6 @@ void CleanRoom::Finale() {
     _sq->AppendInterval(2.0f)->AppendCallback([w] { if (CleanRoom* l = w.get()) l->ReportWin(); });
 }
 
-namespace {
-void FillFrom(std::vector<ItemSortInfo>& list, Object* bin) {
-    for (size_t i = 0; i < list.size(); ++i) {
-        ItemSortInfo& r = list[i];
-        r.id = static_cast<int>(i);
-        if (r.rectPosIncorrect && !r.rectPosIncorrect->GetComponent<ItemSort>()) r.rectPosIncorrect->AddComponent<ItemSort>();
-        if (bin && r.rectPosIncorrect)
-            for (Object* c : GameExtension::GetAllChild(bin))
-                if (c != r.rectPosIncorrect && c->name == r.rectPosIncorrect->name) r.rectPosCorrect = c;
-        if (r.rectPosCorrect) r.rectPosCorrect->SetActive(false);
-    }
-}
-} // namespace
-
-void CleanRoom::SetDataItemBed(Object* bin) { FillFrom(itemBed, bin); }
-void CleanRoom::SetDataKhungGiuong(Object* bin) { FillFrom(khungGiuong, bin); }
-void CleanRoom::SetDataRac(Object* bin) { FillFrom(rac, bin); }
+void CleanRoom::SetDataItemBed(Object* bin) { SetDataSortList(itemBed, bin); }
+void CleanRoom::SetDataKhungGiuong(Object* bin) { SetDataSortList(khungGiuong, bin); }
+void CleanRoom::SetDataRac(Object* bin) { SetDataSortList(rac, bin); }

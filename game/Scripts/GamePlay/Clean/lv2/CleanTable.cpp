@@ -6,16 +6,8 @@
 #include "engine/render/sprite.h"
 
 using namespace engine;
-
-namespace {
-SoundManager* Sfx() { return SoundManager::Instance(); }
-Vec3 At(Object* o) { return o ? o->position() : Vec3{}; }
-bool AnyShown(const std::vector<ItemSortInfo>& list) {
-    for (const ItemSortInfo& r : list)
-        if (r.rectPosIncorrect && r.rectPosIncorrect->activeSelf()) return true;
-    return false;
-}
-} // namespace
+using CleaningSteps::At;
+using CleaningSteps::Sfx;
 
 // ---- MeoMeo ---------------------------------------------------------------------------------
 
@@ -245,23 +237,9 @@ void CleanTable::OnProgressXoay() { _rag.Fill(); }
 void CleanTable::EnableXoay(Object* tip) { _rag.Near(tip); }
 void CleanTable::OnPauseScratchXoay(std::function<void()> done) { _rag.Release(std::move(done)); }
 
-namespace {
-void FillFrom(std::vector<ItemSortInfo>& list, Object* container) {
-    for (size_t i = 0; i < list.size(); ++i) {
-        ItemSortInfo& r = list[i];
-        r.id = static_cast<int>(i);
-        if (r.rectPosIncorrect && !r.rectPosIncorrect->GetComponent<ItemSort>()) r.rectPosIncorrect->AddComponent<ItemSort>();
-        if (container && r.rectPosIncorrect)
-            for (Object* c : GameExtension::GetAllChild(container))
-                if (c != r.rectPosIncorrect && c->name == r.rectPosIncorrect->name) r.rectPosCorrect = c;
-        if (r.rectPosCorrect) r.rectPosCorrect->SetActive(false);
-    }
-}
-} // namespace
-
-void CleanTable::SetDataRac(Object* bin) { FillFrom(rac, bin); }
-void CleanTable::SetDataHopMau(Object* box) { FillFrom(loMau, box); }
-void CleanTable::SetDataItemTable(Object* box) { FillFrom(itemTable, box); }
+void CleanTable::SetDataRac(Object* bin) { SetDataSortList(rac, bin); }
+void CleanTable::SetDataHopMau(Object* box) { SetDataSortList(loMau, box); }
+void CleanTable::SetDataItemTable(Object* box) { SetDataSortList(itemTable, box); }
 
 void CleanTable::GetXoayXe(Object* botParent) {
     xoayBotPos.clear();

@@ -6,11 +6,8 @@
 #include "engine/render/sprite.h"
 
 using namespace engine;
-
-namespace {
-SoundManager* Sfx() { return SoundManager::Instance(); }
-Vec3 At(Object* o) { return o ? o->position() : Vec3{}; }
-} // namespace
+using CleaningSteps::At;
+using CleaningSteps::Sfx;
 
 // Wraps a member call so it runs only while this level is alive.
 template <class F>

@@ -192,7 +192,7 @@ void XeTruot::IniDutKeoCaoSu() {
                 return;
             }
             s->SetDrag(false);
-            SoundManager::Instance()->PlayGameSound(Sound::vuot, false);
+            Sfx()->PlayGameSound(Sound::vuot, false);
             GameExtension::MoveItemOut(s, [self, ws] {
                 if (DragItem* ss = ws.get()) ss->gameObject()->SetActive(false);
                 XeTruot* x = self.get();

@@ -8,11 +8,6 @@
 using namespace engine;
 using namespace CleaningSteps;
 
-namespace {
-SoundManager* Sfx() { return SoundManager::Instance(); }
-Vec3 At(Object* o) { return o ? o->position() : Vec3{}; }
-} // namespace
-
 // ---- XeDap ----------------------------------------------------------------------------------
 
 void XeDap::OnEnable() {
@@ -236,11 +231,4 @@ void lv2Repair::RemoveListenerTool() {
     ClearEvents(banChaiXe);
 }
 
-void lv2Repair::SetData() {
-    for (size_t i = 0; i < rac.size(); ++i) {
-        ItemSortInfo& r = rac[i];
-        r.id = static_cast<int>(i);
-        if (r.rectPosCorrect) r.rectPosCorrect->SetActive(false);
-        if (r.rectPosIncorrect && !r.rectPosIncorrect->GetComponent<ItemSort>()) r.rectPosIncorrect->AddComponent<ItemSort>();
-    }
-}
+void lv2Repair::SetData() { SetDataSortList(rac, nullptr); }
