@@ -2,6 +2,7 @@
 #include "Scripts/GamePlay/XapXep/ItemSortInfo.h"
 
 #include "Scripts/Extension/GameExtension.h"
+#include "Scripts/GamePlay/SuaChua/CleaningSteps.h"
 
 #include "Scripts/Sounds/Sound.h"
 #include "Scripts/Sounds/SoundManager.h"
@@ -33,6 +34,18 @@ void Trash::OpenNapThung() {
     _sq->AppendCallback([self] {
         Trash* t = self.get();
         if (t && t->_done) t->_done();
+    });
+}
+
+void BringBinIn(Component* owner, Trash* bin, Object* place, std::function<void()> opened) {
+    Weak<Component> w(owner);
+    Weak<Trash> b(bin);
+    GameExtension::MoveItemIn(bin, CleaningSteps::At(place), [w, b, opened = std::move(opened)] {
+        Trash* t = b.get();
+        if (!w.get() || !t) return;
+        t->SetInit([w, opened] {
+            if (w.get() && opened) opened();
+        });
     });
 }
 

@@ -34,6 +34,10 @@ private:
     int _clickId = 0;
 };
 
+// The bin flies in to `place`; once it stands, the lid's opening starts `opened`. Nothing runs
+// once `owner` is gone.
+void BringBinIn(engine::Component* owner, Trash* bin, engine::Object* place, std::function<void()> opened);
+
 // Litter into the bin, the step several levels share: while pressed, a piece draws above the
 // bin; released within `radius` (world units) of its place in the bin it is thrown once, with
 // "nem_rac", and `landed` runs when it has settled. The list belongs to `owner` and must keep its

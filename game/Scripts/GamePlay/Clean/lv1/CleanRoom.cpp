@@ -70,9 +70,7 @@ void CleanRoom::DoKhungGiuong() { TakeAway(&khungGiuong, &CleanRoom::NhatRac, 2)
 // 3. The bin comes in; the rubbish goes into it once the lid is open.
 void CleanRoom::NhatRac() {
     Weak<CleanRoom> w(this);
-    GameExtension::MoveItemIn(trash, At(posThungRac), [w] {
-        if (CleanRoom* l = w.get()) l->trash->SetInit([w] { if (CleanRoom* x = w.get()) x->OpenTrashDone(); });
-    });
+    BringBinIn(this, trash, posThungRac, [w] { if (CleanRoom* x = w.get()) x->OpenTrashDone(); });
 }
 
 void CleanRoom::OpenTrashDone() {

@@ -69,9 +69,7 @@ void CleanTable::NhatRac() {
     if (_binCalled) return;
     _binCalled = true;
     Weak<CleanTable> w(this);
-    GameExtension::MoveItemIn(trash, At(posThungRac), [w] {
-        if (CleanTable* l = w.get()) l->trash->SetInit([w] { if (CleanTable* x = w.get()) x->OpenTrashDone(); });
-    });
+    BringBinIn(this, trash, posThungRac, [w] { if (CleanTable* x = w.get()) x->OpenTrashDone(); });
 }
 
 // 3. Litter into the bin.

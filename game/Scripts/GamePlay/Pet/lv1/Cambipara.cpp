@@ -65,9 +65,7 @@ void Cambipara::ShowView() {
     _step = 1;
     _bots.clear();
     Weak<Cambipara> w(this);
-    GameExtension::MoveItemIn(trash, At(posThungRac), [w] {
-        if (Cambipara* l = w.get()) l->trash->SetInit([w] { if (Cambipara* x = w.get()) x->OpenTrashDone(); });
-    });
+    BringBinIn(this, trash, posThungRac, [w] { if (Cambipara* x = w.get()) x->OpenTrashDone(); });
 }
 
 void Cambipara::OpenTrashDone() {

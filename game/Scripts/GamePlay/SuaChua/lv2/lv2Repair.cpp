@@ -110,9 +110,7 @@ void lv2Repair::Update() {
 // 1. The bin comes in; the lid opens on a tap.
 void lv2Repair::ShowView() {
     Weak<lv2Repair> w(this);
-    GameExtension::MoveItemIn(trash, At(posThungRac), [w] {
-        if (lv2Repair* l = w.get()) l->trash->SetInit([w] { if (lv2Repair* x = w.get()) x->OpenTrashDone(); });
-    });
+    BringBinIn(this, trash, posThungRac, [w] { if (lv2Repair* x = w.get()) x->OpenTrashDone(); });
     xeDap->InitScratch();
 }
 
