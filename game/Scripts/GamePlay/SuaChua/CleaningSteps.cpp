@@ -308,3 +308,17 @@ void ToolTray::LayOut(Component* owner) {
         });
     }
 }
+
+// ---- the swirl chain ------------------------------------------------------------------------
+
+void CleaningSteps::BindSwirls(FoamSpotStep& foam, BrushSwirlStep& brush, RagSwirlStep& rag, const SwirlParts& parts) {
+    foam.spots = parts.foamSpots;
+    brush.markers = parts.markers;
+    brush.foamSpots = parts.foamSpots;
+    brush.swirlTemplate = parts.swirlTemplate;
+    brush.swirlParent = parts.swirlParent;
+    brush.swirls = parts.swirls;
+    brush.dirtOverlay = parts.dirtOverlay;
+    rag.layers = parts.swirls;
+    rag.bar = parts.bar;
+}

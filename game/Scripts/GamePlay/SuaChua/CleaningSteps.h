@@ -166,6 +166,23 @@ private:
     bool _active = false;
 };
 
+namespace CleaningSteps {
+// The foam, scrub and wipe chain over one object (the scooter, the bicycle, the table): the
+// spray's spots, the brush's swirls at the markers, and the rag over those swirls with the bar.
+struct SwirlParts {
+    std::vector<engine::Image*>* foamSpots = nullptr;
+    std::vector<engine::Image*>* markers = nullptr;
+    RubfoilManager* swirlTemplate = nullptr;
+    engine::Object* swirlParent = nullptr;
+    std::vector<RubfoilManager*>* swirls = nullptr;   // spawned by the brush, wiped by the rag
+    engine::Image* dirtOverlay = nullptr;
+    ProgressBar bar;
+};
+// Gives the three steps their shared parts; each keeps its own values (the usual ones unless the
+// level sets others).
+void BindSwirls(FoamSpotStep& foam, BrushSwirlStep& brush, RagSwirlStep& rag, const SwirlParts& parts);
+} // namespace CleaningSteps
+
 // Tools waiting on a tray: each flies in to its place and takes it as its start; a press shows
 // the red heart on the expected tool and the broken one on any other, and a wrong tool released
 // goes home. Tools outside the tray show nothing.

@@ -34,20 +34,8 @@ void MeoMeo::MeoRun(std::function<void()> done) {
 void CleanTable::Wire() {
     if (_wired) return;
     _wired = true;
-    _foam.spots = &bot;
-    _foam.revealRadius = 0.3f;
-    _foam.releaseLimit = 7;
-    _brush.markers = &xoayBotPos;
-    _brush.foamSpots = &bot;
-    _brush.swirlTemplate = xoayBotTemplate;
-    _brush.swirlParent = parentXoayBot;
-    _brush.swirls = &_xoays;
-    _brush.dirtOverlay = imgBanBan;
-    _rag.layers = &_xoays;
-    _rag.bar = bar();
-    _rag.nearRadius = 0.35f;
-    _rag.threshold = 0.9f;
-    _rag.test = PassTest::AtLeast;
+    CleaningSteps::BindSwirls(_foam, _brush, _rag, {&bot, &xoayBotPos, xoayBotTemplate, parentXoayBot, &_xoays, imgBanBan, bar()});
+    _rag.threshold = 0.9f;   // the table is wiped cleaner than the vehicles
 }
 
 // 1. The cat.

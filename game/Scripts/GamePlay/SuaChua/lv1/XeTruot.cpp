@@ -63,19 +63,7 @@ void XeTruot::Wire() {
     _scratch.threshold = 0.9f;
     _scratch.test = PassTest::Greater;
     _scratch.fillOnRelease = true;
-    _foam.spots = &bot;
-    _foam.releaseLimit = 7;
-    _brush.markers = &xoayBotPos;
-    _brush.foamSpots = &bot;
-    _brush.swirlTemplate = scXoayBotTemplate;
-    _brush.swirlParent = parentXoayBot;
-    _brush.swirls = &_xoays;
-    _brush.dirtOverlay = imgBanXe;
-    _rag.layers = &_xoays;
-    _rag.bar = bar();
-    _rag.threshold = 0.7f;
-    _rag.test = PassTest::AtLeast;
-    _rag.nearRadius = 0.35f;
+    BindSwirls(_foam, _brush, _rag, {&bot, &xoayBotPos, scXoayBotTemplate, parentXoayBot, &_xoays, imgBanXe, bar()});
 }
 
 void XeTruot::InitKeoBanhXe(std::function<void()> done) {

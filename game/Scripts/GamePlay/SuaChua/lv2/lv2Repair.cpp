@@ -34,19 +34,8 @@ void XeDap::Wire() {
     _scratch.test = PassTest::AtLeast;
     _scratch.fillOnRelease = false;
     _scratch.showLayer = true;
-    _foam.spots = &bot;
-    _foam.releaseLimit = 23;
-    _brush.markers = &xoayBot;
-    _brush.foamSpots = &bot;
-    _brush.swirlTemplate = xoayBotTemplate;
-    _brush.swirlParent = parentXoayBot;
-    _brush.swirls = &_xoayBots;
-    _brush.dirtOverlay = imgBanXe;
-    _rag.layers = &_xoayBots;
-    _rag.bar = bar();
-    _rag.threshold = 0.7f;
-    _rag.test = PassTest::AtLeast;
-    _rag.nearRadius = 0.35f;
+    BindSwirls(_foam, _brush, _rag, {&bot, &xoayBot, xoayBotTemplate, parentXoayBot, &_xoayBots, imgBanXe, bar()});
+    _foam.releaseLimit = 23;   // the bicycle lets a release pass with many more spots still bare
 }
 
 void XeDap::InitScratch() { SetInput(nhotXe, false); }
