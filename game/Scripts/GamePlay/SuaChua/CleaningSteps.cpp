@@ -322,3 +322,27 @@ void CleaningSteps::BindSwirls(FoamSpotStep& foam, BrushSwirlStep& brush, RagSwi
     rag.layers = parts.swirls;
     rag.bar = parts.bar;
 }
+
+// ---- tools taken by a step ------------------------------------------------------------------
+
+void CleaningSteps::TakeTool(DragItem* tool, std::function<void(bool)> drag, std::function<void()> release,
+                             std::function<void()> press) {
+    if (!tool) return;
+    ClearEvents(tool);
+    if (drag) tool->onDragItem.AddListener(std::move(drag));
+    if (release) tool->onPointerUp.AddListener(std::move(release));
+    if (press) tool->onPointerDown.AddListener(std::move(press));
+}
+
+void CleaningSteps::BringToolIn(Component* owner, DragItem* tool, Object* place, std::function<void(bool)> drag,
+                                std::function<void()> release, std::function<void()> press) {
+    Weak<Component> w(owner);
+    Weak<DragItem> t(tool);
+    GameExtension::MoveItemIn(tool, At(place), [w, t, drag = std::move(drag), release = std::move(release),
+                                                press = std::move(press)] {
+        DragItem* item = t.get();
+        if (!w.get() || !item) return;
+        item->SetDrag(true);
+        TakeTool(item, drag, release, press);
+    });
+}

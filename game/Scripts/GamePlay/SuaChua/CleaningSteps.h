@@ -181,6 +181,15 @@ struct SwirlParts {
 // Gives the three steps their shared parts; each keeps its own values (the usual ones unless the
 // level sets others).
 void BindSwirls(FoamSpotStep& foam, BrushSwirlStep& brush, RagSwirlStep& rag, const SwirlParts& parts);
+
+// A step takes a tool: the previous step's listeners go, then `drag` runs on every drag event,
+// `release` on each release and `press` (when given) on each press.
+void TakeTool(DragItem* tool, std::function<void(bool)> drag, std::function<void()> release,
+              std::function<void()> press = {});
+// The tool flies in to `place`; once it stands its dragging is on and the step takes it as
+// above. Nothing is bound once `owner` is gone.
+void BringToolIn(engine::Component* owner, DragItem* tool, engine::Object* place, std::function<void(bool)> drag,
+                 std::function<void()> release, std::function<void()> press = {});
 } // namespace CleaningSteps
 
 // Tools waiting on a tray: each flies in to its place and takes it as its start; a press shows

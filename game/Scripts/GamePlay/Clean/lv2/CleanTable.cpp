@@ -7,7 +7,9 @@
 
 using namespace engine;
 using CleaningSteps::At;
+using CleaningSteps::BringToolIn;
 using CleaningSteps::Sfx;
+using CleaningSteps::TakeTool;
 
 // ---- MeoMeo ---------------------------------------------------------------------------------
 
@@ -150,35 +152,27 @@ void CleanTable::XitBot() {
     if (_thingsDone || AnyShown(itemTable)) return;
     _thingsDone = true;
     Weak<CleanTable> w(this);
-    GameExtension::MoveItemIn(binhXitBot, At(posBinhXitInit), [w] {
-        CleanTable* l = w.get();
-        if (!l) return;
-        ClearEvents(l->binhXitBot);
-        l->binhXitBot->onDragItem.AddListener([w](bool) {
+    BringToolIn(
+        this, binhXitBot, posBinhXitInit,
+        [w](bool) {
             if (CleanTable* x = w.get()) x->ShowBot(x->binhXitBot->botXit);
-        });
-        l->binhXitBot->onPointerUp.AddListener([w] {
+        },
+        [w] {
             if (CleanTable* x = w.get()) x->CheckXitXeDone([w] { if (CleanTable* y = w.get()) y->XitXeDone(); });
         });
-    });
 }
 
 // 8. Scrub the foam into swirls.
 void CleanTable::XitXeDone() {
     GameExtension::MoveItemOut(binhXitBot);
     Weak<CleanTable> w(this);
-    GameExtension::MoveItemIn(banChaiXe, At(posBanChaiInit), [w] {
-        CleanTable* l = w.get();
-        if (!l) return;
-        BanChaiXe* b = l->banChaiXe;
-        b->SetDrag(true);
-        ClearEvents(b);
-        b->onPointerDown.AddListener([] { Sfx()->PlayGameSound(Sound::xoa, true); });
-        b->onDragItem.AddListener([w](bool) { if (CleanTable* x = w.get()) x->ShowXoayBot(x->banChaiXe->gameObject()); });
-        b->onPointerUp.AddListener([w] {
+    BringToolIn(
+        this, banChaiXe, posBanChaiInit,
+        [w](bool) { if (CleanTable* x = w.get()) x->ShowXoayBot(x->banChaiXe->gameObject()); },
+        [w] {
             if (CleanTable* x = w.get()) x->CheckDoneXoayBotShow([w] { if (CleanTable* y = w.get()) y->LauBot(); });
-        });
-    });
+        },
+        [] { Sfx()->PlayGameSound(Sound::xoa, true); });
 }
 
 // 9. Wipe the swirls.
@@ -187,17 +181,18 @@ void CleanTable::LauBot() {
     GameExtension::MoveItemOut(banChaiXe);
     GameExtension::MoveItemIn(reLauXe, At(posRelauInit));
     reLauXe->SetDrag(true);
-    ClearEvents(reLauXe);
     Weak<CleanTable> w(this);
-    reLauXe->onDragItem.AddListener([w](bool) {
-        CleanTable* x = w.get();
-        if (!x) return;
-        x->OnProgressXoay();
-        x->EnableXoay(x->reLauXe->dauChui);
-    });
-    reLauXe->onPointerUp.AddListener([w] {
-        if (CleanTable* x = w.get()) x->OnPauseScratchXoay([w] { if (CleanTable* y = w.get()) y->End(); });
-    });
+    TakeTool(
+        reLauXe,
+        [w](bool) {
+            CleanTable* x = w.get();
+            if (!x) return;
+            x->OnProgressXoay();
+            x->EnableXoay(x->reLauXe->dauChui);
+        },
+        [w] {
+            if (CleanTable* x = w.get()) x->OnPauseScratchXoay([w] { if (CleanTable* y = w.get()) y->End(); });
+        });
 }
 
 // 10. A sparkle, the fanfare, and the win.

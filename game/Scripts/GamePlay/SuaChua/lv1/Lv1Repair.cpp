@@ -6,8 +6,7 @@
 #include "engine/render/sprite.h"
 
 using namespace engine;
-using CleaningSteps::At;
-using CleaningSteps::Sfx;
+using namespace CleaningSteps;
 
 // Wraps a member call so it runs only while this level is alive.
 template <class F>
@@ -51,44 +50,33 @@ void Lv1Repair::CoXeDone() {
     reLauXe->SetDrag(false);
     binhXit->InitXitBot();
     Weak<Lv1Repair> w(this);
-    GameExtension::MoveItemIn(binhXit, At(posBinhXitInit), [w] {
-        Lv1Repair* l = w.get();
-        if (!l) return;
-        BinhXit* b = l->binhXit;
-        b->SetDrag(true);
-        b->RemoveAllListener();
-        b->onDragItem.AddListener([w](bool) {
+    BringToolIn(
+        this, binhXit, posBinhXitInit,
+        [w](bool) {
             if (Lv1Repair* lv = w.get()) lv->xeTruot->ShowBot(lv->binhXit->botXit);
-        });
-        b->onPointerDown.AddListener([w] { if (Lv1Repair* lv = w.get()) lv->binhXit->SetAnimXit(1, true); });
-        b->onPointerUp.AddListener([w] {
+        },
+        [w] {
             Lv1Repair* lv = w.get();
             if (!lv) return;
             lv->binhXit->SetAnimXit(0, true);
             lv->xeTruot->CheckXitXeDone(lv->Self(&Lv1Repair::XitXeDone));
-        });
-    });
+        },
+        [w] { if (Lv1Repair* lv = w.get()) lv->binhXit->SetAnimXit(1, true); });
 }
 
 // 4. Scrub the foam into swirls.
 void Lv1Repair::XitXeDone() {
     GameExtension::MoveItemOut(binhXit);
     Weak<Lv1Repair> w(this);
-    GameExtension::MoveItemIn(banChaiXe, At(posBanChaiInit), [w] {
-        Lv1Repair* l = w.get();
-        if (!l) return;
-        BanChaiXe* b = l->banChaiXe;
-        b->SetDrag(true);
-        ClearEvents(b);
-        b->onDragItem.AddListener([w](bool on) { if (Lv1Repair* lv = w.get()) lv->_isBanChaiDrag = on; });
-        b->onPointerUp.AddListener([w] {
+    BringToolIn(
+        this, banChaiXe, posBanChaiInit, [w](bool on) { if (Lv1Repair* lv = w.get()) lv->_isBanChaiDrag = on; },
+        [w] {
             Lv1Repair* lv = w.get();
             if (!lv) return;
             lv->_isBanChaiDrag = false;
             lv->xeTruot->CheckDoneXoayBotShow(lv->Self(&Lv1Repair::LauBot));
-        });
-        b->onPointerDown.AddListener([] { Sfx()->PlayGameSound(Sound::xoa, true); });
-    });
+        },
+        [] { Sfx()->PlayGameSound(Sound::xoa, true); });
 }
 
 // 5. Wipe the swirls away.
@@ -98,15 +86,14 @@ void Lv1Repair::LauBot() {
     GameExtension::MoveItemOut(banChaiXe);
     GameExtension::MoveItemIn(reLauXe, At(posRelauInit));
     reLauXe->SetDrag(true);
-    ClearEvents(reLauXe);
     Weak<Lv1Repair> w(this);
-    reLauXe->onDragItem.AddListener([w](bool on) { if (Lv1Repair* lv = w.get()) lv->_isLauBotDrag = on; });
-    reLauXe->onPointerUp.AddListener([w] {
-        Lv1Repair* lv = w.get();
-        if (!lv) return;
-        lv->_isLauBotDrag = false;
-        lv->xeTruot->OnPauseScratchXoay(lv->Self(&Lv1Repair::LauXoayBotDone));
-    });
+    TakeTool(reLauXe, [w](bool on) { if (Lv1Repair* lv = w.get()) lv->_isLauBotDrag = on; },
+             [w] {
+                 Lv1Repair* lv = w.get();
+                 if (!lv) return;
+                 lv->_isLauBotDrag = false;
+                 lv->xeTruot->OnPauseScratchXoay(lv->Self(&Lv1Repair::LauXoayBotDone));
+             });
 }
 
 void Lv1Repair::BindPaintBottle() {

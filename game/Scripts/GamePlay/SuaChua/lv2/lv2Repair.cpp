@@ -129,39 +129,29 @@ void lv2Repair::CheckLitter() {
 void lv2Repair::CoNhotXeDone() {
     GameExtension::MoveItemOut(reLauXe);
     Weak<lv2Repair> w(this);
-    GameExtension::MoveItemIn(binhXit, At(posInit), [w] {
-        lv2Repair* l = w.get();
-        if (!l) return;
-        l->binhXit->SetDrag(true);
-        ClearEvents(l->binhXit);
-        l->binhXit->onDragItem.AddListener([w](bool) {
+    BringToolIn(
+        this, binhXit, posInit,
+        [w](bool) {
             if (lv2Repair* x = w.get()) x->xeDap->ShowBot(x->binhXit->botXit);
-        });
-        l->binhXit->onPointerUp.AddListener([w] {
+        },
+        [w] {
             if (lv2Repair* x = w.get()) x->xeDap->CheckShowBotDone([w] { if (lv2Repair* y = w.get()) y->XitXeDone(); });
         });
-    });
 }
 
 // 5. Scrub.
 void lv2Repair::XitXeDone() {
     GameExtension::MoveItemOut(binhXit);
     Weak<lv2Repair> w(this);
-    GameExtension::MoveItemIn(banChaiXe, At(posInit), [w] {
-        lv2Repair* l = w.get();
-        if (!l) return;
-        BanChaiXe* b = l->banChaiXe;
-        b->SetDrag(true);
-        ClearEvents(b);
-        b->onDragItem.AddListener([w](bool on) { if (lv2Repair* x = w.get()) x->_isBanChaiDrag = on; });
-        b->onPointerUp.AddListener([w] {
+    BringToolIn(
+        this, banChaiXe, posInit, [w](bool on) { if (lv2Repair* x = w.get()) x->_isBanChaiDrag = on; },
+        [w] {
             lv2Repair* x = w.get();
             if (!x) return;
             x->_isBanChaiDrag = false;
             x->xeDap->CheckDoneXoayBotShow([w] { if (lv2Repair* y = w.get()) y->LauBot(); });
-        });
-        b->onPointerDown.AddListener([] { Sfx()->PlayGameSound(Sound::xoa, true); });
-    });
+        },
+        [] { Sfx()->PlayGameSound(Sound::xoa, true); });
 }
 
 // 6. Wipe the swirls.
@@ -170,15 +160,14 @@ void lv2Repair::LauBot() {
     GameExtension::MoveItemOut(banChaiXe);
     GameExtension::MoveItemIn(reLauXe, At(posInit));
     xeDap->InitXoayBotXe(reLauXe->dauChui, 2);
-    ClearEvents(reLauXe);
     Weak<lv2Repair> w(this);
-    reLauXe->onDragItem.AddListener([w](bool on) { if (lv2Repair* x = w.get()) x->_isLauBotDrag = on; });
-    reLauXe->onPointerUp.AddListener([w] {
-        lv2Repair* x = w.get();
-        if (!x) return;
-        x->_isLauBotDrag = false;
-        x->xeDap->OnPauseScratchXoay([w] { if (lv2Repair* y = w.get()) y->ChaXeDone(); });
-    });
+    TakeTool(reLauXe, [w](bool on) { if (lv2Repair* x = w.get()) x->_isLauBotDrag = on; },
+             [w] {
+                 lv2Repair* x = w.get();
+                 if (!x) return;
+                 x->_isLauBotDrag = false;
+                 x->xeDap->OnPauseScratchXoay([w] { if (lv2Repair* y = w.get()) y->ChaXeDone(); });
+             });
 }
 
 // 7. Tap the saddle: the close-up opens behind a flash.
