@@ -323,6 +323,12 @@ void CleaningSteps::BindSwirls(FoamSpotStep& foam, BrushSwirlStep& brush, RagSwi
     rag.bar = parts.bar;
 }
 
+void SwirlChain::ShowBot(Object* nozzle) { _foam.Reveal(nozzle); }
+void SwirlChain::ShowXoayBot(Object* brush) { _brush.Scrub(brush); }
+void SwirlChain::OnProgressXoay() { _rag.Fill(); }
+void SwirlChain::EnableXoay(Object* tip) { _rag.Near(tip); }
+void SwirlChain::OnPauseScratchXoay(std::function<void()> done) { _rag.Release(std::move(done)); }
+
 // ---- tools taken by a step ------------------------------------------------------------------
 
 void CleaningSteps::TakeTool(DragItem* tool, std::function<void(bool)> drag, std::function<void()> release,

@@ -181,6 +181,29 @@ struct SwirlParts {
 // Gives the three steps their shared parts; each keeps its own values (the usual ones unless the
 // level sets others).
 void BindSwirls(FoamSpotStep& foam, BrushSwirlStep& brush, RagSwirlStep& rag, const SwirlParts& parts);
+} // namespace CleaningSteps
+
+// The chain's steps with the operations the spray, the brush and the rag call, shared by whatever
+// plays it (the scooter, the bicycle, the table level). The holder binds the steps' parts
+// (BindSwirls) before the spray comes in, and names the set-up and completion checks itself.
+class SwirlChain {
+public:
+    void ShowBot(engine::Object* nozzle);                   // on each drag of the spray
+    void ShowXoayBot(engine::Object* brush);                // once per frame while the brush is dragged
+    void OnProgressXoay();                                  // the bar from the swirls' mean progress
+    void EnableXoay(engine::Object* tip);                   // only swirls near the tip take erasing
+    void OnPauseScratchXoay(std::function<void()> done);    // the rag's release
+
+    const FoamSpotStep& foamStep() const { return _foam; }
+    const BrushSwirlStep& brushStep() const { return _brush; }
+
+protected:
+    FoamSpotStep _foam;
+    BrushSwirlStep _brush;
+    RagSwirlStep _rag;
+};
+
+namespace CleaningSteps {
 
 // A step takes a tool: the previous step's listeners go, then `drag` runs on every drag event,
 // `release` on each release and `press` (when given) on each press.

@@ -206,17 +206,14 @@ void CleanTable::End() {
     _sq->AppendInterval(2.0f)->AppendCallback([w] { if (CleanTable* l = w.get()) l->ReportWin(); });
 }
 
-void CleanTable::ShowBot(Object* nozzle) { Wire(); _foam.Reveal(nozzle); }
+void CleanTable::ShowBot(Object* nozzle) { Wire(); SwirlChain::ShowBot(nozzle); }
 void CleanTable::CheckXitXeDone(std::function<void()> done) { _foam.Release(std::move(done)); }
-void CleanTable::ShowXoayBot(Object* brush) { Wire(); _brush.Scrub(brush); }
+void CleanTable::ShowXoayBot(Object* brush) { Wire(); SwirlChain::ShowXoayBot(brush); }
 void CleanTable::CheckDoneXoayBotShow(std::function<void()> done) {
     Weak<CleanTable> w(this);
     _brush.Release(std::move(done), [w] { if (CleanTable* l = w.get()) l->bar().Show(); });
 }
 void CleanTable::InitXoayBot(Object* tip, float scale) { Wire(); _rag.Begin(tip, scale); }
-void CleanTable::OnProgressXoay() { _rag.Fill(); }
-void CleanTable::EnableXoay(Object* tip) { _rag.Near(tip); }
-void CleanTable::OnPauseScratchXoay(std::function<void()> done) { _rag.Release(std::move(done)); }
 
 void CleanTable::SetDataRac(Object* bin) { SetDataSortList(rac, bin); }
 void CleanTable::SetDataHopMau(Object* box) { SetDataSortList(loMau, box); }

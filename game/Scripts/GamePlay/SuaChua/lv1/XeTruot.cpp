@@ -106,10 +106,7 @@ void XeTruot::BeginPaint(RubfoilManager* layer, std::function<void()> done, Obje
 void XeTruot::OnPauseQuet(const RubfoilManager* layer, float progress) { _scratch.OnPause(layer, progress); }
 void XeTruot::OnProgress(float progress) { _scratch.OnProgress(_scratch.layer(), progress); }
 
-void XeTruot::ShowBot(Object* nozzle) { _foam.Reveal(nozzle); }
 void XeTruot::CheckXitXeDone(std::function<void()> done) { _foam.Release(std::move(done)); }
-
-void XeTruot::ShowXoayBot(Object* brush) { _brush.Scrub(brush); }
 
 void XeTruot::CheckDoneXoayBotShow(std::function<void()> done) {
     ProgressBar b = bar();
@@ -117,9 +114,6 @@ void XeTruot::CheckDoneXoayBotShow(std::function<void()> done) {
 }
 
 void XeTruot::InitXoayBot(Object* tip, float scale) { _rag.Begin(tip, scale); }
-void XeTruot::OnProgressXoay() { _rag.Fill(); }
-void XeTruot::EnableXoay(Object* tip) { _rag.Near(tip); }
-void XeTruot::OnPauseScratchXoay(std::function<void()> done) { _rag.Release(std::move(done)); }
 
 void XeTruot::InitSonHong(std::function<void()> done, Object* tip, float scale) {
     BeginPaint(xitSonHong, std::move(done), tip, scale);

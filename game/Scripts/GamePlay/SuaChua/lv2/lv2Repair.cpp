@@ -48,9 +48,7 @@ void XeDap::InitNhotXe(std::function<void()> done, Object* tip, float scale) {
 
 void XeDap::OnPauseQuet(const RubfoilManager* layer, float progress) { _scratch.OnPause(layer, progress); }
 void XeDap::OnProgress(float progress) { _scratch.OnProgress(_scratch.layer(), progress); }
-void XeDap::ShowBot(Object* nozzle) { _foam.Reveal(nozzle); }
 void XeDap::CheckShowBotDone(std::function<void()> done) { _foam.Release(std::move(done)); }
-void XeDap::ShowXoayBot(Object* brush) { _brush.Scrub(brush); }
 void XeDap::CheckDoneXoayBotShow(std::function<void()> done) { _brush.Release(std::move(done)); }
 
 void XeDap::InitXoayBotXe(Object* tip, float scale) {
@@ -59,9 +57,6 @@ void XeDap::InitXoayBotXe(Object* tip, float scale) {
     _rag.Begin(tip, scale);
 }
 
-void XeDap::OnProgressXoay() { _rag.Fill(); }
-void XeDap::EnableXoay(Object* tip) { _rag.Near(tip); }
-void XeDap::OnPauseScratchXoay(std::function<void()> done) { _rag.Release(std::move(done)); }
 
 void XeDap::SetRepairYen(std::function<void()> showRepair) {
     _done = std::move(showRepair);
