@@ -57,6 +57,14 @@ Object* SurfaceObject(const RubfoilManager* layer) {
     return layer && layer->Card ? layer->Card->gameObject() : nullptr;
 }
 
+std::vector<Image*> ImagesUnder(Object* parent) {
+    std::vector<Image*> images;
+    if (parent)
+        for (Image* im : parent->GetComponentsInChildren<Image>(true))
+            if (im->gameObject() != parent) images.push_back(im);
+    return images;
+}
+
 RubfoilManager* AddLayer(Object& parent, const LayerDef& entry) {
     BuildScope scope;   // the manager must see its fields when it wakes
     Object* root = Object::Create(entry.name, &parent);

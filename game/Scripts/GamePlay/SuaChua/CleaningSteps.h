@@ -53,6 +53,8 @@ void SetInput(RubfoilManager* layer, bool on);
 // Input on, brush scale and tool tip: the layer erases under `tip` while the finger is down.
 void Arm(RubfoilManager* layer, engine::Object* tip, engine::Vec2 scale);
 engine::Object* SurfaceObject(const RubfoilManager* layer);   // the Card's own object
+// Authoring: every image below parent, hidden ones included (none for a missing parent).
+std::vector<engine::Image*> ImagesUnder(engine::Object* parent);
 
 // An erasable layer under parent: the manager on its own object, with children "Card" (the
 // surface logic), "ImageCard" (its picture, `size` canvas units) and "Progress" (the meter).

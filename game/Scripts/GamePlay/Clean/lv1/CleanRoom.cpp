@@ -163,14 +163,21 @@ void CleanRoom::LapKhungGiuong() {
 }
 
 void CleanRoom::ItemKhungUp(ItemSortInfo& info, ItemSort* itemSort) {
+    PutInPlace(info, itemSort, &khungGiuong, &CleanRoom::XepItemBed, 6);
+}
+
+// A piece released near its place snaps in; once the last of the list is in, while that step is
+// still on, the next starts.
+void CleanRoom::PutInPlace(ItemSortInfo& info, ItemSort* itemSort, std::vector<ItemSortInfo>* list,
+                           void (CleanRoom::*next)(), int stepNow) {
     if (!info.rectPosIncorrect->activeSelf()) return;
     if (!(info.DistanceToSlot() <= kSortRadius)) return itemSort->ResetAngleItemSort();
     itemSort->SetDrag(false);   // snapping in
     Weak<CleanRoom> w(this);
-    info.SetItemSortDone([w] {
+    info.SetItemSortDone([w, list, next, stepNow] {
         CleanRoom* l = w.get();
-        if (!l || l->_step != 6 || AnyShown(l->khungGiuong)) return;
-        l->XepItemBed();
+        if (!l || l->_step != stepNow || AnyShown(*list)) return;
+        (l->*next)();
     });
 }
 
@@ -181,15 +188,7 @@ void CleanRoom::XepItemBed() {
 }
 
 void CleanRoom::ItemBedUp(ItemSortInfo& info, ItemSort* itemSort) {
-    if (!info.rectPosIncorrect->activeSelf()) return;
-    if (!(info.DistanceToSlot() <= kSortRadius)) return itemSort->ResetAngleItemSort();
-    itemSort->SetDrag(false);
-    Weak<CleanRoom> w(this);
-    info.SetItemSortDone([w] {
-        CleanRoom* l = w.get();
-        if (!l || l->_step != 7 || AnyShown(l->itemBed)) return;
-        l->Finale();
-    });
+    PutInPlace(info, itemSort, &itemBed, &CleanRoom::Finale, 7);
 }
 
 void CleanRoom::Finale() {

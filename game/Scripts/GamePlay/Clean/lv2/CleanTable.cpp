@@ -219,9 +219,4 @@ void CleanTable::SetDataRac(Object* bin) { SetDataSortList(rac, bin); }
 void CleanTable::SetDataHopMau(Object* box) { SetDataSortList(loMau, box); }
 void CleanTable::SetDataItemTable(Object* box) { SetDataSortList(itemTable, box); }
 
-void CleanTable::GetXoayXe(Object* botParent) {
-    xoayBotPos.clear();
-    if (botParent)
-        for (Image* im : botParent->GetComponentsInChildren<Image>(true))
-            if (im->gameObject() != botParent) xoayBotPos.push_back(im);
-}
+void CleanTable::GetXoayXe(Object* botParent) { xoayBotPos = CleaningSteps::ImagesUnder(botParent); }

@@ -187,9 +187,4 @@ void XeTruot::IniDutKeoCaoSu() {
     }
 }
 
-void XeTruot::GetXoayXe(Object* parent) {
-    xoayBotPos.clear();
-    if (!parent) return;
-    for (Image* im : parent->GetComponentsInChildren<Image>(true))
-        if (im->gameObject() != parent) xoayBotPos.push_back(im);
-}
+void XeTruot::GetXoayXe(Object* parent) { xoayBotPos = ImagesUnder(parent); }

@@ -65,19 +65,8 @@ void XeDap::SetRepairYen(std::function<void()> showRepair) {
 
 void XeDap::ShowYenSin() { if (yenXeHong) yenXeHong->SetActive(false); }
 
-void XeDap::GetBotXe(Object* parent) {
-    bot.clear();
-    if (parent)
-        for (Image* im : parent->GetComponentsInChildren<Image>(true))
-            if (im->gameObject() != parent) bot.push_back(im);
-}
-
-void XeDap::GetXoayXe(Object* parent) {
-    xoayBot.clear();
-    if (parent)
-        for (Image* im : parent->GetComponentsInChildren<Image>(true))
-            if (im->gameObject() != parent) xoayBot.push_back(im);
-}
+void XeDap::GetBotXe(Object* parent) { bot = ImagesUnder(parent); }
+void XeDap::GetXoayXe(Object* parent) { xoayBot = ImagesUnder(parent); }
 
 // ---- lv2Repair ------------------------------------------------------------------------------
 
