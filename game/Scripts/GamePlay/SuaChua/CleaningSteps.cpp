@@ -1,6 +1,7 @@
 #include "Scripts/GamePlay/SuaChua/CleaningSteps.h"
 
 #include "Scripts/Extension/GameExtension.h"
+#include "Scripts/Sounds/Sound.h"
 #include "Scripts/Sounds/SoundManager.h"
 
 #include <algorithm>
@@ -360,3 +361,17 @@ void CleaningSteps::BringToolIn(Component* owner, DragItem* tool, Object* place,
         TakeTool(item, drag, release, press);
     });
 }
+
+CleaningSteps::DragFlag CleaningSteps::WhileDragged(Component* owner, bool* dragging, std::function<void()> released) {
+    Weak<Component> w(owner);
+    return {[w, dragging](bool on) {
+                if (w.get()) *dragging = on;
+            },
+            [w, dragging, released = std::move(released)] {
+                if (!w.get()) return;
+                *dragging = false;
+                if (released) released();
+            }};
+}
+
+void CleaningSteps::ScrubSound() { Sfx()->PlayGameSound(Sound::xoa, true); }

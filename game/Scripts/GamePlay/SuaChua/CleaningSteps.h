@@ -215,6 +215,16 @@ void TakeTool(DragItem* tool, std::function<void(bool)> drag, std::function<void
 // above. Nothing is bound once `owner` is gone.
 void BringToolIn(engine::Component* owner, DragItem* tool, engine::Object* place, std::function<void(bool)> drag,
                  std::function<void()> release, std::function<void()> press = {});
+
+// A tool whose pass the owner runs once per frame while it is dragged: `*dragging` (the owner's
+// flag) follows the drag events and is cleared on release before `released` runs. Nothing runs
+// once the owner is gone.
+struct DragFlag {
+    std::function<void(bool)> drag;
+    std::function<void()> release;
+};
+DragFlag WhileDragged(engine::Component* owner, bool* dragging, std::function<void()> released);
+void ScrubSound();                                            // the brush's press: "xoa" looped
 } // namespace CleaningSteps
 
 // Tools waiting on a tray: each flies in to its place and takes it as its start; a press shows

@@ -172,7 +172,7 @@ void CleanTable::XitXeDone() {
         [w] {
             if (CleanTable* x = w.get()) x->CheckDoneXoayBotShow([w] { if (CleanTable* y = w.get()) y->LauBot(); });
         },
-        [] { Sfx()->PlayGameSound(Sound::xoa, true); });
+        CleaningSteps::ScrubSound);
 }
 
 // 9. Wipe the swirls.

@@ -68,15 +68,10 @@ void Lv1Repair::CoXeDone() {
 void Lv1Repair::XitXeDone() {
     GameExtension::MoveItemOut(binhXit);
     Weak<Lv1Repair> w(this);
-    BringToolIn(
-        this, banChaiXe, posBanChaiInit, [w](bool on) { if (Lv1Repair* lv = w.get()) lv->_isBanChaiDrag = on; },
-        [w] {
-            Lv1Repair* lv = w.get();
-            if (!lv) return;
-            lv->_isBanChaiDrag = false;
-            lv->xeTruot->CheckDoneXoayBotShow(lv->Self(&Lv1Repair::LauBot));
-        },
-        [] { Sfx()->PlayGameSound(Sound::xoa, true); });
+    DragFlag brush = WhileDragged(this, &_isBanChaiDrag, [w] {
+        if (Lv1Repair* lv = w.get()) lv->xeTruot->CheckDoneXoayBotShow(lv->Self(&Lv1Repair::LauBot));
+    });
+    BringToolIn(this, banChaiXe, posBanChaiInit, brush.drag, brush.release, ScrubSound);
 }
 
 // 5. Wipe the swirls away.
@@ -87,13 +82,10 @@ void Lv1Repair::LauBot() {
     GameExtension::MoveItemIn(reLauXe, At(posRelauInit));
     reLauXe->SetDrag(true);
     Weak<Lv1Repair> w(this);
-    TakeTool(reLauXe, [w](bool on) { if (Lv1Repair* lv = w.get()) lv->_isLauBotDrag = on; },
-             [w] {
-                 Lv1Repair* lv = w.get();
-                 if (!lv) return;
-                 lv->_isLauBotDrag = false;
-                 lv->xeTruot->OnPauseScratchXoay(lv->Self(&Lv1Repair::LauXoayBotDone));
-             });
+    DragFlag rag = WhileDragged(this, &_isLauBotDrag, [w] {
+        if (Lv1Repair* lv = w.get()) lv->xeTruot->OnPauseScratchXoay(lv->Self(&Lv1Repair::LauXoayBotDone));
+    });
+    TakeTool(reLauXe, rag.drag, rag.release);
 }
 
 void Lv1Repair::BindPaintBottle() {

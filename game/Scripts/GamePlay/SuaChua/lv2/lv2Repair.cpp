@@ -127,15 +127,10 @@ void lv2Repair::CoNhotXeDone() {
 void lv2Repair::XitXeDone() {
     GameExtension::MoveItemOut(binhXit);
     Weak<lv2Repair> w(this);
-    BringToolIn(
-        this, banChaiXe, posInit, [w](bool on) { if (lv2Repair* x = w.get()) x->_isBanChaiDrag = on; },
-        [w] {
-            lv2Repair* x = w.get();
-            if (!x) return;
-            x->_isBanChaiDrag = false;
-            x->xeDap->CheckDoneXoayBotShow([w] { if (lv2Repair* y = w.get()) y->LauBot(); });
-        },
-        [] { Sfx()->PlayGameSound(Sound::xoa, true); });
+    DragFlag brush = WhileDragged(this, &_isBanChaiDrag, [w] {
+        if (lv2Repair* x = w.get()) x->xeDap->CheckDoneXoayBotShow([w] { if (lv2Repair* y = w.get()) y->LauBot(); });
+    });
+    BringToolIn(this, banChaiXe, posInit, brush.drag, brush.release, ScrubSound);
 }
 
 // 6. Wipe the swirls.
@@ -145,13 +140,10 @@ void lv2Repair::LauBot() {
     GameExtension::MoveItemIn(reLauXe, At(posInit));
     xeDap->InitXoayBotXe(reLauXe->dauChui, 2);
     Weak<lv2Repair> w(this);
-    TakeTool(reLauXe, [w](bool on) { if (lv2Repair* x = w.get()) x->_isLauBotDrag = on; },
-             [w] {
-                 lv2Repair* x = w.get();
-                 if (!x) return;
-                 x->_isLauBotDrag = false;
-                 x->xeDap->OnPauseScratchXoay([w] { if (lv2Repair* y = w.get()) y->ChaXeDone(); });
-             });
+    DragFlag rag = WhileDragged(this, &_isLauBotDrag, [w] {
+        if (lv2Repair* x = w.get()) x->xeDap->OnPauseScratchXoay([w] { if (lv2Repair* y = w.get()) y->ChaXeDone(); });
+    });
+    TakeTool(reLauXe, rag.drag, rag.release);
 }
 
 // 7. Tap the saddle: the close-up opens behind a flash.
