@@ -50,10 +50,11 @@ void BringBinIn(Component* owner, Trash* bin, Object* place, std::function<void(
 }
 
 void BindLitterToBin(engine::Component* owner, std::vector<ItemSortInfo>& litter, Trash* bin, float radius,
-                     std::function<void()> landed) {
+                     std::function<void()> allIn) {
     engine::Weak<engine::Component> w(owner);
     engine::Weak<Trash> binRef(bin);
-    auto done = std::make_shared<std::function<void()>>(std::move(landed));
+    auto done = std::make_shared<std::function<void()>>(std::move(allIn));
+    std::vector<ItemSortInfo>* list = &litter;
     for (size_t i = 0; i < litter.size(); ++i) {
         ItemSort* piece = litter[i].itemSort();
         if (!piece) continue;
@@ -65,13 +66,13 @@ void BindLitterToBin(engine::Component* owner, std::vector<ItemSortInfo>& litter
             info->rectPosIncorrect->SetParent(t->gameObject(), /*worldPositionStays=*/true);
             info->rectPosIncorrect->SetAsLastSibling();
         });
-        piece->onPointerUp.AddListener([w, info, radius, done] {
+        piece->onPointerUp.AddListener([w, info, list, radius, done] {
             if (!w.get()) return;
             if (!info->rectPosIncorrect->activeSelf() || !(info->DistanceToSlot() <= radius)) return;
             info->itemSort()->SetDrag(false);   // on its way in: one throw per piece
             SoundManager::Instance()->PlayGameSound(Sound::nem_rac, false);
-            info->SetItemSortDone([w, done] {
-                if (w.get() && *done) (*done)();
+            info->SetItemSortDone([w, list, done] {
+                if (w.get() && AllLitterLanded(*list) && *done) (*done)();
             });
         });
     }

@@ -40,10 +40,10 @@ void BringBinIn(engine::Component* owner, Trash* bin, engine::Object* place, std
 
 // Litter into the bin, the step several levels share: while pressed, a piece draws above the
 // bin; released within `radius` (world units) of its place in the bin it is thrown once, with
-// "nem_rac", and `landed` runs when it has settled. The list belongs to `owner` and must keep its
-// size from here on; nothing runs once the owner is gone.
+// "nem_rac"; once it has settled and every piece of the list is in, `allIn` runs. The list
+// belongs to `owner` and must keep its size from here on; nothing runs once the owner is gone.
 void BindLitterToBin(engine::Component* owner, std::vector<ItemSortInfo>& litter, Trash* bin, float radius,
-                     std::function<void()> landed);
+                     std::function<void()> allIn);
 // Every piece of the list has reached its place.
 bool AllLitterLanded(const std::vector<ItemSortInfo>& litter);
 

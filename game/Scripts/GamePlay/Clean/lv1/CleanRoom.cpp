@@ -77,7 +77,7 @@ void CleanRoom::OpenTrashDone() {
     Weak<CleanRoom> w(this);
     BindLitterToBin(this, rac, trash, kRubbishRadius, [w] {
         CleanRoom* x = w.get();
-        if (!x || x->_step != 3 || !AllLitterLanded(x->rac)) return;
+        if (!x || x->_step != 3) return;
         x->_step = 4;
         x->UseMayHutBui();
         GameExtension::MoveItemOut(x->trash);

@@ -67,7 +67,7 @@ void CleanTable::OpenTrashDone() {
     Weak<CleanTable> w(this);
     BindLitterToBin(this, rac, trash, kLitterRadius, [w] {
         CleanTable* x = w.get();
-        if (!x || x->_litterDone || !AllLitterLanded(x->rac)) return;
+        if (!x || x->_litterDone) return;
         x->_litterDone = true;
         x->DayNapMuc();
         GameExtension::MoveItemOut(x->trash);

@@ -72,7 +72,7 @@ void Cambipara::OpenTrashDone() {
     Weak<Cambipara> w(this);
     BindLitterToBin(this, rac, trash, kLitterRadius, [w] {
         Cambipara* x = w.get();
-        if (!x || x->_step != 1 || !AllLitterLanded(x->rac)) return;
+        if (!x || x->_step != 1) return;
         x->Wet();
     });
 }
