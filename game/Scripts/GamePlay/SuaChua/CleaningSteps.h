@@ -8,6 +8,9 @@
 //   RagSwirlStep        a rag wipes several layers until their mean progress is high enough
 //   ToolTray            tools wait on a tray; a press shows a heart, a wrong tool goes home
 //
+// SwirlChain holds the foam, brush and rag steps of one object together with the calls their
+// tools make; TakeTool, BringToolIn and WhileDragged bind a step's tool the one way the levels do.
+//
 // Distances are world x-y distances between objects' pivots; "within R" includes R itself.
 //
 // Every step completes once: a second release in the same frame (a touch device reports one lift

@@ -49,8 +49,8 @@ bool AllLitterLanded(const std::vector<ItemSortInfo>& litter);
 
 // Lists of pieces that each go to a place of their own (litter into the bin, and likewise parts
 // onto a bed or jars into a box). Authoring: each record gets its index as id and an ItemSort on
-// its piece; its place becomes the child of `places` named like the piece (kept when `places` is
-// null) and is hidden until the piece lands there.
+// its piece; its place becomes the child of `places` named like the piece (without one, the place
+// it has stays) and is hidden until the piece lands there.
 void SetDataSortList(std::vector<ItemSortInfo>& list, engine::Object* places);
 // Some piece of the list is still out: a placed piece is hidden.
 bool AnyShown(const std::vector<ItemSortInfo>& list);
