@@ -6,10 +6,7 @@
 #include "engine/render/sprite.h"
 
 using namespace engine;
-using CleaningSteps::At;
-using CleaningSteps::BringToolIn;
-using CleaningSteps::Sfx;
-using CleaningSteps::TakeTool;
+using namespace CleaningSteps;
 
 // ---- MeoMeo ---------------------------------------------------------------------------------
 
@@ -36,7 +33,7 @@ void MeoMeo::MeoRun(std::function<void()> done) {
 void CleanTable::Wire() {
     if (_wired) return;
     _wired = true;
-    CleaningSteps::BindSwirls(_foam, _brush, _rag, {&bot, &xoayBotPos, xoayBotTemplate, parentXoayBot, &_xoays, imgBanBan, bar()});
+    BindSwirls(_foam, _brush, _rag, {&bot, &xoayBotPos, xoayBotTemplate, parentXoayBot, &_xoays, imgBanBan, bar()});
     _rag.threshold = 0.9f;   // the table is wiped cleaner than the vehicles
 }
 
@@ -172,7 +169,7 @@ void CleanTable::XitXeDone() {
         [w] {
             if (CleanTable* x = w.get()) x->CheckDoneXoayBotShow([w] { if (CleanTable* y = w.get()) y->LauBot(); });
         },
-        CleaningSteps::ScrubSound);
+        ScrubSound);
 }
 
 // 9. Wipe the swirls.
@@ -219,4 +216,4 @@ void CleanTable::SetDataRac(Object* bin) { SetDataSortList(rac, bin); }
 void CleanTable::SetDataHopMau(Object* box) { SetDataSortList(loMau, box); }
 void CleanTable::SetDataItemTable(Object* box) { SetDataSortList(itemTable, box); }
 
-void CleanTable::GetXoayXe(Object* botParent) { xoayBotPos = CleaningSteps::ImagesUnder(botParent); }
+void CleanTable::GetXoayXe(Object* botParent) { xoayBotPos = ImagesUnder(botParent); }

@@ -57,7 +57,6 @@ void XeDap::InitXoayBotXe(Object* tip, float scale) {
     _rag.Begin(tip, scale);
 }
 
-
 void XeDap::SetRepairYen(std::function<void()> showRepair) {
     _done = std::move(showRepair);
     if (selectYenXe) selectYenXe->gameObject()->SetActive(true);
