@@ -338,6 +338,9 @@ void SwirlChain::OnProgressXoay() { _rag.Fill(); }
 void SwirlChain::EnableXoay(Object* tip) { _rag.Near(tip); }
 void SwirlChain::OnPauseScratchXoay(std::function<void()> done) { _rag.Release(std::move(done)); }
 
+void VehicleWash::OnPauseQuet(const RubfoilManager* layer, float progress) { _scratch.OnPause(layer, progress); }
+void VehicleWash::OnProgress(float progress) { _scratch.OnProgress(_scratch.layer(), progress); }
+
 // ---- tools taken by a step ------------------------------------------------------------------
 
 void CleaningSteps::TakeTool(DragItem* tool, std::function<void(bool)> drag, std::function<void()> release,

@@ -9,7 +9,7 @@
 //   ToolTray            tools wait on a tray; a press shows a heart, a wrong tool goes home
 //
 // SwirlChain holds the foam, brush and rag steps of one object together with the calls their
-// tools make; TakeTool, BringToolIn and WhileDragged bind a step's tool the one way the levels do.
+// tools make, and VehicleWash adds the scratch step of the scooter and the bicycle; TakeTool, BringToolIn and WhileDragged bind a step's tool the one way the levels do.
 //
 // Distances are world x-y distances between objects' pivots; "within R" includes R itself.
 //
@@ -206,6 +206,18 @@ protected:
     FoamSpotStep _foam;
     BrushSwirlStep _brush;
     RagSwirlStep _rag;
+};
+
+// The scooter and the bicycle: besides the chain, one layer at a time wiped or sprayed off, its
+// release and fill reports going to the step under way.
+class VehicleWash : public SwirlChain {
+public:
+    void OnPauseQuet(const RubfoilManager* layer, float progress);   // the layer's release report
+    void OnProgress(float progress);                                 // its fill report
+    const ScratchSurfaceStep& scratchStep() const { return _scratch; }
+
+protected:
+    ScratchSurfaceStep _scratch;
 };
 
 namespace CleaningSteps {

@@ -103,9 +103,6 @@ void XeTruot::BeginPaint(RubfoilManager* layer, std::function<void()> done, Obje
     _scratch.Begin(this, layer, tip, {scale, scale}, std::move(done));
 }
 
-void XeTruot::OnPauseQuet(const RubfoilManager* layer, float progress) { _scratch.OnPause(layer, progress); }
-void XeTruot::OnProgress(float progress) { _scratch.OnProgress(_scratch.layer(), progress); }
-
 void XeTruot::CheckXitXeDone(std::function<void()> done) { _foam.Release(std::move(done)); }
 
 void XeTruot::CheckDoneXoayBotShow(std::function<void()> done) {

@@ -31,7 +31,7 @@ public:
     void RePair(std::function<void()> done);
 };
 
-class XeTruot : public engine::Component, public SwirlChain {
+class XeTruot : public engine::Component, public VehicleWash {
 public:
     static constexpr float kPullDistance = 1.0f;   // world units the wheel must be pulled
     static constexpr float kFitRadius = 1.0f;      // new wheel dropped this close to its place
@@ -62,8 +62,6 @@ public:
 
     void InitKeoBanhXe(std::function<void()> done);
     void InitBanXe(std::function<void()> done, engine::Object* tip, float scale);
-    void OnPauseQuet(const RubfoilManager* layer, float progress);
-    void OnProgress(float progress);
     void CheckXitXeDone(std::function<void()> done);
     void CheckDoneXoayBotShow(std::function<void()> done);
     void InitXoayBot(engine::Object* tip, float scale);
@@ -78,11 +76,9 @@ public:
     void GetXoayXe(engine::Object* parent);       // authoring: every image under parent
 
     ProgressBar bar() const { return {frameProgress, imgFill}; }
-    const ScratchSurfaceStep& scratchStep() const { return _scratch; }
 
 private:
     void Wire();
     void BeginPaint(RubfoilManager* layer, std::function<void()> done, engine::Object* tip, float scale);
-    ScratchSurfaceStep _scratch;
     bool _wired = false;
 };

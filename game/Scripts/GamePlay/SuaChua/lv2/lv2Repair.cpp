@@ -46,8 +46,6 @@ void XeDap::InitNhotXe(std::function<void()> done, Object* tip, float scale) {
     _scratch.Begin(this, nhotXe, tip, {scale, scale}, std::move(done));
 }
 
-void XeDap::OnPauseQuet(const RubfoilManager* layer, float progress) { _scratch.OnPause(layer, progress); }
-void XeDap::OnProgress(float progress) { _scratch.OnProgress(_scratch.layer(), progress); }
 void XeDap::CheckShowBotDone(std::function<void()> done) { _foam.Release(std::move(done)); }
 void XeDap::CheckDoneXoayBotShow(std::function<void()> done) { _brush.Release(std::move(done)); }
 

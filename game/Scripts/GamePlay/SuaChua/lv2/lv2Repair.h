@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-class XeDap : public engine::Component, public SwirlChain {
+class XeDap : public engine::Component, public VehicleWash {
 public:
     RubfoilManager* nhotXe = nullptr;             // the oil stain, hidden until its step
     RubfoilManager* xoayBotTemplate = nullptr;
@@ -33,8 +33,6 @@ public:
 
     void InitScratch();
     void InitNhotXe(std::function<void()> done, engine::Object* tip, float scale);
-    void OnPauseQuet(const RubfoilManager* layer, float progress);
-    void OnProgress(float progress);
     void CheckShowBotDone(std::function<void()> done);
     void CheckDoneXoayBotShow(std::function<void()> done);
     void InitXoayBotXe(engine::Object* tip, float scale);
@@ -47,7 +45,6 @@ public:
 
 private:
     void Wire();
-    ScratchSurfaceStep _scratch;
     bool _wired = false;
     bool _bound = false;
 };
