@@ -194,3 +194,76 @@ TEST_F(RepairSteps, SaddleTrayShowsBrokenHeartWhileTheFoamBottleIsExpected) {
     EXPECT_EQ(y->_typeDungCuSuaYen, TypeDungCuSuaYen::xitBot);
     EXPECT_EQ(called, 0);
 }
+
+// The authoring helpers of the sort lists and the swirl markers, shared by the bin, bed and box
+// levels: the lists they fill are what the steps count.
+TEST_F(RepairSteps, SortListAuthoringNumbersPiecesAndHidesTheirPlaces) {
+    Object* root = Object::Create("Root");
+    Object* bin = Object::Create("Bin", root);
+    Object* box = Object::Create("Box", bin);
+    Object* capPlace = Object::Create("Cap", box);   // found however deep it sits
+    Object* canPlace = Object::Create("Can", bin);
+    Object* loose = Object::Create("Loose", root);
+    Object* kept = Object::Create("Kept", root);
+    std::vector<ItemSortInfo> list(4);
+    list[0].rectPosIncorrect = Object::Create("Cap", root);
+    list[1].rectPosIncorrect = Object::Create("Can", root);
+    list[1].rectPosIncorrect->AddComponent<ItemSort>();
+    list[2].rectPosIncorrect = loose;                // no place named like it under the bin
+    list[3].rectPosIncorrect = Object::Create("Old", root);
+    list[3].rectPosCorrect = kept;
+    SetDataSortList(list, bin);
+    for (size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].id, static_cast<int>(i));
+        EXPECT_EQ(list[i].rectPosIncorrect->GetComponentsInChildren<ItemSort>(true).size(), 1u) << "one ItemSort, never two";
+    }
+    EXPECT_EQ(list[0].rectPosCorrect, capPlace);
+    EXPECT_EQ(list[1].rectPosCorrect, canPlace);
+    EXPECT_EQ(list[2].rectPosCorrect, nullptr);
+    EXPECT_EQ(list[3].rectPosCorrect, kept) << "no place found: the one it had stays";
+    for (Object* place : {capPlace, canPlace, kept}) EXPECT_FALSE(place->activeSelf()) << place->name;
+    EXPECT_TRUE(AnyShown(list));
+    EXPECT_FALSE(AllLitterLanded(list));
+
+    // Without a container the places it already has are hidden, as the bicycle's litter is.
+    std::vector<ItemSortInfo> litter(1);
+    litter[0].rectPosIncorrect = Object::Create("Peel", root);
+    litter[0].rectPosCorrect = Object::Create("PeelPlace", root);
+    SetDataSortList(litter, nullptr);
+    EXPECT_FALSE(litter[0].rectPosCorrect->activeSelf());
+    EXPECT_NE(litter[0].itemSort(), nullptr);
+    litter[0].rectPosIncorrect->SetActive(false);
+    EXPECT_FALSE(AnyShown(litter)) << "a placed piece is hidden";
+
+    Object* markers = Object::Create("Markers", root);
+    markers->AddComponent<Image>();
+    scenekit::Decor(*markers, "m0", nullptr, {0, 0}, {10, 10});
+    scenekit::Decor(*markers, "m1", nullptr, {20, 0}, {10, 10})->gameObject()->SetActive(false);
+    EXPECT_EQ(CleaningSteps::ImagesUnder(markers).size(), 2u) << "hidden markers count, the parent's own image not";
+    EXPECT_TRUE(CleaningSteps::ImagesUnder(nullptr).empty());
+}
+
+TEST_F(RepairSteps, DragFlagFollowsTheToolAndDiesWithItsOwner) {
+    Object* root = Object::Create("Root");
+    auto* owner = root->AddComponent<DragItem>();
+    bool dragging = false;
+    bool flagAtRelease = true;
+    int released = 0;
+    CleaningSteps::DragFlag f = CleaningSteps::WhileDragged(owner, &dragging, [&] {
+        flagAtRelease = dragging;
+        ++released;
+    });
+    f.drag(true);
+    EXPECT_TRUE(dragging);
+    f.release();
+    EXPECT_EQ(released, 1);
+    EXPECT_FALSE(flagAtRelease) << "the per-frame pass is off before the release is handled";
+    f.drag(true);
+    Object::Destroy(root);
+    frames(1);
+    dragging = false;
+    f.drag(true);
+    f.release();
+    EXPECT_FALSE(dragging);
+    EXPECT_EQ(released, 1) << "nothing runs for a level that is gone";
+}

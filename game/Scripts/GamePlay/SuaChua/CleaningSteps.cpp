@@ -1,6 +1,8 @@
 #include "Scripts/GamePlay/SuaChua/CleaningSteps.h"
 
 #include "Scripts/Extension/GameExtension.h"
+#include "Scripts/Sounds/Sound.h"
+#include "Scripts/Sounds/SoundManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -22,6 +24,9 @@ float ProgressBar::Fill() const { return imgFill ? imgFill->fillAmount : 0; }
 // ---- helpers --------------------------------------------------------------------------------
 
 namespace CleaningSteps {
+
+SoundManager* Sfx() { return SoundManager::Instance(); }
+Vec3 At(const Object* o) { return o ? o->position() : Vec3{}; }
 
 float Distance(const Object* a, const Object* b) {
     if (!a || !b) return std::numeric_limits<float>::infinity();
@@ -51,6 +56,14 @@ void Arm(RubfoilManager* layer, Object* tip, Vec2 scale) {
 
 Object* SurfaceObject(const RubfoilManager* layer) {
     return layer && layer->Card ? layer->Card->gameObject() : nullptr;
+}
+
+std::vector<Image*> ImagesUnder(Object* parent) {
+    std::vector<Image*> images;
+    if (parent)
+        for (Image* im : parent->GetComponentsInChildren<Image>(true))
+            if (im->gameObject() != parent) images.push_back(im);
+    return images;
 }
 
 RubfoilManager* AddLayer(Object& parent, const LayerDef& entry) {
@@ -304,3 +317,64 @@ void ToolTray::LayOut(Component* owner) {
         });
     }
 }
+
+// ---- the swirl chain ------------------------------------------------------------------------
+
+void CleaningSteps::BindSwirls(FoamSpotStep& foam, BrushSwirlStep& brush, RagSwirlStep& rag, const SwirlParts& parts) {
+    foam.spots = parts.foamSpots;
+    brush.markers = parts.markers;
+    brush.foamSpots = parts.foamSpots;
+    brush.swirlTemplate = parts.swirlTemplate;
+    brush.swirlParent = parts.swirlParent;
+    brush.swirls = parts.swirls;
+    brush.dirtOverlay = parts.dirtOverlay;
+    rag.layers = parts.swirls;
+    rag.bar = parts.bar;
+}
+
+void SwirlChain::ShowBot(Object* nozzle) { _foam.Reveal(nozzle); }
+void SwirlChain::ShowXoayBot(Object* brush) { _brush.Scrub(brush); }
+void SwirlChain::OnProgressXoay() { _rag.Fill(); }
+void SwirlChain::EnableXoay(Object* tip) { _rag.Near(tip); }
+void SwirlChain::OnPauseScratchXoay(std::function<void()> done) { _rag.Release(std::move(done)); }
+
+void VehicleWash::OnPauseQuet(const RubfoilManager* layer, float progress) { _scratch.OnPause(layer, progress); }
+void VehicleWash::OnProgress(float progress) { _scratch.OnProgress(_scratch.layer(), progress); }
+
+// ---- tools taken by a step ------------------------------------------------------------------
+
+void CleaningSteps::TakeTool(DragItem* tool, std::function<void(bool)> drag, std::function<void()> release,
+                             std::function<void()> press) {
+    if (!tool) return;
+    ClearEvents(tool);
+    if (drag) tool->onDragItem.AddListener(std::move(drag));
+    if (release) tool->onPointerUp.AddListener(std::move(release));
+    if (press) tool->onPointerDown.AddListener(std::move(press));
+}
+
+void CleaningSteps::BringToolIn(Component* owner, DragItem* tool, Object* place, std::function<void(bool)> drag,
+                                std::function<void()> release, std::function<void()> press) {
+    Weak<Component> w(owner);
+    Weak<DragItem> t(tool);
+    GameExtension::MoveItemIn(tool, At(place), [w, t, drag = std::move(drag), release = std::move(release),
+                                                press = std::move(press)] {
+        DragItem* item = t.get();
+        if (!w.get() || !item) return;
+        item->SetDrag(true);
+        TakeTool(item, drag, release, press);
+    });
+}
+
+CleaningSteps::DragFlag CleaningSteps::WhileDragged(Component* owner, bool* dragging, std::function<void()> released) {
+    Weak<Component> w(owner);
+    return {[w, dragging](bool on) {
+                if (w.get()) *dragging = on;
+            },
+            [w, dragging, released = std::move(released)] {
+                if (!w.get()) return;
+                *dragging = false;
+                if (released) released();
+            }};
+}
+
+void CleaningSteps::ScrubSound() { Sfx()->PlayGameSound(Sound::xoa, true); }

@@ -8,6 +8,9 @@
 //   RagSwirlStep        a rag wipes several layers until their mean progress is high enough
 //   ToolTray            tools wait on a tray; a press shows a heart, a wrong tool goes home
 //
+// SwirlChain holds the foam, brush and rag steps of one object together with the calls their
+// tools make, and VehicleWash adds the scratch step of the scooter and the bicycle; TakeTool, BringToolIn and WhileDragged bind a step's tool the one way the levels do.
+//
 // Distances are world x-y distances between objects' pivots; "within R" includes R itself.
 //
 // Every step completes once: a second release in the same frame (a touch device reports one lift
@@ -27,6 +30,8 @@
 #include <memory>
 #include <vector>
 
+class SoundManager;
+
 enum class PassTest { Greater, AtLeast };
 bool Passes(float value, float threshold, PassTest test);
 
@@ -41,6 +46,8 @@ struct ProgressBar {
 };
 
 namespace CleaningSteps {
+SoundManager* Sfx();                                          // the game's one sound manager
+engine::Vec3 At(const engine::Object* o);                     // world position; the origin when o is missing
 float Distance(const engine::Object* a, const engine::Object* b);
 bool Within(const engine::Object* a, const engine::Object* b, float radius);
 // Mean erased fraction; an empty list counts as wiped, so a step over no layers can't hang.
@@ -49,6 +56,8 @@ void SetInput(RubfoilManager* layer, bool on);
 // Input on, brush scale and tool tip: the layer erases under `tip` while the finger is down.
 void Arm(RubfoilManager* layer, engine::Object* tip, engine::Vec2 scale);
 engine::Object* SurfaceObject(const RubfoilManager* layer);   // the Card's own object
+// Authoring: every image below parent, hidden ones included (none for a missing parent).
+std::vector<engine::Image*> ImagesUnder(engine::Object* parent);
 
 // An erasable layer under parent: the manager on its own object, with children "Card" (the
 // surface logic), "ImageCard" (its picture, `size` canvas units) and "Progress" (the meter).
@@ -161,6 +170,77 @@ public:
 private:
     bool _active = false;
 };
+
+namespace CleaningSteps {
+// The foam, scrub and wipe chain over one object (the scooter, the bicycle, the table): the
+// spray's spots, the brush's swirls at the markers, and the rag over those swirls with the bar.
+struct SwirlParts {
+    std::vector<engine::Image*>* foamSpots = nullptr;
+    std::vector<engine::Image*>* markers = nullptr;
+    RubfoilManager* swirlTemplate = nullptr;
+    engine::Object* swirlParent = nullptr;
+    std::vector<RubfoilManager*>* swirls = nullptr;   // spawned by the brush, wiped by the rag
+    engine::Image* dirtOverlay = nullptr;
+    ProgressBar bar;
+};
+// Gives the three steps their shared parts; each keeps its own values (the usual ones unless the
+// level sets others).
+void BindSwirls(FoamSpotStep& foam, BrushSwirlStep& brush, RagSwirlStep& rag, const SwirlParts& parts);
+} // namespace CleaningSteps
+
+// The chain's steps with the operations the spray, the brush and the rag call, shared by whatever
+// plays it (the scooter, the bicycle, the table level). The holder binds the steps' parts
+// (BindSwirls) before the spray comes in, and names the set-up and completion checks itself.
+class SwirlChain {
+public:
+    void ShowBot(engine::Object* nozzle);                   // on each drag of the spray
+    void ShowXoayBot(engine::Object* brush);                // once per frame while the brush is dragged
+    void OnProgressXoay();                                  // the bar from the swirls' mean progress
+    void EnableXoay(engine::Object* tip);                   // only swirls near the tip take erasing
+    void OnPauseScratchXoay(std::function<void()> done);    // the rag's release
+
+    const FoamSpotStep& foamStep() const { return _foam; }
+    const BrushSwirlStep& brushStep() const { return _brush; }
+
+protected:
+    FoamSpotStep _foam;
+    BrushSwirlStep _brush;
+    RagSwirlStep _rag;
+};
+
+// The scooter and the bicycle: besides the chain, one layer at a time wiped or sprayed off, its
+// release and fill reports going to the step under way.
+class VehicleWash : public SwirlChain {
+public:
+    void OnPauseQuet(const RubfoilManager* layer, float progress);   // the layer's release report
+    void OnProgress(float progress);                                 // its fill report
+    const ScratchSurfaceStep& scratchStep() const { return _scratch; }
+
+protected:
+    ScratchSurfaceStep _scratch;
+};
+
+namespace CleaningSteps {
+
+// A step takes a tool: the previous step's listeners go, then `drag` runs on every drag event,
+// `release` on each release and `press` (when given) on each press.
+void TakeTool(DragItem* tool, std::function<void(bool)> drag, std::function<void()> release,
+              std::function<void()> press = {});
+// The tool flies in to `place`; once it stands its dragging is on and the step takes it as
+// above. Nothing is bound once `owner` is gone.
+void BringToolIn(engine::Component* owner, DragItem* tool, engine::Object* place, std::function<void(bool)> drag,
+                 std::function<void()> release, std::function<void()> press = {});
+
+// A tool whose pass the owner runs once per frame while it is dragged: `*dragging` (the owner's
+// flag) follows the drag events and is cleared on release before `released` runs. Nothing runs
+// once the owner is gone.
+struct DragFlag {
+    std::function<void(bool)> drag;
+    std::function<void()> release;
+};
+DragFlag WhileDragged(engine::Component* owner, bool* dragging, std::function<void()> released);
+void ScrubSound();                                            // the brush's press: "xoa" looped
+} // namespace CleaningSteps
 
 // Tools waiting on a tray: each flies in to its place and takes it as its start; a press shows
 // the red heart on the expected tool and the broken one on any other, and a wrong tool released

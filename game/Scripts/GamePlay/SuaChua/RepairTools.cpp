@@ -1,14 +1,12 @@
 #include "Scripts/GamePlay/SuaChua/RepairTools.h"
 
 #include "Scripts/Extension/GameExtension.h"
+#include "Scripts/GamePlay/SuaChua/CleaningSteps.h"
 #include "Scripts/Sounds/Sound.h"
 #include "Scripts/Sounds/SoundManager.h"
 
 using namespace engine;
-
-namespace {
-SoundManager* Sfx() { return SoundManager::Instance(); }
-}
+using CleaningSteps::Sfx;
 
 // ---- BanChaiXe ------------------------------------------------------------------------------
 

@@ -1,6 +1,9 @@
 #include "Scripts/GamePlay/SuaChua/Trash.h"
 #include "Scripts/GamePlay/XapXep/ItemSortInfo.h"
 
+#include "Scripts/Extension/GameExtension.h"
+#include "Scripts/GamePlay/SuaChua/CleaningSteps.h"
+
 #include "Scripts/Sounds/Sound.h"
 #include "Scripts/Sounds/SoundManager.h"
 
@@ -34,11 +37,24 @@ void Trash::OpenNapThung() {
     });
 }
 
+void BringBinIn(Component* owner, Trash* bin, Object* place, std::function<void()> opened) {
+    Weak<Component> w(owner);
+    Weak<Trash> b(bin);
+    GameExtension::MoveItemIn(bin, CleaningSteps::At(place), [w, b, opened = std::move(opened)] {
+        Trash* t = b.get();
+        if (!w.get() || !t) return;
+        t->SetInit([w, opened] {
+            if (w.get() && opened) opened();
+        });
+    });
+}
+
 void BindLitterToBin(engine::Component* owner, std::vector<ItemSortInfo>& litter, Trash* bin, float radius,
-                     std::function<void()> landed) {
+                     std::function<void()> allIn) {
     engine::Weak<engine::Component> w(owner);
     engine::Weak<Trash> binRef(bin);
-    auto done = std::make_shared<std::function<void()>>(std::move(landed));
+    auto done = std::make_shared<std::function<void()>>(std::move(allIn));
+    std::vector<ItemSortInfo>* list = &litter;
     for (size_t i = 0; i < litter.size(); ++i) {
         ItemSort* piece = litter[i].itemSort();
         if (!piece) continue;
@@ -50,13 +66,13 @@ void BindLitterToBin(engine::Component* owner, std::vector<ItemSortInfo>& litter
             info->rectPosIncorrect->SetParent(t->gameObject(), /*worldPositionStays=*/true);
             info->rectPosIncorrect->SetAsLastSibling();
         });
-        piece->onPointerUp.AddListener([w, info, radius, done] {
+        piece->onPointerUp.AddListener([w, info, list, radius, done] {
             if (!w.get()) return;
             if (!info->rectPosIncorrect->activeSelf() || !(info->DistanceToSlot() <= radius)) return;
             info->itemSort()->SetDrag(false);   // on its way in: one throw per piece
             SoundManager::Instance()->PlayGameSound(Sound::nem_rac, false);
-            info->SetItemSortDone([w, done] {
-                if (w.get() && *done) (*done)();
+            info->SetItemSortDone([w, list, done] {
+                if (w.get() && AllLitterLanded(*list) && *done) (*done)();
             });
         });
     }
@@ -66,4 +82,22 @@ bool AllLitterLanded(const std::vector<ItemSortInfo>& litter) {
     for (const ItemSortInfo& r : litter)
         if (r.rectPosCorrect && !r.rectPosCorrect->activeSelf()) return false;
     return true;
+}
+
+void SetDataSortList(std::vector<ItemSortInfo>& list, Object* places) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        ItemSortInfo& r = list[i];
+        r.id = static_cast<int>(i);
+        if (r.rectPosIncorrect && !r.rectPosIncorrect->GetComponent<ItemSort>()) r.rectPosIncorrect->AddComponent<ItemSort>();
+        if (places && r.rectPosIncorrect)
+            for (Object* c : GameExtension::GetAllChild(places))
+                if (c != r.rectPosIncorrect && c->name == r.rectPosIncorrect->name) r.rectPosCorrect = c;
+        if (r.rectPosCorrect) r.rectPosCorrect->SetActive(false);
+    }
+}
+
+bool AnyShown(const std::vector<ItemSortInfo>& list) {
+    for (const ItemSortInfo& r : list)
+        if (r.rectPosIncorrect && r.rectPosIncorrect->activeSelf()) return true;
+    return false;
 }

@@ -34,11 +34,23 @@ private:
     int _clickId = 0;
 };
 
+// The bin flies in to `place`; once it stands, the lid's opening starts `opened`. Nothing runs
+// once `owner` is gone.
+void BringBinIn(engine::Component* owner, Trash* bin, engine::Object* place, std::function<void()> opened);
+
 // Litter into the bin, the step several levels share: while pressed, a piece draws above the
 // bin; released within `radius` (world units) of its place in the bin it is thrown once, with
-// "nem_rac", and `landed` runs when it has settled. The list belongs to `owner` and must keep its
-// size from here on; nothing runs once the owner is gone.
+// "nem_rac"; once it has settled and every piece of the list is in, `allIn` runs. The list
+// belongs to `owner` and must keep its size from here on; nothing runs once the owner is gone.
 void BindLitterToBin(engine::Component* owner, std::vector<ItemSortInfo>& litter, Trash* bin, float radius,
-                     std::function<void()> landed);
+                     std::function<void()> allIn);
 // Every piece of the list has reached its place.
 bool AllLitterLanded(const std::vector<ItemSortInfo>& litter);
+
+// Lists of pieces that each go to a place of their own (litter into the bin, and likewise parts
+// onto a bed or jars into a box). Authoring: each record gets its index as id and an ItemSort on
+// its piece; its place becomes the child of `places` named like the piece (without one, the place
+// it has stays) and is hidden until the piece lands there.
+void SetDataSortList(std::vector<ItemSortInfo>& list, engine::Object* places);
+// Some piece of the list is still out: a placed piece is hidden.
+bool AnyShown(const std::vector<ItemSortInfo>& list);

@@ -11,17 +11,10 @@ using namespace engine;
 using namespace CleaningSteps;
 
 namespace {
-SoundManager* Sfx() { return SoundManager::Instance(); }
-Vec3 At(Object* o) { return o ? o->position() : Vec3{}; }
 float FromStart(const ItemSortInfo& r) {
     if (!r.rectPosIncorrect) return 0;
     Vec3 p = r.rectPosIncorrect->position();
     return std::hypot(p.x - r.posRectPosIncorrectInit.x, p.y - r.posRectPosIncorrectInit.y);
-}
-bool AnyShown(const std::vector<ItemSortInfo>& list) {
-    for (const ItemSortInfo& r : list)
-        if (r.rectPosIncorrect && r.rectPosIncorrect->activeSelf()) return true;
-    return false;
 }
 } // namespace
 
@@ -77,16 +70,14 @@ void CleanRoom::DoKhungGiuong() { TakeAway(&khungGiuong, &CleanRoom::NhatRac, 2)
 // 3. The bin comes in; the rubbish goes into it once the lid is open.
 void CleanRoom::NhatRac() {
     Weak<CleanRoom> w(this);
-    GameExtension::MoveItemIn(trash, At(posThungRac), [w] {
-        if (CleanRoom* l = w.get()) l->trash->SetInit([w] { if (CleanRoom* x = w.get()) x->OpenTrashDone(); });
-    });
+    BringBinIn(this, trash, posThungRac, [w] { if (CleanRoom* x = w.get()) x->OpenTrashDone(); });
 }
 
 void CleanRoom::OpenTrashDone() {
     Weak<CleanRoom> w(this);
     BindLitterToBin(this, rac, trash, kRubbishRadius, [w] {
         CleanRoom* x = w.get();
-        if (!x || x->_step != 3 || !AllLitterLanded(x->rac)) return;
+        if (!x || x->_step != 3) return;
         x->_step = 4;
         x->UseMayHutBui();
         GameExtension::MoveItemOut(x->trash);
@@ -172,14 +163,21 @@ void CleanRoom::LapKhungGiuong() {
 }
 
 void CleanRoom::ItemKhungUp(ItemSortInfo& info, ItemSort* itemSort) {
+    PutInPlace(info, itemSort, &khungGiuong, &CleanRoom::XepItemBed, 6);
+}
+
+// A piece released near its place snaps in; once the last of the list is in, while that step is
+// still on, the next starts.
+void CleanRoom::PutInPlace(ItemSortInfo& info, ItemSort* itemSort, std::vector<ItemSortInfo>* list,
+                           void (CleanRoom::*next)(), int stepNow) {
     if (!info.rectPosIncorrect->activeSelf()) return;
     if (!(info.DistanceToSlot() <= kSortRadius)) return itemSort->ResetAngleItemSort();
     itemSort->SetDrag(false);   // snapping in
     Weak<CleanRoom> w(this);
-    info.SetItemSortDone([w] {
+    info.SetItemSortDone([w, list, next, stepNow] {
         CleanRoom* l = w.get();
-        if (!l || l->_step != 6 || AnyShown(l->khungGiuong)) return;
-        l->XepItemBed();
+        if (!l || l->_step != stepNow || AnyShown(*list)) return;
+        (l->*next)();
     });
 }
 
@@ -190,15 +188,7 @@ void CleanRoom::XepItemBed() {
 }
 
 void CleanRoom::ItemBedUp(ItemSortInfo& info, ItemSort* itemSort) {
-    if (!info.rectPosIncorrect->activeSelf()) return;
-    if (!(info.DistanceToSlot() <= kSortRadius)) return itemSort->ResetAngleItemSort();
-    itemSort->SetDrag(false);
-    Weak<CleanRoom> w(this);
-    info.SetItemSortDone([w] {
-        CleanRoom* l = w.get();
-        if (!l || l->_step != 7 || AnyShown(l->itemBed)) return;
-        l->Finale();
-    });
+    PutInPlace(info, itemSort, &itemBed, &CleanRoom::Finale, 7);
 }
 
 void CleanRoom::Finale() {
@@ -211,20 +201,6 @@ void CleanRoom::Finale() {
     _sq->AppendInterval(2.0f)->AppendCallback([w] { if (CleanRoom* l = w.get()) l->ReportWin(); });
 }
 
-namespace {
-void FillFrom(std::vector<ItemSortInfo>& list, Object* bin) {
-    for (size_t i = 0; i < list.size(); ++i) {
-        ItemSortInfo& r = list[i];
-        r.id = static_cast<int>(i);
-        if (r.rectPosIncorrect && !r.rectPosIncorrect->GetComponent<ItemSort>()) r.rectPosIncorrect->AddComponent<ItemSort>();
-        if (bin && r.rectPosIncorrect)
-            for (Object* c : GameExtension::GetAllChild(bin))
-                if (c != r.rectPosIncorrect && c->name == r.rectPosIncorrect->name) r.rectPosCorrect = c;
-        if (r.rectPosCorrect) r.rectPosCorrect->SetActive(false);
-    }
-}
-} // namespace
-
-void CleanRoom::SetDataItemBed(Object* bin) { FillFrom(itemBed, bin); }
-void CleanRoom::SetDataKhungGiuong(Object* bin) { FillFrom(khungGiuong, bin); }
-void CleanRoom::SetDataRac(Object* bin) { FillFrom(rac, bin); }
+void CleanRoom::SetDataItemBed(Object* bin) { SetDataSortList(itemBed, bin); }
+void CleanRoom::SetDataKhungGiuong(Object* bin) { SetDataSortList(khungGiuong, bin); }
+void CleanRoom::SetDataRac(Object* bin) { SetDataSortList(rac, bin); }

@@ -73,6 +73,8 @@ public:
 private:
     void TakeAway(std::vector<ItemSortInfo>* list, void (CleanRoom::*next)(), int stepDone);
     void Rebuild(std::vector<ItemSortInfo>* list, std::vector<engine::Object*>* spots, bool frame);
+    void PutInPlace(ItemSortInfo& info, ItemSort* itemSort, std::vector<ItemSortInfo>* list, void (CleanRoom::*next)(),
+                    int stepNow);
     void Finale();
     ScratchSurfaceStep _floor, _underBed;
     int _step = 0;

@@ -6,16 +6,7 @@
 #include "engine/render/sprite.h"
 
 using namespace engine;
-
-namespace {
-SoundManager* Sfx() { return SoundManager::Instance(); }
-Vec3 At(Object* o) { return o ? o->position() : Vec3{}; }
-bool AnyShown(const std::vector<ItemSortInfo>& list) {
-    for (const ItemSortInfo& r : list)
-        if (r.rectPosIncorrect && r.rectPosIncorrect->activeSelf()) return true;
-    return false;
-}
-} // namespace
+using namespace CleaningSteps;
 
 // ---- MeoMeo ---------------------------------------------------------------------------------
 
@@ -42,20 +33,8 @@ void MeoMeo::MeoRun(std::function<void()> done) {
 void CleanTable::Wire() {
     if (_wired) return;
     _wired = true;
-    _foam.spots = &bot;
-    _foam.revealRadius = 0.3f;
-    _foam.releaseLimit = 7;
-    _brush.markers = &xoayBotPos;
-    _brush.foamSpots = &bot;
-    _brush.swirlTemplate = xoayBotTemplate;
-    _brush.swirlParent = parentXoayBot;
-    _brush.swirls = &_xoays;
-    _brush.dirtOverlay = imgBanBan;
-    _rag.layers = &_xoays;
-    _rag.bar = bar();
-    _rag.nearRadius = 0.35f;
-    _rag.threshold = 0.9f;
-    _rag.test = PassTest::AtLeast;
+    BindSwirls(_foam, _brush, _rag, {&bot, &xoayBotPos, xoayBotTemplate, parentXoayBot, &_xoays, imgBanBan, bar()});
+    _rag.threshold = 0.9f;   // the table is wiped cleaner than the vehicles
 }
 
 // 1. The cat.
@@ -77,9 +56,7 @@ void CleanTable::NhatRac() {
     if (_binCalled) return;
     _binCalled = true;
     Weak<CleanTable> w(this);
-    GameExtension::MoveItemIn(trash, At(posThungRac), [w] {
-        if (CleanTable* l = w.get()) l->trash->SetInit([w] { if (CleanTable* x = w.get()) x->OpenTrashDone(); });
-    });
+    BringBinIn(this, trash, posThungRac, [w] { if (CleanTable* x = w.get()) x->OpenTrashDone(); });
 }
 
 // 3. Litter into the bin.
@@ -87,7 +64,7 @@ void CleanTable::OpenTrashDone() {
     Weak<CleanTable> w(this);
     BindLitterToBin(this, rac, trash, kLitterRadius, [w] {
         CleanTable* x = w.get();
-        if (!x || x->_litterDone || !AllLitterLanded(x->rac)) return;
+        if (!x || x->_litterDone) return;
         x->_litterDone = true;
         x->DayNapMuc();
         GameExtension::MoveItemOut(x->trash);
@@ -172,35 +149,27 @@ void CleanTable::XitBot() {
     if (_thingsDone || AnyShown(itemTable)) return;
     _thingsDone = true;
     Weak<CleanTable> w(this);
-    GameExtension::MoveItemIn(binhXitBot, At(posBinhXitInit), [w] {
-        CleanTable* l = w.get();
-        if (!l) return;
-        ClearEvents(l->binhXitBot);
-        l->binhXitBot->onDragItem.AddListener([w](bool) {
+    BringToolIn(
+        this, binhXitBot, posBinhXitInit,
+        [w](bool) {
             if (CleanTable* x = w.get()) x->ShowBot(x->binhXitBot->botXit);
-        });
-        l->binhXitBot->onPointerUp.AddListener([w] {
+        },
+        [w] {
             if (CleanTable* x = w.get()) x->CheckXitXeDone([w] { if (CleanTable* y = w.get()) y->XitXeDone(); });
         });
-    });
 }
 
 // 8. Scrub the foam into swirls.
 void CleanTable::XitXeDone() {
     GameExtension::MoveItemOut(binhXitBot);
     Weak<CleanTable> w(this);
-    GameExtension::MoveItemIn(banChaiXe, At(posBanChaiInit), [w] {
-        CleanTable* l = w.get();
-        if (!l) return;
-        BanChaiXe* b = l->banChaiXe;
-        b->SetDrag(true);
-        ClearEvents(b);
-        b->onPointerDown.AddListener([] { Sfx()->PlayGameSound(Sound::xoa, true); });
-        b->onDragItem.AddListener([w](bool) { if (CleanTable* x = w.get()) x->ShowXoayBot(x->banChaiXe->gameObject()); });
-        b->onPointerUp.AddListener([w] {
+    BringToolIn(
+        this, banChaiXe, posBanChaiInit,
+        [w](bool) { if (CleanTable* x = w.get()) x->ShowXoayBot(x->banChaiXe->gameObject()); },
+        [w] {
             if (CleanTable* x = w.get()) x->CheckDoneXoayBotShow([w] { if (CleanTable* y = w.get()) y->LauBot(); });
-        });
-    });
+        },
+        ScrubSound);
 }
 
 // 9. Wipe the swirls.
@@ -209,17 +178,18 @@ void CleanTable::LauBot() {
     GameExtension::MoveItemOut(banChaiXe);
     GameExtension::MoveItemIn(reLauXe, At(posRelauInit));
     reLauXe->SetDrag(true);
-    ClearEvents(reLauXe);
     Weak<CleanTable> w(this);
-    reLauXe->onDragItem.AddListener([w](bool) {
-        CleanTable* x = w.get();
-        if (!x) return;
-        x->OnProgressXoay();
-        x->EnableXoay(x->reLauXe->dauChui);
-    });
-    reLauXe->onPointerUp.AddListener([w] {
-        if (CleanTable* x = w.get()) x->OnPauseScratchXoay([w] { if (CleanTable* y = w.get()) y->End(); });
-    });
+    TakeTool(
+        reLauXe,
+        [w](bool) {
+            CleanTable* x = w.get();
+            if (!x) return;
+            x->OnProgressXoay();
+            x->EnableXoay(x->reLauXe->dauChui);
+        },
+        [w] {
+            if (CleanTable* x = w.get()) x->OnPauseScratchXoay([w] { if (CleanTable* y = w.get()) y->End(); });
+        });
 }
 
 // 10. A sparkle, the fanfare, and the win.
@@ -233,39 +203,17 @@ void CleanTable::End() {
     _sq->AppendInterval(2.0f)->AppendCallback([w] { if (CleanTable* l = w.get()) l->ReportWin(); });
 }
 
-void CleanTable::ShowBot(Object* nozzle) { Wire(); _foam.Reveal(nozzle); }
+void CleanTable::ShowBot(Object* nozzle) { Wire(); SwirlChain::ShowBot(nozzle); }
 void CleanTable::CheckXitXeDone(std::function<void()> done) { _foam.Release(std::move(done)); }
-void CleanTable::ShowXoayBot(Object* brush) { Wire(); _brush.Scrub(brush); }
+void CleanTable::ShowXoayBot(Object* brush) { Wire(); SwirlChain::ShowXoayBot(brush); }
 void CleanTable::CheckDoneXoayBotShow(std::function<void()> done) {
     Weak<CleanTable> w(this);
     _brush.Release(std::move(done), [w] { if (CleanTable* l = w.get()) l->bar().Show(); });
 }
 void CleanTable::InitXoayBot(Object* tip, float scale) { Wire(); _rag.Begin(tip, scale); }
-void CleanTable::OnProgressXoay() { _rag.Fill(); }
-void CleanTable::EnableXoay(Object* tip) { _rag.Near(tip); }
-void CleanTable::OnPauseScratchXoay(std::function<void()> done) { _rag.Release(std::move(done)); }
 
-namespace {
-void FillFrom(std::vector<ItemSortInfo>& list, Object* container) {
-    for (size_t i = 0; i < list.size(); ++i) {
-        ItemSortInfo& r = list[i];
-        r.id = static_cast<int>(i);
-        if (r.rectPosIncorrect && !r.rectPosIncorrect->GetComponent<ItemSort>()) r.rectPosIncorrect->AddComponent<ItemSort>();
-        if (container && r.rectPosIncorrect)
-            for (Object* c : GameExtension::GetAllChild(container))
-                if (c != r.rectPosIncorrect && c->name == r.rectPosIncorrect->name) r.rectPosCorrect = c;
-        if (r.rectPosCorrect) r.rectPosCorrect->SetActive(false);
-    }
-}
-} // namespace
+void CleanTable::SetDataRac(Object* bin) { SetDataSortList(rac, bin); }
+void CleanTable::SetDataHopMau(Object* box) { SetDataSortList(loMau, box); }
+void CleanTable::SetDataItemTable(Object* box) { SetDataSortList(itemTable, box); }
 
-void CleanTable::SetDataRac(Object* bin) { FillFrom(rac, bin); }
-void CleanTable::SetDataHopMau(Object* box) { FillFrom(loMau, box); }
-void CleanTable::SetDataItemTable(Object* box) { FillFrom(itemTable, box); }
-
-void CleanTable::GetXoayXe(Object* botParent) {
-    xoayBotPos.clear();
-    if (botParent)
-        for (Image* im : botParent->GetComponentsInChildren<Image>(true))
-            if (im->gameObject() != botParent) xoayBotPos.push_back(im);
-}
+void CleanTable::GetXoayXe(Object* botParent) { xoayBotPos = ImagesUnder(botParent); }

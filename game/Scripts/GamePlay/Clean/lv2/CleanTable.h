@@ -26,7 +26,7 @@ private:
     bool _running = false;
 };
 
-class CleanTable : public BaseLevel {
+class CleanTable : public BaseLevel, public SwirlChain {
 public:
     static constexpr float kLitterRadius = 1.0f;  // world units, a piece to its place in the bin
     static constexpr float kSortRadius = 0.5f;    // the cap, the jars and the table things
@@ -70,14 +70,13 @@ public:
     void LauBot();
     void End();
 
+    // ShowBot, ShowXoayBot and InitXoayBot bind the steps' parts first, should they run before
+    // the level is shown.
     void ShowBot(engine::Object* nozzle);
     void CheckXitXeDone(std::function<void()> done);
     void ShowXoayBot(engine::Object* brush);
     void CheckDoneXoayBotShow(std::function<void()> done);
     void InitXoayBot(engine::Object* tip, float scale);
-    void OnProgressXoay();
-    void EnableXoay(engine::Object* tip);
-    void OnPauseScratchXoay(std::function<void()> done);
 
     void ItemDown(ItemSortInfo& info);
     void ItemNapMucUp(ItemSortInfo& info, ItemSort* itemSort);
@@ -90,16 +89,11 @@ public:
     void GetXoayXe(engine::Object* botParent);
 
     ProgressBar bar() const { return {frameProgress, imgFill}; }
-    const FoamSpotStep& foamStep() const { return _foam; }
-    const BrushSwirlStep& brushStep() const { return _brush; }
 
 private:
     void Wire();
     void BindSort(std::vector<ItemSortInfo>& list, void (CleanTable::*next)());
     ItemSortInfo* Find(std::vector<ItemSortInfo>& list, const engine::Object* o);
-    FoamSpotStep _foam;
-    BrushSwirlStep _brush;
-    RagSwirlStep _rag;
     bool _wired = false;
     bool _binCalled = false, _litterDone = false, _jarsDone = false, _thingsDone = false;
 };

@@ -10,12 +10,12 @@
 #include <limits>
 
 using namespace engine;
+using CleaningSteps::At;
 using CleaningSteps::Distance;
+using CleaningSteps::Sfx;
 using CleaningSteps::Within;
 
 namespace {
-SoundManager* Sfx() { return SoundManager::Instance(); }
-Vec3 At(Object* o) { return o ? o->position() : Vec3{}; }
 bool Shown(const Image* i) { return i && i->gameObject()->activeSelf(); }
 } // namespace
 
@@ -65,16 +65,14 @@ void Cambipara::ShowView() {
     _step = 1;
     _bots.clear();
     Weak<Cambipara> w(this);
-    GameExtension::MoveItemIn(trash, At(posThungRac), [w] {
-        if (Cambipara* l = w.get()) l->trash->SetInit([w] { if (Cambipara* x = w.get()) x->OpenTrashDone(); });
-    });
+    BringBinIn(this, trash, posThungRac, [w] { if (Cambipara* x = w.get()) x->OpenTrashDone(); });
 }
 
 void Cambipara::OpenTrashDone() {
     Weak<Cambipara> w(this);
     BindLitterToBin(this, rac, trash, kLitterRadius, [w] {
         Cambipara* x = w.get();
-        if (!x || x->_step != 1 || !AllLitterLanded(x->rac)) return;
+        if (!x || x->_step != 1) return;
         x->Wet();
     });
 }
@@ -230,14 +228,4 @@ void Cambipara::SayCambipara() {
     });
 }
 
-void Cambipara::SetDataRac(Object* bin) {
-    for (size_t i = 0; i < rac.size(); ++i) {
-        ItemSortInfo& r = rac[i];
-        r.id = static_cast<int>(i);
-        if (r.rectPosIncorrect && !r.rectPosIncorrect->GetComponent<ItemSort>()) r.rectPosIncorrect->AddComponent<ItemSort>();
-        if (bin && r.rectPosIncorrect)
-            for (Object* c : GameExtension::GetAllChild(bin))
-                if (c != r.rectPosIncorrect && c->name == r.rectPosIncorrect->name) r.rectPosCorrect = c;
-        if (r.rectPosCorrect) r.rectPosCorrect->SetActive(false);
-    }
-}
+void Cambipara::SetDataRac(Object* bin) { SetDataSortList(rac, bin); }

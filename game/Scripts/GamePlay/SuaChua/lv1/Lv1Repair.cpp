@@ -6,11 +6,7 @@
 #include "engine/render/sprite.h"
 
 using namespace engine;
-
-namespace {
-SoundManager* Sfx() { return SoundManager::Instance(); }
-Vec3 At(Object* o) { return o ? o->position() : Vec3{}; }
-} // namespace
+using namespace CleaningSteps;
 
 
 void Lv1Repair::OnEnable() {
@@ -49,44 +45,28 @@ void Lv1Repair::CoXeDone() {
     reLauXe->SetDrag(false);
     binhXit->InitXitBot();
     Weak<Lv1Repair> w(this);
-    GameExtension::MoveItemIn(binhXit, At(posBinhXitInit), [w] {
-        Lv1Repair* l = w.get();
-        if (!l) return;
-        BinhXit* b = l->binhXit;
-        b->SetDrag(true);
-        b->RemoveAllListener();
-        b->onDragItem.AddListener([w](bool) {
+    BringToolIn(
+        this, binhXit, posBinhXitInit,
+        [w](bool) {
             if (Lv1Repair* lv = w.get()) lv->xeTruot->ShowBot(lv->binhXit->botXit);
-        });
-        b->onPointerDown.AddListener([w] { if (Lv1Repair* lv = w.get()) lv->binhXit->SetAnimXit(1, true); });
-        b->onPointerUp.AddListener([w] {
+        },
+        [w] {
             Lv1Repair* lv = w.get();
             if (!lv) return;
             lv->binhXit->SetAnimXit(0, true);
             lv->xeTruot->CheckXitXeDone([w] { if (Lv1Repair* me = w.get()) me->XitXeDone(); });
-        });
-    });
+        },
+        [w] { if (Lv1Repair* lv = w.get()) lv->binhXit->SetAnimXit(1, true); });
 }
 
 // 4. Scrub the foam into swirls.
 void Lv1Repair::XitXeDone() {
     GameExtension::MoveItemOut(binhXit);
     Weak<Lv1Repair> w(this);
-    GameExtension::MoveItemIn(banChaiXe, At(posBanChaiInit), [w] {
-        Lv1Repair* l = w.get();
-        if (!l) return;
-        BanChaiXe* b = l->banChaiXe;
-        b->SetDrag(true);
-        ClearEvents(b);
-        b->onDragItem.AddListener([w](bool on) { if (Lv1Repair* lv = w.get()) lv->_isBanChaiDrag = on; });
-        b->onPointerUp.AddListener([w] {
-            Lv1Repair* lv = w.get();
-            if (!lv) return;
-            lv->_isBanChaiDrag = false;
-            lv->xeTruot->CheckDoneXoayBotShow([w] { if (Lv1Repair* me = w.get()) me->LauBot(); });
-        });
-        b->onPointerDown.AddListener([] { Sfx()->PlayGameSound(Sound::xoa, true); });
+    DragFlag brush = WhileDragged(this, &_isBanChaiDrag, [w] {
+        if (Lv1Repair* lv = w.get()) lv->xeTruot->CheckDoneXoayBotShow([w] { if (Lv1Repair* me = w.get()) me->LauBot(); });
     });
+    BringToolIn(this, banChaiXe, posBanChaiInit, brush.drag, brush.release, ScrubSound);
 }
 
 // 5. Wipe the swirls away.
@@ -96,15 +76,11 @@ void Lv1Repair::LauBot() {
     GameExtension::MoveItemOut(banChaiXe);
     GameExtension::MoveItemIn(reLauXe, At(posRelauInit));
     reLauXe->SetDrag(true);
-    ClearEvents(reLauXe);
     Weak<Lv1Repair> w(this);
-    reLauXe->onDragItem.AddListener([w](bool on) { if (Lv1Repair* lv = w.get()) lv->_isLauBotDrag = on; });
-    reLauXe->onPointerUp.AddListener([w] {
-        Lv1Repair* lv = w.get();
-        if (!lv) return;
-        lv->_isLauBotDrag = false;
-        lv->xeTruot->OnPauseScratchXoay([w] { if (Lv1Repair* me = w.get()) me->LauXoayBotDone(); });
+    DragFlag rag = WhileDragged(this, &_isLauBotDrag, [w] {
+        if (Lv1Repair* lv = w.get()) lv->xeTruot->OnPauseScratchXoay([w] { if (Lv1Repair* me = w.get()) me->LauXoayBotDone(); });
     });
+    TakeTool(reLauXe, rag.drag, rag.release);
 }
 
 void Lv1Repair::BindPaintBottle() {

@@ -63,19 +63,7 @@ void XeTruot::Wire() {
     _scratch.threshold = 0.9f;
     _scratch.test = PassTest::Greater;
     _scratch.fillOnRelease = true;
-    _foam.spots = &bot;
-    _foam.releaseLimit = 7;
-    _brush.markers = &xoayBotPos;
-    _brush.foamSpots = &bot;
-    _brush.swirlTemplate = scXoayBotTemplate;
-    _brush.swirlParent = parentXoayBot;
-    _brush.swirls = &_xoays;
-    _brush.dirtOverlay = imgBanXe;
-    _rag.layers = &_xoays;
-    _rag.bar = bar();
-    _rag.threshold = 0.7f;
-    _rag.test = PassTest::AtLeast;
-    _rag.nearRadius = 0.35f;
+    BindSwirls(_foam, _brush, _rag, {&bot, &xoayBotPos, scXoayBotTemplate, parentXoayBot, &_xoays, imgBanXe, bar()});
 }
 
 void XeTruot::InitKeoBanhXe(std::function<void()> done) {
@@ -115,13 +103,7 @@ void XeTruot::BeginPaint(RubfoilManager* layer, std::function<void()> done, Obje
     _scratch.Begin(this, layer, tip, {scale, scale}, std::move(done));
 }
 
-void XeTruot::OnPauseQuet(const RubfoilManager* layer, float progress) { _scratch.OnPause(layer, progress); }
-void XeTruot::OnProgress(float progress) { _scratch.OnProgress(_scratch.layer(), progress); }
-
-void XeTruot::ShowBot(Object* nozzle) { _foam.Reveal(nozzle); }
 void XeTruot::CheckXitXeDone(std::function<void()> done) { _foam.Release(std::move(done)); }
-
-void XeTruot::ShowXoayBot(Object* brush) { _brush.Scrub(brush); }
 
 void XeTruot::CheckDoneXoayBotShow(std::function<void()> done) {
     ProgressBar b = bar();
@@ -129,9 +111,6 @@ void XeTruot::CheckDoneXoayBotShow(std::function<void()> done) {
 }
 
 void XeTruot::InitXoayBot(Object* tip, float scale) { _rag.Begin(tip, scale); }
-void XeTruot::OnProgressXoay() { _rag.Fill(); }
-void XeTruot::EnableXoay(Object* tip) { _rag.Near(tip); }
-void XeTruot::OnPauseScratchXoay(std::function<void()> done) { _rag.Release(std::move(done)); }
 
 void XeTruot::InitSonHong(std::function<void()> done, Object* tip, float scale) {
     BeginPaint(xitSonHong, std::move(done), tip, scale);
@@ -192,7 +171,7 @@ void XeTruot::IniDutKeoCaoSu() {
                 return;
             }
             s->SetDrag(false);
-            SoundManager::Instance()->PlayGameSound(Sound::vuot, false);
+            Sfx()->PlayGameSound(Sound::vuot, false);
             GameExtension::MoveItemOut(s, [self, ws] {
                 if (DragItem* ss = ws.get()) ss->gameObject()->SetActive(false);
                 XeTruot* x = self.get();
@@ -205,9 +184,4 @@ void XeTruot::IniDutKeoCaoSu() {
     }
 }
 
-void XeTruot::GetXoayXe(Object* parent) {
-    xoayBotPos.clear();
-    if (!parent) return;
-    for (Image* im : parent->GetComponentsInChildren<Image>(true))
-        if (im->gameObject() != parent) xoayBotPos.push_back(im);
-}
+void XeTruot::GetXoayXe(Object* parent) { xoayBotPos = ImagesUnder(parent); }

@@ -31,7 +31,7 @@ public:
     void RePair(std::function<void()> done);
 };
 
-class XeTruot : public engine::Component {
+class XeTruot : public engine::Component, public VehicleWash {
 public:
     static constexpr float kPullDistance = 1.0f;   // world units the wheel must be pulled
     static constexpr float kFitRadius = 1.0f;      // new wheel dropped this close to its place
@@ -62,16 +62,9 @@ public:
 
     void InitKeoBanhXe(std::function<void()> done);
     void InitBanXe(std::function<void()> done, engine::Object* tip, float scale);
-    void OnPauseQuet(const RubfoilManager* layer, float progress);
-    void OnProgress(float progress);
-    void ShowBot(engine::Object* nozzle);
     void CheckXitXeDone(std::function<void()> done);
-    void ShowXoayBot(engine::Object* brush);
     void CheckDoneXoayBotShow(std::function<void()> done);
     void InitXoayBot(engine::Object* tip, float scale);
-    void OnProgressXoay();
-    void EnableXoay(engine::Object* tip);
-    void OnPauseScratchXoay(std::function<void()> done);
     void InitSonHong(std::function<void()> done, engine::Object* tip, float scale);
     void InitSonXam(std::function<void()> done, engine::Object* tip, float scale);
     void SelectBanhXe(std::function<void()> done);
@@ -83,16 +76,9 @@ public:
     void GetXoayXe(engine::Object* parent);       // authoring: every image under parent
 
     ProgressBar bar() const { return {frameProgress, imgFill}; }
-    const ScratchSurfaceStep& scratchStep() const { return _scratch; }
-    const FoamSpotStep& foamStep() const { return _foam; }
-    const BrushSwirlStep& brushStep() const { return _brush; }
 
 private:
     void Wire();
     void BeginPaint(RubfoilManager* layer, std::function<void()> done, engine::Object* tip, float scale);
-    ScratchSurfaceStep _scratch;
-    FoamSpotStep _foam;
-    BrushSwirlStep _brush;
-    RagSwirlStep _rag;
     bool _wired = false;
 };

@@ -8,7 +8,6 @@ using namespace engine;
 using namespace CleaningSteps;
 
 namespace {
-SoundManager* Sfx() { return SoundManager::Instance(); }
 TweenPtr FadeLayer(RubfoilManager* l, float to, float t) {
     RubfoilImage* img = l && l->ImageCard ? l->ImageCard->GetComponent<RubfoilImage>() : nullptr;
     if (!img) return tw::DelayedCall(l, t, [] {}, false);
@@ -87,7 +86,7 @@ void RepairYen::Repair(std::function<void()> done) {
     SetInput(scMai, false);
     if (!binhXit) return;
     binhXit->SetDrag(true);
-    GameExtension::MoveItemIn(binhXit, posInit ? posInit->position() : Vec3{});
+    GameExtension::MoveItemIn(binhXit, At(posInit));
     Weak<RepairYen> self(this);
     binhXit->onDragItem.AddListener([self](bool b) { if (RepairYen* r = self.get()) r->ShowBot(b); });
     binhXit->onPointerUp.AddListener([self] {
@@ -203,7 +202,7 @@ void RepairYen::DoGaoDone() {
         if (!r) return;
         r->batGao->ResetPos();
         r->loKeoDanYen->SetDrag(true);
-        GameExtension::MoveItemIn(r->loKeoDanYen, r->posInit ? r->posInit->position() : Vec3{}, [self] {
+        GameExtension::MoveItemIn(r->loKeoDanYen, At(r->posInit), [self] {
             if (RepairYen* x = self.get()) x->_typeDungCuSuaYen = TypeDungCuSuaYen::loKeo;
         });
         r->loKeoDanYen->onPointerUp.AddListener([self] { if (RepairYen* x = self.get()) x->DanKeoDone(); });

@@ -8,11 +8,6 @@
 using namespace engine;
 using namespace CleaningSteps;
 
-namespace {
-SoundManager* Sfx() { return SoundManager::Instance(); }
-Vec3 At(Object* o) { return o ? o->position() : Vec3{}; }
-} // namespace
-
 // ---- XeDap ----------------------------------------------------------------------------------
 
 void XeDap::OnEnable() {
@@ -39,19 +34,8 @@ void XeDap::Wire() {
     _scratch.test = PassTest::AtLeast;
     _scratch.fillOnRelease = false;
     _scratch.showLayer = true;
-    _foam.spots = &bot;
-    _foam.releaseLimit = 23;
-    _brush.markers = &xoayBot;
-    _brush.foamSpots = &bot;
-    _brush.swirlTemplate = xoayBotTemplate;
-    _brush.swirlParent = parentXoayBot;
-    _brush.swirls = &_xoayBots;
-    _brush.dirtOverlay = imgBanXe;
-    _rag.layers = &_xoayBots;
-    _rag.bar = bar();
-    _rag.threshold = 0.7f;
-    _rag.test = PassTest::AtLeast;
-    _rag.nearRadius = 0.35f;
+    BindSwirls(_foam, _brush, _rag, {&bot, &xoayBot, xoayBotTemplate, parentXoayBot, &_xoayBots, imgBanXe, bar()});
+    _foam.releaseLimit = 23;   // the bicycle lets a release pass with many more spots still bare
 }
 
 void XeDap::InitScratch() { SetInput(nhotXe, false); }
@@ -62,11 +46,7 @@ void XeDap::InitNhotXe(std::function<void()> done, Object* tip, float scale) {
     _scratch.Begin(this, nhotXe, tip, {scale, scale}, std::move(done));
 }
 
-void XeDap::OnPauseQuet(const RubfoilManager* layer, float progress) { _scratch.OnPause(layer, progress); }
-void XeDap::OnProgress(float progress) { _scratch.OnProgress(_scratch.layer(), progress); }
-void XeDap::ShowBot(Object* nozzle) { _foam.Reveal(nozzle); }
 void XeDap::CheckShowBotDone(std::function<void()> done) { _foam.Release(std::move(done)); }
-void XeDap::ShowXoayBot(Object* brush) { _brush.Scrub(brush); }
 void XeDap::CheckDoneXoayBotShow(std::function<void()> done) { _brush.Release(std::move(done)); }
 
 void XeDap::InitXoayBotXe(Object* tip, float scale) {
@@ -75,10 +55,6 @@ void XeDap::InitXoayBotXe(Object* tip, float scale) {
     _rag.Begin(tip, scale);
 }
 
-void XeDap::OnProgressXoay() { _rag.Fill(); }
-void XeDap::EnableXoay(Object* tip) { _rag.Near(tip); }
-void XeDap::OnPauseScratchXoay(std::function<void()> done) { _rag.Release(std::move(done)); }
-
 void XeDap::SetRepairYen(std::function<void()> showRepair) {
     _done = std::move(showRepair);
     if (selectYenXe) selectYenXe->gameObject()->SetActive(true);
@@ -86,19 +62,8 @@ void XeDap::SetRepairYen(std::function<void()> showRepair) {
 
 void XeDap::ShowYenSin() { if (yenXeHong) yenXeHong->SetActive(false); }
 
-void XeDap::GetBotXe(Object* parent) {
-    bot.clear();
-    if (parent)
-        for (Image* im : parent->GetComponentsInChildren<Image>(true))
-            if (im->gameObject() != parent) bot.push_back(im);
-}
-
-void XeDap::GetXoayXe(Object* parent) {
-    xoayBot.clear();
-    if (parent)
-        for (Image* im : parent->GetComponentsInChildren<Image>(true))
-            if (im->gameObject() != parent) xoayBot.push_back(im);
-}
+void XeDap::GetBotXe(Object* parent) { bot = ImagesUnder(parent); }
+void XeDap::GetXoayXe(Object* parent) { xoayBot = ImagesUnder(parent); }
 
 // ---- lv2Repair ------------------------------------------------------------------------------
 
@@ -115,9 +80,7 @@ void lv2Repair::Update() {
 // 1. The bin comes in; the lid opens on a tap.
 void lv2Repair::ShowView() {
     Weak<lv2Repair> w(this);
-    GameExtension::MoveItemIn(trash, At(posThungRac), [w] {
-        if (lv2Repair* l = w.get()) l->trash->SetInit([w] { if (lv2Repair* x = w.get()) x->OpenTrashDone(); });
-    });
+    BringBinIn(this, trash, posThungRac, [w] { if (lv2Repair* x = w.get()) x->OpenTrashDone(); });
     xeDap->InitScratch();
 }
 
@@ -147,39 +110,24 @@ void lv2Repair::CheckLitter() {
 void lv2Repair::CoNhotXeDone() {
     GameExtension::MoveItemOut(reLauXe);
     Weak<lv2Repair> w(this);
-    GameExtension::MoveItemIn(binhXit, At(posInit), [w] {
-        lv2Repair* l = w.get();
-        if (!l) return;
-        l->binhXit->SetDrag(true);
-        ClearEvents(l->binhXit);
-        l->binhXit->onDragItem.AddListener([w](bool) {
+    BringToolIn(
+        this, binhXit, posInit,
+        [w](bool) {
             if (lv2Repair* x = w.get()) x->xeDap->ShowBot(x->binhXit->botXit);
-        });
-        l->binhXit->onPointerUp.AddListener([w] {
+        },
+        [w] {
             if (lv2Repair* x = w.get()) x->xeDap->CheckShowBotDone([w] { if (lv2Repair* y = w.get()) y->XitXeDone(); });
         });
-    });
 }
 
 // 5. Scrub.
 void lv2Repair::XitXeDone() {
     GameExtension::MoveItemOut(binhXit);
     Weak<lv2Repair> w(this);
-    GameExtension::MoveItemIn(banChaiXe, At(posInit), [w] {
-        lv2Repair* l = w.get();
-        if (!l) return;
-        BanChaiXe* b = l->banChaiXe;
-        b->SetDrag(true);
-        ClearEvents(b);
-        b->onDragItem.AddListener([w](bool on) { if (lv2Repair* x = w.get()) x->_isBanChaiDrag = on; });
-        b->onPointerUp.AddListener([w] {
-            lv2Repair* x = w.get();
-            if (!x) return;
-            x->_isBanChaiDrag = false;
-            x->xeDap->CheckDoneXoayBotShow([w] { if (lv2Repair* y = w.get()) y->LauBot(); });
-        });
-        b->onPointerDown.AddListener([] { Sfx()->PlayGameSound(Sound::xoa, true); });
+    DragFlag brush = WhileDragged(this, &_isBanChaiDrag, [w] {
+        if (lv2Repair* x = w.get()) x->xeDap->CheckDoneXoayBotShow([w] { if (lv2Repair* y = w.get()) y->LauBot(); });
     });
+    BringToolIn(this, banChaiXe, posInit, brush.drag, brush.release, ScrubSound);
 }
 
 // 6. Wipe the swirls.
@@ -188,15 +136,11 @@ void lv2Repair::LauBot() {
     GameExtension::MoveItemOut(banChaiXe);
     GameExtension::MoveItemIn(reLauXe, At(posInit));
     xeDap->InitXoayBotXe(reLauXe->dauChui, 2);
-    ClearEvents(reLauXe);
     Weak<lv2Repair> w(this);
-    reLauXe->onDragItem.AddListener([w](bool on) { if (lv2Repair* x = w.get()) x->_isLauBotDrag = on; });
-    reLauXe->onPointerUp.AddListener([w] {
-        lv2Repair* x = w.get();
-        if (!x) return;
-        x->_isLauBotDrag = false;
-        x->xeDap->OnPauseScratchXoay([w] { if (lv2Repair* y = w.get()) y->ChaXeDone(); });
+    DragFlag rag = WhileDragged(this, &_isLauBotDrag, [w] {
+        if (lv2Repair* x = w.get()) x->xeDap->OnPauseScratchXoay([w] { if (lv2Repair* y = w.get()) y->ChaXeDone(); });
     });
+    TakeTool(reLauXe, rag.drag, rag.release);
 }
 
 // 7. Tap the saddle: the close-up opens behind a flash.
@@ -236,11 +180,4 @@ void lv2Repair::RemoveListenerTool() {
     ClearEvents(banChaiXe);
 }
 
-void lv2Repair::SetData() {
-    for (size_t i = 0; i < rac.size(); ++i) {
-        ItemSortInfo& r = rac[i];
-        r.id = static_cast<int>(i);
-        if (r.rectPosCorrect) r.rectPosCorrect->SetActive(false);
-        if (r.rectPosIncorrect && !r.rectPosIncorrect->GetComponent<ItemSort>()) r.rectPosIncorrect->AddComponent<ItemSort>();
-    }
-}
+void lv2Repair::SetData() { SetDataSortList(rac, nullptr); }

@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-class XeDap : public engine::Component {
+class XeDap : public engine::Component, public VehicleWash {
 public:
     RubfoilManager* nhotXe = nullptr;             // the oil stain, hidden until its step
     RubfoilManager* xoayBotTemplate = nullptr;
@@ -33,30 +33,18 @@ public:
 
     void InitScratch();
     void InitNhotXe(std::function<void()> done, engine::Object* tip, float scale);
-    void OnPauseQuet(const RubfoilManager* layer, float progress);
-    void OnProgress(float progress);
-    void ShowBot(engine::Object* nozzle);
     void CheckShowBotDone(std::function<void()> done);
-    void ShowXoayBot(engine::Object* brush);
     void CheckDoneXoayBotShow(std::function<void()> done);
     void InitXoayBotXe(engine::Object* tip, float scale);
-    void OnProgressXoay();
-    void EnableXoay(engine::Object* tip);
-    void OnPauseScratchXoay(std::function<void()> done);
     void SetRepairYen(std::function<void()> showRepair);
     void ShowYenSin();
     void GetBotXe(engine::Object* parent);
     void GetXoayXe(engine::Object* parent);
 
     ProgressBar bar() const { return {frameProgress, imgFill}; }
-    const FoamSpotStep& foamStep() const { return _foam; }
 
 private:
     void Wire();
-    ScratchSurfaceStep _scratch;
-    FoamSpotStep _foam;
-    BrushSwirlStep _brush;
-    RagSwirlStep _rag;
     bool _wired = false;
     bool _bound = false;
 };
