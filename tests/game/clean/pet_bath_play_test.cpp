@@ -117,6 +117,7 @@ TEST_F(PetBath, PlaysFromShowViewToOneWin) {
     // 4. Scrub: end on a bubble.
     DropAt(lv->banChaiLong->gameObject(), Centre(lv->bongBong[2]->gameObject()));
     ASSERT_EQ(lv->step(), 5);
+    for (Image* blob : lv->_bots) EXPECT_FALSE(blob->gameObject()->activeInHierarchy()) << "the soap became the bubbles";
     seconds(1.2);
     // 5. Rinse from the top of the rail.
     finger.press(lv->voiSen).moveTo(harness::Target::At(Centre(lv->posXaNuocVoiSen) + Vec2{0, 150}), 0.3);

@@ -167,6 +167,8 @@ void Cambipara::UseChaiBot() {
         l->_tool = TypeToolCampy::voiSen;
         l->ShowTym();
         if (l->banXam) l->banXam->gameObject()->SetActive(false);
+        // The soap is scrubbed into the bubbles: its blobs go, or they'd stay on the clean fur.
+        if (l->parentBot) l->parentBot->SetActive(false);
         l->UseVoiSenXaBongBong();
     });
 }
