@@ -20,6 +20,16 @@ struct Layer {
     float lastPause = -1;
 };
 
+// The manager of a layer of mud of w x h px, erased by a hard brush of the given size.
+RubfoilManager* AddMudManager(Object& root, Rubfoil* card, Object* image, int w, int h, int brushPx) {
+    RubfoilManager* m = root.AddComponent<RubfoilManager>();
+    m->Card = card;
+    m->ImageCard = image;
+    m->ScratchSurfaceSprite = SurfaceArt::Solid(w, h, Color::rgb(0x6b4a2b));
+    m->EraseTexture = std::make_shared<EraseBrush>(EraseBrush::SoftRound(brushPx, 1.0f));
+    return m;
+}
+
 // A 400 x 400 layer of mud at the centre of the screen, erased by a hard 128 px brush.
 Layer MakeLayer() {
     Layer l;
@@ -31,12 +41,8 @@ Layer MakeLayer() {
         l.image->AddComponent<RubfoilImage>();
         Object* meter = Object::Create("Progress", &root);
         l.progress = meter->AddComponent<EraseProgress>();
-        l.manager = root.AddComponent<RubfoilManager>();
-        l.manager->Card = l.card;
+        l.manager = AddMudManager(root, l.card, l.image, 400, 400, 128);
         l.manager->Progress = l.progress;
-        l.manager->ImageCard = l.image;
-        l.manager->ScratchSurfaceSprite = SurfaceArt::Solid(400, 400, Color::rgb(0x6b4a2b));
-        l.manager->EraseTexture = std::make_shared<EraseBrush>(EraseBrush::SoftRound(128, 1.0f));
     }};
     Instantiate(tpl);
     l.progress->OnProgress.AddListener([&l](float) { ++l.progressEvents; });
@@ -175,14 +181,10 @@ Displays MakeDisplays(RubfoilRenderType type, DisplaySet set = {}) {
             d.image->setSize({400, 400});
             if (set.imageView) d.image->AddComponent<RubfoilImage>();
         }
-        d.manager = root.AddComponent<RubfoilManager>();
+        d.manager = AddMudManager(root, d.card, d.image, 200, 100, 64);
         d.manager->RenderType = type;
-        d.manager->Card = d.card;
         d.manager->MeshCard = d.mesh;
         d.manager->SpriteCard = d.sprite;
-        d.manager->ImageCard = d.image;
-        d.manager->ScratchSurfaceSprite = SurfaceArt::Solid(200, 100, Color::rgb(0x6b4a2b));
-        d.manager->EraseTexture = std::make_shared<EraseBrush>(EraseBrush::SoftRound(64, 1.0f));
     }};
     Instantiate(tpl);
     return d;

@@ -10,6 +10,9 @@
 #include "Scripts/GamePlay/BaseLevel.h"
 #include "Scripts/GamePlay/GameManager.h"
 #include "Scripts/GamePlay/GameScene.h"
+#include "Scripts/Menu/ItemLevel.h"
+#include "Scripts/Menu/LevelScroll.h"
+#include "Scripts/Menu/Menu.h"
 #include "Scripts/PopupManager/PopupManager.h"
 #include "Scripts/SDK/Ads/AdsManager.h"
 #include "Scripts/Sounds/SoundSynthTable.h"
@@ -18,6 +21,7 @@
 #include "engine/pool/pool.h"
 #include "engine/sdk/ads_common/ad_sim.h"
 #include "engine/signal/signal.h"
+#include "engine/ui/scroll_list.h"
 
 #include <fstream>
 #include <memory>
@@ -90,4 +94,25 @@ protected:
     std::unique_ptr<harness::Recorder> rec;
     engine::Object* scene = nullptr;
     GameManager* gm = nullptr;
+
+    // The list's button for a level, once the list has laid out its row; null before.
+    ItemLevel* listButton(int level) {
+        engine::Object* row = gm->menu->levelScroll->scroll->cellAt(level / 2);
+        if (!row) return nullptr;
+        auto* cell = row->GetComponent<ItemGroupCellLevel>();
+        return cell ? cell->itemLevel[static_cast<size_t>(level % 2)] : nullptr;
+    }
+    // A table's case starts on a fresh game: new data folder, the tester's ads.json, the scene.
+    void restartWith(const std::string& adsJson) {
+        TearDown();
+        SetUp();
+        writeAds(adsJson);
+        load();
+    }
+    // The level number of the named template; a failure of the test when the catalogue lacks it.
+    static int levelNamed(const std::string& templateName) {
+        int i = catalogueIndex(templateName);
+        if (i < 0) ADD_FAILURE() << "no level " << templateName << " in the catalogue";
+        return i < 0 ? 0 : i;
+    }
 };

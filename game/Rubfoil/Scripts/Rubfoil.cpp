@@ -176,22 +176,31 @@ bool Rubfoil::takeFullUpload() {
 
 // ---- display --------------------------------------------------------------------------------
 
-void RubfoilImage::draw(engine::DrawContext& ctx) {
-    Rubfoil* c = card.get();
-    if (!c || !c->visible().Valid()) return;
-    const RgbaImage& v = c->visible();
-    PixelRect up = c->takeUploadRect();
+namespace {
+// Both displays share one texture per card: only the pixels changed since the last frame go up,
+// and taking them here is what lets the next frame start from an empty change.
+void DrawVisible(Rubfoil& c, const engine::Object& at, engine::Rect rect, engine::Color color,
+                 engine::DrawContext& ctx) {
+    const RgbaImage& v = c.visible();
+    PixelRect up = c.takeUploadRect();
     engine::DrawRgba r;
-    r.owner = c;
+    r.owner = &c;
     r.width = v.width;
     r.height = v.height;
     r.pixels = &v.pixels;
-    r.fullUpload = c->takeFullUpload();
+    r.fullUpload = c.takeFullUpload();
     r.dirty = {static_cast<float>(up.x0), static_cast<float>(up.y0), static_cast<float>(up.Width()), static_cast<float>(up.Height())};
-    r.xform = gameObject()->worldMatrix();
-    r.rect = gameObject()->localRect();
+    r.xform = at.worldMatrix();
+    r.rect = rect;
     r.color = color.withAlpha(color.a * ctx.alpha);
     ctx.list.rgba(r);
+}
+} // namespace
+
+void RubfoilImage::draw(engine::DrawContext& ctx) {
+    Rubfoil* c = card.get();
+    if (!c || !c->visible().Valid()) return;
+    DrawVisible(*c, *gameObject(), gameObject()->localRect(), color, ctx);
 }
 
 Vec2 RubfoilSprite::worldSize() const {
@@ -206,19 +215,7 @@ void RubfoilSprite::draw(engine::DrawContext& ctx) {
     if (!c || !c->visible().Valid()) return;
     const Vec2 size = worldSize() * engine::kUnitsPerWorld;
     if (size.x <= 0 || size.y <= 0) return;
-    const RgbaImage& v = c->visible();
-    PixelRect up = c->takeUploadRect();
-    engine::DrawRgba r;
-    r.owner = c;
-    r.width = v.width;
-    r.height = v.height;
-    r.pixels = &v.pixels;
-    r.fullUpload = c->takeFullUpload();
-    r.dirty = {static_cast<float>(up.x0), static_cast<float>(up.y0), static_cast<float>(up.Width()), static_cast<float>(up.Height())};
-    r.xform = gameObject()->worldMatrix();
-    r.rect = {-size.x / 2, -size.y / 2, size.x, size.y};
-    r.color = color.withAlpha(color.a * ctx.alpha);
-    ctx.list.rgba(r);
+    DrawVisible(*c, *gameObject(), {-size.x / 2, -size.y / 2, size.x, size.y}, color, ctx);
 }
 
 // ---- manager --------------------------------------------------------------------------------

@@ -80,11 +80,9 @@ void Menu::Hide() { gameObject()->SetActive(false); }
 namespace {
 
 constexpr Color kSky = Color::rgb(0xFFF1DC);
-constexpr Color kInk = Color::rgb(0x5A3A22);
-constexpr Color kCard = Color::rgb(0xFFFFFF);
-constexpr Color kCardEdge = Color::rgb(0xE8A85C);
-constexpr Color kBadge = Color::rgb(0xFF8A5B);
-constexpr Color kPrice = Color::rgb(0x4AA8F0);
+using popup_ui::kInk;
+constexpr Color kCard = popup_ui::kWhite;
+constexpr Color kCardEdge = popup_ui::kPaperEdge;
 
 constexpr float kCellW = 440, kCellH = 520;
 
@@ -99,7 +97,7 @@ ItemLevel* buildItemLevel(Object* row, const std::string& name, Vec2 pos) {
     item->imgLevel = popup_ui::Icon(o, "ImgLevel", "🧸", {0, 30}, 300);
     item->imgLevel->preserveAspect = true;
 
-    Image* badge = popup_ui::Panel(o, "LevelBadge", {-kCellW / 2 + 70, kCellH / 2 - 60}, {120, 100}, kBadge, kCard, 44);
+    Image* badge = popup_ui::Panel(o, "LevelBadge", {-kCellW / 2 + 70, kCellH / 2 - 60}, {120, 100}, popup_ui::kCoral, kCard, 44);
     badge->raycastTarget = false;
     Object* lvl = popup_ui::Node(badge->gameObject(), "TxtLevel", {}, {110, 90});
     item->txtLevel = lvl->AddComponent<Text>();
@@ -112,7 +110,7 @@ ItemLevel* buildItemLevel(Object* row, const std::string& name, Vec2 pos) {
     item->txtKey->text = "";      // a free level shows no price
     item->txtKey->fontSize = 50;
     item->txtKey->bold = true;
-    item->txtKey->color = kPrice;
+    item->txtKey->color = popup_ui::kBlue;
 
     // The lock frame dims the card and shows a padlock; it lets the tap through to the card.
     Object* lock = popup_ui::Node(o, "FrameUnlock", {}, {kCellW, kCellH});

@@ -14,11 +14,7 @@ namespace sprites = engine::sprites;
 
 namespace {
 
-constexpr Color kInk = Color::rgb(0x5A3A22);
-constexpr Color kCard = Color::rgb(0xFFFFFF);
 constexpr Color kCardEdge = Color::rgb(0xF2C98F);
-constexpr Color kBadge = Color::rgb(0xFF8A5B);
-constexpr Color kArrow = Color::rgb(0xFFA928);
 // The faint look of an empty place, as the sorting levels draw it.
 constexpr Color kSilhouette{0.18f, 0.12f, 0.22f, 0.30f};
 
@@ -64,7 +60,7 @@ struct Board {
 };
 
 SpriteRef arrowSprite() {
-    return sprites::Polygon({{0, 16}, {34, 16}, {34, 0}, {60, 24}, {34, 48}, {34, 32}, {0, 32}}, kArrow,
+    return sprites::Polygon({{0, 16}, {34, 16}, {34, 0}, {60, 24}, {34, 48}, {34, 32}, {0, 32}}, popup_ui::kOrange,
                             Color::rgb(0xD0861A), 3);
 }
 
@@ -83,12 +79,12 @@ void addPics(Object* card, const std::vector<Pic>& pics, float scale, float& x, 
 }
 
 void buildCard(Object* board, int number, const Step& step, Vec2 pos) {
-    Object* card = popup_ui::Panel(board, "Step" + std::to_string(number), pos, kCardSize, kCard, kCardEdge, 40)->gameObject();
+    Object* card = popup_ui::Panel(board, "Step" + std::to_string(number), pos, kCardSize, popup_ui::kWhite, kCardEdge, 40)->gameObject();
     card->GetComponent<engine::Image>()->raycastTarget = false;
 
     Object* badge = popup_ui::Node(card, "Number", {-kCardSize.x / 2 + 40, 0}, {56, 56});
     auto* disc = badge->AddComponent<engine::Image>();
-    disc->sprite = sprites::Shape(engine::ShapeKind::Circle, kBadge, {56, 56}, Color::white(), 4);
+    disc->sprite = sprites::Shape(engine::ShapeKind::Circle, popup_ui::kCoral, {56, 56}, Color::white(), 4);
     disc->raycastTarget = false;
     Object* digit = popup_ui::Node(badge, "Txt", {0, 0}, {56, 56});
     auto* t = digit->AddComponent<engine::Text>();
@@ -134,7 +130,7 @@ Object* buildBoard(Object* parent, Vec2 pos, const Board& b) {
         buildCard(board, i + 1, b.steps[static_cast<size_t>(i)], {x, top - row * kRowStep});
     }
     const float captionY = top - (rows - 1) * kRowStep - kCardSize.y / 2 - kCaptionHeight / 2;
-    engine::Text* line = popup_ui::Label(board, "TxtHint", b.en, b.vi, 38, {0, captionY}, {820, kCaptionHeight}, kInk);
+    engine::Text* line = popup_ui::Label(board, "TxtHint", b.en, b.vi, 38, {0, captionY}, {820, kCaptionHeight}, popup_ui::kInk);
     line->valign = engine::TextVAlign::Middle;
     board->SetActive(false);
     return board;

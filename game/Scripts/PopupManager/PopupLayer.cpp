@@ -20,20 +20,9 @@ using engine::Color;
 using engine::Object;
 using engine::Vec2;
 namespace sprites = engine::sprites;
+using namespace popup_ui;
 
 namespace {
-
-// The game's palette: warm paper panels, candy buttons.
-constexpr Color kPaper = Color::rgb(0xFFF6E5);
-constexpr Color kPaperEdge = Color::rgb(0xE8A85C);
-constexpr Color kInk = Color::rgb(0x5A3A22);
-constexpr Color kTitleBar = Color::rgb(0xFF8A5B);
-constexpr Color kGreen = Color::rgb(0x5CC44E);
-constexpr Color kOrange = Color::rgb(0xFFA928);
-constexpr Color kBlue = Color::rgb(0x4AA8F0);
-constexpr Color kGrey = Color::rgb(0xB9B2A8);
-constexpr Color kRed = Color::rgb(0xF0564A);
-constexpr Color kWhite = Color::white();
 
 constexpr Vec2 kCanvas{engine::kCanvasWidth, engine::kCanvasHeight};
 
@@ -59,7 +48,7 @@ std::pair<T*, Shell> beginPopup(Object& layer, Vec2 panelSize, const std::string
 
     s.panel = popup_ui::Panel(s.root, "Content", {0, 0}, panelSize, kPaper, kPaperEdge, 56)->gameObject();
     const float top = panelSize.y / 2;
-    popup_ui::Panel(s.panel, "TitleBar", {0, top - 10}, {panelSize.x * 0.78f, 130}, kTitleBar, Color::rgb(0xD8643A), 60);
+    popup_ui::Panel(s.panel, "TitleBar", {0, top - 10}, {panelSize.x * 0.78f, 130}, kCoral, Color::rgb(0xD8643A), 60);
     popup_ui::Icon(s.panel, "TitleIcon", titleEmoji, {-panelSize.x * 0.39f + 20, top - 10}, 150);
     popup_ui::Label(s.panel, "Title", titleEn, titleVi, 66, {30, top - 12}, {panelSize.x * 0.66f, 120}, kWhite, true);
 

@@ -13,6 +13,18 @@ engine::Template PopupLayerTemplate();
 
 // Small builders the popups' layouts share (the menu and toasts may use them too).
 namespace popup_ui {
+// The game's palette: warm paper panels, candy buttons.
+inline constexpr engine::Color kPaper = engine::Color::rgb(0xFFF6E5);
+inline constexpr engine::Color kPaperEdge = engine::Color::rgb(0xE8A85C);
+inline constexpr engine::Color kInk = engine::Color::rgb(0x5A3A22);
+inline constexpr engine::Color kCoral = engine::Color::rgb(0xFF8A5B);
+inline constexpr engine::Color kGreen = engine::Color::rgb(0x5CC44E);
+inline constexpr engine::Color kOrange = engine::Color::rgb(0xFFA928);
+inline constexpr engine::Color kBlue = engine::Color::rgb(0x4AA8F0);
+inline constexpr engine::Color kGrey = engine::Color::rgb(0xB9B2A8);
+inline constexpr engine::Color kRed = engine::Color::rgb(0xF0564A);
+inline constexpr engine::Color kWhite = engine::Color::white();
+
 engine::Object* Node(engine::Object* parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size);
 // A label with its English and Vietnamese texts; it follows the language by itself.
 engine::Text* Label(engine::Object* parent, const std::string& name, const std::string& en, const std::string& vi,

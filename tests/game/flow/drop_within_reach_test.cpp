@@ -140,14 +140,6 @@ protected:
         }
         return drops;
     }
-    int levelNamed(const std::string& name) {
-        const std::shared_ptr<LevelData> catalogue = GameScene::LevelCatalogue();
-        for (const LevelGroupInfo& g : catalogue->levels)
-            for (const ItemLevelData& e : g.levelGroup)
-                if (e.baseLevel.name == name) return e.level;
-        ADD_FAILURE() << "no level " << name << " in the catalogue";
-        return 0;
-    }
     int levelCount() {
         const std::shared_ptr<LevelData> catalogue = GameScene::LevelCatalogue();
         int n = 0;

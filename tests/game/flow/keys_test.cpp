@@ -19,12 +19,6 @@ namespace {
 
 class KeysTest : public ShippedGameTest {
 protected:
-    ItemLevel* listButton(int level) {
-        engine::Object* row = gm->menu->levelScroll->scroll->cellAt(level / 2);
-        if (!row) return nullptr;
-        auto* cell = row->GetComponent<ItemGroupCellLevel>();
-        return cell ? cell->itemLevel[static_cast<size_t>(level % 2)] : nullptr;
-    }
     engine::Object* gameButton(const char* name) { return gm->uiGamePlay->FindDeep(name); }
 
     // Tidies the toy room (level 0) by dragging every toy home; the result popup opens.
@@ -116,10 +110,7 @@ TEST_F(KeysTest, AfterSpendingKeysOnTheListEveryWayToANewLevelStillLeadsThere) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        writeAds(R"({"load_delay": 0.2})");
-        load();
+        restartWith(R"({"load_delay": 0.2})");
         spendTheKeyOnTheList();
         if (HasFatalFailure()) return;
         c.go();

@@ -14,14 +14,6 @@ using namespace engine;
 
 class LevelLeftMidJob : public ShippedGameTest {
 protected:
-    int levelNamed(const std::string& name) {
-        const std::shared_ptr<LevelData> catalogue = GameScene::LevelCatalogue();
-        for (const LevelGroupInfo& g : catalogue->levels)
-            for (const ItemLevelData& e : g.levelGroup)
-                if (e.baseLevel.name == name) return e.level;
-        ADD_FAILURE() << "no level " << name << " in the catalogue";
-        return 0;
-    }
     template <class L> L* enter(const std::string& name) {
         enterAndShow(levelNamed(name));
         seconds(1.2);

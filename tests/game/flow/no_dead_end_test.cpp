@@ -17,13 +17,6 @@ namespace {
 
 class NoDeadEndTest : public ShippedGameTest {
 protected:
-    // The list's button for a level, once the list has laid out its rows.
-    ItemLevel* listButton(int level) {
-        engine::Object* row = gm->menu->levelScroll->scroll->cellAt(level / 2);
-        if (!row) return nullptr;
-        auto* cell = row->GetComponent<ItemGroupCellLevel>();
-        return cell ? cell->itemLevel[static_cast<size_t>(level % 2)] : nullptr;
-    }
     // Plays on until the countdown has run out and the time-up popup is up.
     void runOutOfTime() {
         seconds(static_cast<double>(GameManager::kLevelSeconds) + 1);
@@ -90,10 +83,7 @@ TEST_F(NoDeadEndTest, EveryRewardedButtonStillActsWhenNoAdCanBeShown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        writeAds(R"({"fill_rate": 0})");
-        load();
+        restartWith(R"({"fill_rate": 0})");
         model().SetKey(5);   // keys are not what this is about
         enterAndShow(2);
         ASSERT_NE(level(), nullptr);
@@ -165,10 +155,7 @@ TEST_F(NoDeadEndTest, AnAnswerThatComesAfterThePlayerMovedOnActsOnNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        writeAds(R"({"fill_rate": 0})");
-        load();
+        restartWith(R"({"fill_rate": 0})");
         model().SetKey(5);
         c.askThenMoveOn();
         if (HasFatalFailure()) return;

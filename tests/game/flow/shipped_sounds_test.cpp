@@ -64,18 +64,14 @@ protected:
         return s.empty() ? std::string("(nothing)") : s.front();
     }
     engine::Object* bar(const char* name) const { return gm->uiGamePlay->FindDeep(name); }
-    ItemLevel* cell(int level) const {
-        engine::Object* row = gm->menu->levelScroll->scroll->cellAt(level / 2);
-        return row ? row->GetComponent<ItemGroupCellLevel>()->itemLevel[static_cast<size_t>(level % 2)] : nullptr;
-    }
 };
 
 // The player's way through the menu, the gameplay bar and the popups: every button clicks.
 TEST_F(ShippedButtonSounds, MenuBarAndPopupButtonsClick) {
     load();
     frames(2);
-    ASSERT_NE(cell(0), nullptr);
-    EXPECT_EQ(heardOnTap(cell(0)), kClick) << "level cell";
+    ASSERT_NE(listButton(0), nullptr);
+    EXPECT_EQ(heardOnTap(listButton(0)), kClick) << "level cell";
     seconds(0.6);
     ASSERT_NE(level(), nullptr);
 
