@@ -1,6 +1,7 @@
 // The command line, the input script parser, and the built program run from outside.
 #include "app/input_script.h"
 #include "app/options.h"
+#include "app/program_run.h"
 
 #include "engine/platform/offscreen.h"
 
@@ -21,23 +22,8 @@ std::string parse(std::vector<const char*> args, Options& o) {
     return ParseOptions(static_cast<int>(args.size()), args.data(), o);
 }
 
-std::filesystem::path tempDir() {
-    auto d = std::filesystem::temp_directory_path() / ("tidyhands-app-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
-    return d;
-}
-
-// Exit code of the program with these arguments; output goes to a file, not the test log.
-int run(const std::string& args, std::string* output = nullptr) {
-    std::string out = (tempDir() / "out.txt").string();
-    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + TIDYHANDS_BIN + "' " + args + " >'" + out + "' 2>&1";
-    int status = std::system(cmd.c_str());
-    if (output) {
-        std::ifstream f(out);
-        output->assign(std::istreambuf_iterator<char>(f), {});
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+std::filesystem::path tempDir() { return program::TempDir(); }
+int run(const std::string& args, std::string* output = nullptr) { return program::Run(args, output); }
 } // namespace
 
 TEST(Options, GoodCommandLines) {

@@ -1,5 +1,7 @@
 // The built program's services as a tester meets them: files dropped in the data folder, and
 // what the program then writes to events.jsonl and its log.
+#include "app/program_run.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -13,19 +15,10 @@
 
 namespace {
 std::filesystem::path freshDir(const std::string& name) {
-    auto d = std::filesystem::temp_directory_path() / ("tidyhands-services-" + std::to_string(::getpid())) / name;
+    auto d = program::TempDir() / name;
     std::filesystem::remove_all(d);
     std::filesystem::create_directories(d);
     return d;
-}
-
-int run(const std::string& args, std::string& output, const std::filesystem::path& dir) {
-    std::string out = (dir / "out.txt").string();
-    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + TIDYHANDS_BIN + "' " + args + " >'" + out + "' 2>&1";
-    int status = std::system(cmd.c_str());
-    std::ifstream f(out);
-    output.assign(std::istreambuf_iterator<char>(f), {});
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 } // namespace
 
@@ -36,7 +29,7 @@ TEST(ProgramServices, AHeadlessStartWritesAttributionAndAdEventLines) {
     std::ofstream(data / "remote-config.json") << R"({"inter_capping_time": 45, "enable_app_open_ad": false})";
     std::ofstream(data / "ads.json") << R"({"load_delay": 0.2})";
     std::string out;
-    ASSERT_EQ(run("--headless --frames 600 --data-dir '" + data.string() + "'", out, dir), 0) << out;
+    ASSERT_EQ(program::Run("--headless --frames 600 --data-dir '" + data.string() + "'", &out), 0) << out;
     EXPECT_NE(out.find("Remote data loaded and ready (last fetch time "), std::string::npos) << out;
 
     std::set<std::string> attribution, analytics;

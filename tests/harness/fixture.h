@@ -8,6 +8,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/time/time.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -22,8 +23,10 @@ protected:
         engine::Screen::setSize(1080, 1920);
         engine::random::seed(1234);
         auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("tidyhands-test-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        // Parameterised tests are named "Prefix/Suite" and "Name/3": one folder, not a tree.
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dataDir_ = std::filesystem::temp_directory_path() / ("tidyhands-test-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(dataDir_);
         engine::data::setDir(dataDir_.string());
         engine::prefs::Reload();
