@@ -9,6 +9,7 @@
 #include "Scripts/GamePlay/MucBang/Lv4/Lv4MucLevels.h"
 #include "game_fixture.h"
 #include "harness/screen.h"
+#include "game/mucbang/feed_meal.h"
 
 #include "engine/core/world.h"
 #include "engine/platform/sdl_sprite_pixels.h"
@@ -370,16 +371,5 @@ TEST_F(FruitLevel, DishIsEatenLollyByLollyInTheEatingScene) {
     for (FoodMuc* l : lollies)
         EXPECT_EQ(input::RaycastTop(Screen::CanvasToScreen(CanvasOf(l->gameObject()))), l->gameObject()) << l->gameObject()->name;
     Shot("7_meal", harness::ObjectsOf(lollies));
-    int wins = 0;
-    Signals::Get<ResultGameSignals>().AddListener(&wins, [&wins](ResultPlay r) { wins += r == ResultPlay::Win; });
-    for (FoodMuc* l : lollies) {
-        f.press(l).moveTo(meal->miengGirl, 0.3).release();
-        EXPECT_FALSE(l->IsActive());
-        seconds(3);
-    }
-    seconds(2.5);
-    EXPECT_EQ(wins, 1);
-    seconds(3);
-    EXPECT_EQ(wins, 1);
-    Signals::Get<ResultGameSignals>().RemoveListener(&wins);
+    FeedEveryPieceForOneWin(f, meal, lollies);
 }

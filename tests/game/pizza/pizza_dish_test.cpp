@@ -2,6 +2,8 @@
 // press at its centre, fed one by one to the girl until the meal is won, once.
 #include "pizza_fixture.h"
 
+#include "game/mucbang/feed_meal.h"
+
 #include "Scripts/GamePlay/MucBang/BgMucBang.h"
 #include "Scripts/GamePlay/MucBang/Lv1/PizzaDish.h"
 
@@ -20,15 +22,5 @@ TEST_F(PizzaTest, DishIsEatenSliceBySliceInTheEatingScene) {
     ASSERT_EQ(slices.size(), 6u);
     for (FoodMuc* s : slices) ExpectTouchable(s->gameObject());
     Shot("pizza_meal", harness::ObjectsOf(slices));
-    int wins = 0;
-    Signals::Get<ResultGameSignals>().AddListener(&wins, [&wins](ResultPlay r) { wins += r == ResultPlay::Win; });
-    for (FoodMuc* s : slices) {
-        finger.press(s).moveTo(meal->miengGirl, 0.3).release();
-        EXPECT_FALSE(s->IsActive());
-        seconds(3);
-    }
-    seconds(2.5);
-    EXPECT_EQ(wins, 1);
-    seconds(3);
-    EXPECT_EQ(wins, 1);
+    FeedEveryPieceForOneWin(finger, meal, slices);
 }
