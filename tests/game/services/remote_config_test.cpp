@@ -163,6 +163,10 @@ TEST(ForceUpdateCfgTest, VersionChecks) {
     EXPECT_THROW(ForceUpdateCfg::NeedUpdateWithVersion("1.a", "1.0"), std::invalid_argument);
     EXPECT_THROW(ForceUpdateCfg::NeedUpdateWithVersion("3000000000.0", "1.0"), std::out_of_range);
 
+    EXPECT_FALSE(ForceUpdateCfg::FromJson(R"({"minAndroidVersion":"2.0","x":)" + std::string(100, '[') +
+                                          std::string(100, ']') + "}"))
+        << "a rule nested deeper than any rule is refused like any text that is not one";
+
     auto cfg = ForceUpdateCfg::FromJson(FRemote::Instance().forceUpdateCfg);
     ASSERT_TRUE(cfg);
     EXPECT_EQ(cfg->MinVersion(), "1.0.0");
