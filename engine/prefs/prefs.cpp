@@ -1,6 +1,7 @@
 #include "engine/prefs/prefs.h"
 
 #include "engine/log/log.h"
+#include "engine/prefs/json_file.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -167,7 +168,7 @@ nlohmann::json& store() {
     data::removeStaleTemps(fs::path(p).parent_path().string());
     std::string text;
     if (!data::readFile(p, text)) return g_store;   // no store yet: defaults
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json parsed = data::parseJson(text);
     if (parsed.is_discarded() || !parsed.is_object()) {
         std::string aside = data::moveAside(p);
         log::error("PREFS: store file is not valid, moved aside to " + aside + "; starting from defaults");
@@ -177,7 +178,16 @@ nlohmann::json& store() {
     return g_store;
 }
 
+int g_batchDepth = 0;
+bool g_held = false;   // a write was held back by a batch
+int g_writes = 0;
+
 void persist() {
+    if (g_batchDepth > 0) {
+        g_held = true;
+        return;
+    }
+    ++g_writes;
     data::writeFileAtomic(storePath(), store().dump());
 }
 } // namespace
@@ -185,15 +195,14 @@ void persist() {
 int GetInt(const std::string& key, int def) {
     auto& s = store();
     auto it = s.find(key);
-    if (it == s.end() || !it->is_number()) return def;
-    if (it->is_number_integer()) return it->get<int>();
-    return static_cast<int>(it->get<double>());
+    if (it == s.end()) return def;
+    return data::toInt(*it, def);
 }
 float GetFloat(const std::string& key, float def) {
     auto& s = store();
     auto it = s.find(key);
-    if (it == s.end() || !it->is_number()) return def;
-    return it->get<float>();
+    if (it == s.end()) return def;
+    return data::toFloat(*it, def);
 }
 std::string GetString(const std::string& key, const std::string& def) {
     auto& s = store();
@@ -211,6 +220,14 @@ void DeleteKey(const std::string& key) {
 void DeleteAll() { store() = nlohmann::json::object(); persist(); }
 void Save() {}
 void Reload() { g_loaded = false; }
+
+Batch::Batch() { ++g_batchDepth; }
+Batch::~Batch() {
+    if (--g_batchDepth > 0 || !g_held) return;
+    g_held = false;
+    persist();
+}
+int WriteCount() { return g_writes; }
 } // namespace prefs
 
 } // namespace engine

@@ -3,7 +3,9 @@
 // The store is one JSON object (key -> value) in <data dir>/prefs.json. Every write goes to a
 // temporary file that is flushed and renamed over the store, so a crash at any moment leaves
 // either the old or the new store. A store file that can't be read as a JSON object is renamed
-// with a ".bad" suffix (never silently lost), logged, and the game starts from defaults.
+// with a ".bad" suffix (never silently lost), logged, and the game starts from defaults; so is
+// one nested deeper than any store can be (see json_file.h). A stored number is read soundly:
+// GetInt cuts fractions and saturates at the int range, GetFloat at the float range.
 #pragma once
 #include <string>
 
@@ -38,6 +40,19 @@ void DeleteKey(const std::string& key);
 void DeleteAll();
 void Save();                                        // writes are already durable; kept for callers
 void Reload();                                      // drops the in-memory copy; next read loads the file
+
+// While a Batch lives the store's writes are held back: every change made meanwhile reaches the
+// disk in the one atomic write made when the outermost batch ends, so a crash at any moment
+// leaves all of them or none. Reads see the changes at once.
+class Batch {
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+};
+// How many times this process has written the store file (each one atomic).
+int WriteCount();
 } // namespace prefs
 
 } // namespace engine

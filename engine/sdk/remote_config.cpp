@@ -2,6 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
+#include "engine/prefs/json_file.h"
 #include "engine/prefs/prefs.h"
 #include "engine/time/time.h"
 
@@ -128,10 +129,10 @@ void RemoteConfigService::fetch(double cacheAgeSeconds,
                 ok = false;
                 error = "can't read remote-config.json";
             } else {
-                parsed = nlohmann::ordered_json::parse(text, nullptr, false);
+                parsed = data::parseJson<nlohmann::ordered_json>(text);
                 if (parsed.is_discarded() || !parsed.is_object()) {
                     ok = false;
-                    error = "remote-config.json is not a JSON object";
+                    error = "remote-config.json is not a JSON object (or nests too deep)";
                 }
             }
         }

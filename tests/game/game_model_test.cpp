@@ -2,6 +2,9 @@
 
 #include "Scripts/DataManager/LevelData.h"
 
+#include <climits>
+#include <fstream>
+
 using namespace engine;
 
 class GameModelTest : public GameTest {};
@@ -51,9 +54,11 @@ TEST_F(GameModelTest, ShortStoredListGetsTheMissingDefaults) {
 }
 
 TEST_F(GameModelTest, UnreadableStoredTextIsKeptAsideAndTheDefaultUsed) {
-    const char* bad[] = {"not json", "{\"level\":0}", "[1,2]", R"([{"level":"1"}])", R"([{"isUnlock":1}])", ""};
-    for (const char* text : bad) {
-        SCOPED_TRACE(text);
+    const std::string bad[] = {"not json", "{\"level\":0}", "[1,2]", R"([{"level":"1"}])", R"([{"isUnlock":1}])", "",
+                               // Nested deeper than any list can be: refused before it is walked.
+                               R"([{"level":0,"isUnlock":true,"note":)" + std::string(3000, '[') + std::string(3000, ']') + "}]"};
+    for (const std::string& text : bad) {
+        SCOPED_TRACE(text.substr(0, 40));
         GameModel::ResetCaches();
         prefs::SetString(GameModel::KeyLevelSave, text);
         LogCapture cap;
@@ -75,6 +80,39 @@ TEST_F(GameModelTest, KeyAndLanguageAreStoredAtOnce) {
     prefs::Reload();
     EXPECT_EQ(model().Key(), 3);
     EXPECT_EQ(model().Language(), 1);
+}
+
+TEST_F(GameModelTest, StoredNumbersReadAsSoundValues) {
+    // The key count is 0 or more whatever the store holds, so no stored value can make the
+    // list refuse a free level (key >= price).
+    struct KeyCase { const char* stored; int key; } keys[] = {
+        {"-7", 0}, {"2.9", 2}, {"-0.5", 0}, {"1e300", GameModel::KeyMax}, {"-1e300", 0},
+        {"3000000000", GameModel::KeyMax}, {"18446744073709551615", GameModel::KeyMax}, {"\"5\"", 0}, {"null", 0},
+    };
+    for (const KeyCase& c : keys) {
+        SCOPED_TRACE(c.stored);
+        { std::ofstream(data::path("prefs.json")) << "{\"key\":" << c.stored << ",\"key-language\":" << c.stored << "}"; }
+        prefs::Reload();
+        GameModel::ResetCaches();
+        EXPECT_EQ(model().Key(), c.key);
+        EXPECT_EQ(model().Language(), static_cast<int>(TypeLanguage::English)) << "not a language: English";
+        model().SetKey(model().Key() + 1);   // the result popup's grant: never past KeyMax, never an overflow
+        EXPECT_EQ(model().Key(), std::min(c.key + 1, GameModel::KeyMax));
+    }
+    model().SetKey(-3);
+    EXPECT_EQ(model().Key(), 0);
+    EXPECT_EQ(prefs::GetInt(GameModel::KeyLock), 0);
+
+    // A level number is only a label: any number in it reads soundly, the list is kept.
+    prefs::SetString(GameModel::KeyLevelSave,
+                     R"([{"level":0.5,"isUnlock":true,"isHasLock":true},{"level":1e300,"isUnlock":true},{"level":-3000000000}])");
+    model().InitData();
+    ASSERT_EQ(model().levelSaveGame.size(), 3u);
+    EXPECT_EQ(model().levelSaveGame[0].level, 0);
+    EXPECT_TRUE(model().levelSaveGame[0].isHasLock);
+    EXPECT_EQ(model().levelSaveGame[1].level, INT_MAX);
+    EXPECT_EQ(model().levelSaveGame[2].level, INT_MIN);
+    EXPECT_FALSE(prefs::HasKey(GameModel::KeyLevelSaveBad));
 }
 
 TEST_F(GameModelTest, IndicesOutsideTheListAreRefused) {

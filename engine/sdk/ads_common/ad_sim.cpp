@@ -4,6 +4,7 @@
 #include "engine/sdk/ads_common/ad_overlay.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/prefs/json_file.h"
 #include "engine/prefs/prefs.h"
 #include "engine/runtime/runtime.h"
 #include "engine/time/scheduler.h"
@@ -126,9 +127,9 @@ void loadFile() {
     st.unitRates.clear();
     std::string text;
     if (data::readFile(settingsPath(), text)) {
-        auto j = nlohmann::json::parse(text, nullptr, false);
+        auto j = data::parseJson(text);
         if (!j.is_object()) {
-            log::error("ADS: " + settingsPath() + " is not a JSON object; using the default ad settings");
+            log::error("ADS: " + settingsPath() + " is not a JSON object (or nests too deep); using the default ad settings");
         } else {
             Settings& s = st.settings;
             double seed = s.seed;

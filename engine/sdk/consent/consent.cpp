@@ -1,6 +1,7 @@
 #include "engine/sdk/consent/consent.h"
 
 #include "engine/log/log.h"
+#include "engine/prefs/json_file.h"
 #include "engine/prefs/prefs.h"
 #include "engine/runtime/runtime.h"
 #include "engine/time/time.h"
@@ -52,11 +53,12 @@ ConsentInformation::Record& ConsentInformation::rec() const {
     rec_.emplace();
     std::string text;
     if (!data::readFile(recordPath(), text)) return *rec_;   // never asked on this device
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    auto j = data::parseJson(text);
     if (j.is_object() && j.contains("status") && j["status"].is_number_integer() && j.contains("choice") &&
-        j["choice"].is_number_integer() && validStatus(j["status"].get<int>()) && validChoice(j["choice"].get<int>())) {
-        rec_->status = static_cast<ConsentStatus>(j["status"].get<int>());
-        rec_->choice = static_cast<Choice>(j["choice"].get<int>());
+        j["choice"].is_number_integer() && validStatus(data::toInt(j["status"], -1)) &&
+        validChoice(data::toInt(j["choice"], -1))) {
+        rec_->status = static_cast<ConsentStatus>(data::toInt(j["status"], -1));
+        rec_->choice = static_cast<Choice>(data::toInt(j["choice"], -1));
     } else {
         // Asking again is the safe answer to a record we can't trust.
         log::warning("consent: the consent record " + recordPath() + " is unreadable; moved to " +
@@ -163,16 +165,16 @@ bool ConsentInformation::loadScript(const std::string& path) {
         log::error("consent: can't read the consent script " + path);
         return false;
     }
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    auto j = data::parseJson(text);
     if (!j.is_object()) {
-        log::error("consent: the consent script " + path + " is not a JSON object; keeping the current script");
+        log::error("consent: the consent script " + path + " is not a JSON object (or nests too deep); keeping the current script");
         return false;
     }
     Script s = script_;
     std::string bad;
     auto readInt = [&](const char* k, int& out) {
         if (!j.contains(k)) return;
-        if (j[k].is_number_integer() && j[k].get<int64_t>() >= 0 && j[k].get<int64_t>() <= 1000) out = j[k].get<int>();
+        if (j[k].is_number_integer() && data::toInt(j[k], -1) >= 0 && data::toInt(j[k], -1) <= 1000) out = data::toInt(j[k], -1);
         else bad = k;
     };
     readInt("updateError", s.updateError);

@@ -3,10 +3,11 @@
 #include "Scripts/DataManager/GlobalDataManager.h"
 #include "Scripts/DataManager/LevelData.h"
 #include "engine/log/log.h"
+#include "engine/prefs/json_file.h"
 #include "engine/prefs/prefs.h"
 #include "engine/runtime/runtime.h"
 
-#include <climits>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -53,7 +54,7 @@ std::string GameModel::ToJson(const std::vector<::LeveDataSave>& list) {
 }
 
 bool GameModel::FromJson(const std::string& text, std::vector<::LeveDataSave>& out) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    nlohmann::json j = engine::data::parseJson(text);
     if (j.is_discarded() || !j.is_array()) return false;
     std::vector<::LeveDataSave> list;
     list.reserve(j.size());
@@ -61,10 +62,8 @@ bool GameModel::FromJson(const std::string& text, std::vector<::LeveDataSave>& o
         if (!o.is_object()) return false;
         ::LeveDataSave r;
         if (auto it = o.find("level"); it != o.end()) {
-            if (!it->is_number_integer()) return false;
-            auto v = it->get<long long>();
-            if (v < INT_MIN || v > INT_MAX) return false;
-            r.level = static_cast<int>(v);
+            if (!it->is_number()) return false;
+            r.level = engine::data::toInt(*it, 0);   // only a label: any number reads soundly
         }
         if (auto it = o.find("isUnlock"); it != o.end()) {
             if (!it->is_boolean()) return false;
@@ -106,7 +105,8 @@ void GameModel::InitData() {
         _levelSave.clear();
         engine::log::error(std::string("GameModel: the saved progress \"") + KeyLevelSave +
                            "\" is not a JSON array of level records; it was kept under \"" + KeyLevelSaveBad +
-                           "\" and the default progress is used. Stored text: " + text);
+                           "\" and the default progress is used. Stored text: " +
+                           (text.size() > 300 ? text.substr(0, 300) + "..." : text));
         levelSaveGame = LevelDefault();
         return;
     }
@@ -131,19 +131,21 @@ LeveDataSave* GameModel::LevelPlay() { return LeveDataSave(_currentLevel); }
 int GameModel::Key() const {
     hookReset();
     if (_key >= 0) return _key;
-    return engine::prefs::GetInt(KeyLock, 0);
+    return std::clamp(engine::prefs::GetInt(KeyLock, 0), 0, KeyMax);
 }
 
 void GameModel::SetKey(int value) {
     hookReset();
-    _key = value;
-    engine::prefs::SetInt(KeyLock, value);
+    _key = std::clamp(value, 0, KeyMax);
+    engine::prefs::SetInt(KeyLock, _key);
 }
 
 int GameModel::Language() const {
     hookReset();
     if (_language != -1) return _language;
-    return engine::prefs::GetInt(KeyLanguage, static_cast<int>(TypeLanguage::English));
+    // Anything but a known language (an edited or damaged store) reads as English.
+    const int stored = engine::prefs::GetInt(KeyLanguage, static_cast<int>(TypeLanguage::English));
+    return stored == static_cast<int>(TypeLanguage::VietNam) ? stored : static_cast<int>(TypeLanguage::English);
 }
 
 void GameModel::SetLanguage(int value) {

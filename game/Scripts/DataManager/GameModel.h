@@ -65,9 +65,12 @@ public:
     int CurrentLevel() const { return _currentLevel; }
     void SetCurrentLevel(int level) { _currentLevel = level; }
 
+    // The key count, always 0 to KeyMax: a stored value outside (an edited store) reads as the
+    // nearest end, and a write is kept inside.
+    static constexpr int KeyMax = 1'000'000;
     int Key() const;
     void SetKey(int value);
-    int Language() const;                         // a TypeLanguage as int
+    int Language() const;                         // a TypeLanguage as int; anything else stored reads as English
     void SetLanguage(int value);
 
     // The catalogue the defaults are built from (GlobalDataManager's); null when there is none.

@@ -18,9 +18,11 @@ struct ForceUpdateCfg {
 
     bool NeedUpdateWithMinVersion(const std::string& localVersion) const;
     bool NeedUpdateWithTargetVersion(const std::string& localVersion) const;
-    // Compares the first n parts (n = the shorter version's count) one by one as integers:
-    // true when local is older. 1.2.10 vs local 1.2.3 -> true; 1.2 vs local 1.2.3 -> false.
-    // A part that is not a whole number throws std::invalid_argument (std::out_of_range if huge).
+    // Compares the first n parts (n = the shorter version's count) one by one, each read by
+    // StringUtils::VersionPart: true when local is older. 1.2.10 vs local 1.2.3 -> true; 1.2 vs
+    // local 1.2.3 -> false; equal versions -> false. Part by part rather than as one sum of the
+    // parts weighted by powers of 100, which is wrong once a part reaches 100 (1.1.0 vs local
+    // 1.0.150); wherever that sum is right the two agree. A bad part throws as VersionPart does.
     static bool NeedUpdateWithVersion(const std::string& remoteVersion, const std::string& localVersion);
 
     // Reads the JSON form (missing fields keep their defaults); nullopt if it is not an object.

@@ -224,7 +224,8 @@ void GameManager::CountDown() {
     auto report = [self, run, serial](int64_t seconds) {
         GameManager* me = self.get();
         if (!me || run != me->_countDownRun || serial != me->_levelSerial) return;
-        if (me->txtTimeLeft) me->txtTimeLeft->text = StringUtils::FormatTimeLeft(seconds);
+        // The last report may overshoot zero; the countdown never shows a negative time.
+        if (me->txtTimeLeft) me->txtTimeLeft->text = StringUtils::FormatTimeLeft(std::max<int64_t>(seconds, 0));
         if (seconds > 0 || me->_timeUpRun == run) return;
         // Once per countdown: the last two reports can both be zero or less.
         me->_timeUpRun = run;

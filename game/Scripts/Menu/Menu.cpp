@@ -61,8 +61,14 @@ void Menu::Start() {
     if (btnSetting) btnSetting->onClick.AddListener([] { PopupManager::OpenPopup<Setting>(); });
 }
 
+std::string Menu::KeyCountText(int keys) { return keys > 99 ? "99+" : std::to_string(keys); }
+
 void Menu::showKeys() {
-    if (txtKey) txtKey->text = std::to_string(Singleton<GameModel>::Instance().Key());
+    if (!txtKey) return;
+    txtKey->text = KeyCountText(Singleton<GameModel>::Instance().Key());
+    // Two digits fill the box at the authored size; "99+" is drawn smaller to stay inside it.
+    if (_keyFontSize <= 0) _keyFontSize = txtKey->fontSize;
+    txtKey->fontSize = txtKey->text.size() > 2 ? _keyFontSize * 0.72f : _keyFontSize;
 }
 
 void Menu::ShowView() {

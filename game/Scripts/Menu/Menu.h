@@ -19,6 +19,11 @@ public:
     // The menu screen with its list of rows of two levels each.
     static engine::Template MakeTemplate();
 
+    // What the key box shows: the count up to 99, "99+" above (the box holds no more).
+    static std::string KeyCountText(int keys);
+
 private:
     void showKeys();
+    float _keyFontSize = 0;   // the key count's authored size
+
 };

@@ -7,6 +7,7 @@
 #include "Scripts/Sounds/SoundManager.h"
 
 #include "engine/log/log.h"
+#include "engine/prefs/prefs.h"
 
 ResultGame::ResultGame() : _gameModel(&Singleton<GameModel>::Instance()) {}
 
@@ -32,6 +33,9 @@ void ResultGame::ShowView(engine::SpriteRef sprite, ResultPlay resultPlay, std::
 }
 
 void ResultGame::grantProgress() {
+    // The key and the saved list reach the disk in one write: a crash leaves both or neither,
+    // never a key paid for a level still marked as not yet rewarded.
+    engine::prefs::Batch oneWrite;
     const int current = _gameModel->CurrentLevel();
     if (LeveDataSave* record = _gameModel->LeveDataSave(current); record && !record->isHasLock) {
         _gameModel->SetKey(_gameModel->Key() + 1);

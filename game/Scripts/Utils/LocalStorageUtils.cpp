@@ -3,6 +3,7 @@
 #include "Scripts/Utils/Cryptor.h"
 #include "Scripts/Utils/MainUtils.h"
 #include "engine/log/log.h"
+#include "engine/prefs/json_file.h"
 #include "engine/prefs/prefs.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ void LocalStorageUtils::OffAutoNotify(float value) { prefs::SetFloat(_OFF_NOTICE
 std::optional<std::map<std::string, int64_t>> LocalStorageUtils::GetKickedRoom() {
     std::map<std::string, int64_t> rooms;
     if (!prefs::HasKey(_KICKED_ROOM)) return rooms;
-    auto j = nlohmann::json::parse(prefs::GetString(_KICKED_ROOM, ""), nullptr, false);
+    auto j = engine::data::parseJson(prefs::GetString(_KICKED_ROOM, ""));
     if (j.is_discarded()) {
         engine::log::warning("STORAGE: the stored value of \"_kicked_room\" is not valid JSON; reading it as empty");
         return rooms;
@@ -58,7 +59,7 @@ void LocalStorageUtils::SaveKickedRoom(const std::map<std::string, int64_t>& roo
 std::vector<std::string> LocalStorageUtils::GetRatedApp() {
     std::vector<std::string> list;
     if (!prefs::HasKey(_RATED_APP)) return list;
-    auto j = nlohmann::json::parse(prefs::GetString(_RATED_APP, ""), nullptr, false);
+    auto j = engine::data::parseJson(prefs::GetString(_RATED_APP, ""));
     bool ok = !j.is_discarded() && j.is_array() &&
               std::all_of(j.begin(), j.end(), [](const nlohmann::json& e) { return e.is_string(); });
     if (!ok) {

@@ -32,21 +32,6 @@ extern char** environ;
 
 namespace {
 
-int parseVersionPart(const std::string& part, const std::string& whole) {
-    size_t b = part.find_first_not_of(" \t");
-    size_t e = part.find_last_not_of(" \t");
-    std::string t = b == std::string::npos ? "" : part.substr(b, e - b + 1);
-    const char* first = t.data();
-    if (!t.empty() && t[0] == '+') ++first;
-    int v = 0;
-    auto [p, ec] = std::from_chars(first, t.data() + t.size(), v);
-    if (ec == std::errc::result_out_of_range)
-        throw std::out_of_range("version part \"" + part + "\" of \"" + whole + "\" is too large");
-    if (ec != std::errc() || p != t.data() + t.size() || t.empty())
-        throw std::invalid_argument("version part \"" + part + "\" of \"" + whole + "\" is not a whole number");
-    return v;
-}
-
 // Request workers: joined when finished (next request) and at exit, never detached, so no
 // thread outlives the callbacks it captured.
 struct Workers {
@@ -183,13 +168,13 @@ std::string shortest(double v) {
 int MainUtils::CompareVersion(const std::string& versionA, const std::string& versionB) {
     auto a = StringUtils::SplitDots(versionA);
     auto b = StringUtils::SplitDots(versionB);
-    size_t n = std::max(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        long long x = i < a.size() ? parseVersionPart(a[i], versionA) : 0;
-        long long y = i < b.size() ? parseVersionPart(b[i], versionB) : 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        long long x = StringUtils::VersionPart(a[i], versionA);
+        long long y = i < b.size() ? StringUtils::VersionPart(b[i], versionB) : 0;
         if (x != y) return int(std::clamp(x - y, (long long)INT_MIN, (long long)INT_MAX));
     }
-    return 0;
+    // Equal as far as versionA goes: a longer versionB counts as the newer one.
+    return b.size() > a.size() ? -1 : 0;
 }
 
 void MainUtils::SendRequest(const std::string& method, const std::string& url, TextCallback onSuccess,

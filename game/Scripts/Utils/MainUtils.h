@@ -9,9 +9,10 @@
 struct MainUtils {
     using TextCallback = std::function<void(const std::string&)>;
 
-    // Compares part by part as integers; a missing part counts as 0, so "1.2" equals "1.2.0"
-    // either way round. Returns the first difference (clamped to int), 0 when equal.
-    // A part that is not a whole number throws std::invalid_argument (std::out_of_range if huge).
+    // Goes through versionA's parts, each read by StringUtils::VersionPart; a part versionB lacks
+    // counts as 0. Returns the first difference (clamped to int); when there is none, -1 if
+    // versionB has more parts, else 0. So "1.2" vs "1.2.0" is -1, "1.2.0" vs "1.2" is 0 and
+    // "1.2" vs "1.2.5" is -1. A bad part throws as VersionPart does.
     static int CompareVersion(const std::string& versionA, const std::string& versionB);
 
     // Runs the request on a worker thread; the answer arrives through the main-thread queue.

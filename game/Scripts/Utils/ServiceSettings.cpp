@@ -1,6 +1,7 @@
 #include "Scripts/Utils/ServiceSettings.h"
 
 #include "engine/log/log.h"
+#include "engine/prefs/json_file.h"
 #include "engine/prefs/prefs.h"
 
 #include <cctype>
@@ -41,9 +42,9 @@ const std::map<std::string, std::string>& fileValues() {
         engine::log::warning("SETTINGS: can't read settings.json; using the built-in settings");
         return *g_file;
     }
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    auto j = engine::data::parseJson(text);
     if (j.is_discarded() || !j.is_object()) {
-        engine::log::warning("SETTINGS: settings.json is not a JSON object; using the built-in settings");
+        engine::log::warning("SETTINGS: settings.json is not a JSON object (or nests too deep); using the built-in settings");
         return *g_file;
     }
     for (auto it = j.begin(); it != j.end(); ++it) {

@@ -1,23 +1,27 @@
 #include "Scripts/Utils/StringUtils.h"
 
+#include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
+#include <string_view>
 
 namespace {
+// At least two digits, a negative number with a leading "-" before them: 5 -> "05", -5 -> "-05".
 std::string twoDigits(long long v) {
+    unsigned long long magnitude = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%02lld", v);
+    std::snprintf(buf, sizeof buf, "%s%02llu", v < 0 ? "-" : "", magnitude);
     return buf;
 }
 } // namespace
 
 std::string StringUtils::FormatTimeLeft(long long second) {
-    // A countdown that overshoots zero by a frame must not flash "00:-1".
-    if (second < 0) return "00:00";
     long long h = second / 3600;
     long long m = (second - h * 3600) / 60;
     long long s = second - h * 3600 - m * 60;
-    if (second <= 3599) return twoDigits(m) + ":" + twoDigits(s);
+    if (second >= -3599 && second <= 3599) return twoDigits(m) + ":" + twoDigits(s);
     return twoDigits(h) + ":" + twoDigits(m) + ":" + twoDigits(s);
 }
 
@@ -36,6 +40,27 @@ std::string StringUtils::FormatMoney(double value) {
     }
     if (rounded < 0) out.insert(out.begin(), '-');
     return out;
+}
+
+int StringUtils::VersionPart(const std::string& part, const std::string& whole) {
+    static constexpr const char* kBlanks = " \t\n\v\f\r";
+    const size_t b = part.find_first_not_of(kBlanks);
+    std::string_view t = b == std::string::npos ? std::string_view{}
+                                                : std::string_view(part).substr(b, part.find_last_not_of(kBlanks) - b + 1);
+    bool negative = false;
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
+        negative = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    if (t.empty() || t.find_first_not_of("0123456789") != std::string_view::npos)
+        throw std::invalid_argument("version part \"" + part + "\" of \"" + whole + "\" is not a whole number");
+    long long v = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (negative) v = -v;
+    if (ec == std::errc::result_out_of_range || v < INT_MIN || v > INT_MAX)
+        throw std::out_of_range("version part \"" + part + "\" of \"" + whole + "\" does not fit an int");
+    (void)end;
+    return static_cast<int>(v);
 }
 
 std::vector<std::string> StringUtils::SplitDots(const std::string& s) {

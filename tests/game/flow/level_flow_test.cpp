@@ -286,3 +286,12 @@ TEST_F(FlowTest, DeveloperLevelNumberMustNameALevel) {
     EXPECT_EQ(level()->gameObject()->name, "FixtureLevel4") << "a bad number starts nothing";
     EXPECT_TRUE(rec->logs().contains("is not a level number"));
 }
+
+TEST_F(FlowTest, ACountdownThatOvershootsZeroShowsZero) {
+    enterAndShow(2);
+    seconds(static_cast<double>(GameManager::kLevelSeconds) - 2);
+    EXPECT_EQ(gm->txtTimeLeft->text, "00:02");
+    engine::Runtime::StepFrames(1, 5.0f);   // one long frame (a stall, the window dragged): the countdown ends 3 s late
+    EXPECT_EQ(gm->txtTimeLeft->text, "00:00");
+    ASSERT_NE(openPopup<TimeUp>(), nullptr);
+}

@@ -46,8 +46,12 @@ TEST_F(PopupTest, ResultGrantsTheFirstFinishKeyOpensTheNextEntryAndSaves) {
 
         auto sprite = engine::sprites::Emoji("🚲");
         ResultGame* popup = nullptr;
+        const int writes = engine::prefs::WriteCount();
         PopupManager::OpenPopup<ResultGame>([&](ResultGame* p) { popup = p; p->ShowView(sprite, c.result, [] {}); });
         ASSERT_NE(popup, nullptr);
+        // A crash at any moment leaves the state before the finish or after it, never a key
+        // paid for a level still marked as unrewarded.
+        EXPECT_EQ(engine::prefs::WriteCount() - writes, 1) << "the grants reach the disk in one write";
 
         EXPECT_EQ(model().Key(), 3 + c.keyDelta);
         EXPECT_EQ(engine::prefs::GetInt("key"), 3 + c.keyDelta);

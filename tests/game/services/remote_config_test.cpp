@@ -153,11 +153,19 @@ TEST(ForceUpdateCfgTest, VersionChecks) {
         {"1.2.3", "1.2.10", false}, {"2.0.0", "1.99.99", true},
         // Parts of 100 and more are still compared as numbers, not folded into the next part.
         {"1.3.0", "1.2.100", true}, {"1.2.100", "1.3.0", false},
-        {"3000000000.0", "2999999999.9", true},   // no overflow on large parts
+        {"2147483647.0", "-2147483648.9", true},   // the ends of the part range, no overflow
+        {"1.1.0", "1.0.150", true}, {"1.0.150", "1.1.0", false},
+        // Parts are read as every version comparison reads them: blanks and a sign allowed.
+        {" 1 .+2", "1.1", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ForceUpdateCfg::NeedUpdateWithVersion(c.remote, c.local), c.need) << c.remote << " vs " << c.local;
     EXPECT_THROW(ForceUpdateCfg::NeedUpdateWithVersion("1.a", "1.0"), std::invalid_argument);
+    EXPECT_THROW(ForceUpdateCfg::NeedUpdateWithVersion("3000000000.0", "1.0"), std::out_of_range);
+
+    EXPECT_FALSE(ForceUpdateCfg::FromJson(R"({"minAndroidVersion":"2.0","x":)" + std::string(100, '[') +
+                                          std::string(100, ']') + "}"))
+        << "a rule nested deeper than any rule is refused like any text that is not one";
 
     auto cfg = ForceUpdateCfg::FromJson(FRemote::Instance().forceUpdateCfg);
     ASSERT_TRUE(cfg);

@@ -11,8 +11,10 @@ TEST(StringUtilsTest, FormatTimeLeftTable) {
     struct Case { long long s; const char* text; } cases[] = {
         {135, "02:15"}, {9, "00:09"}, {0, "00:00"}, {59, "00:59"}, {3599, "59:59"},
         {3600, "01:00:00"}, {90061, "25:01:01"}, {360000, "100:00:00"},
-        // A countdown that overshoots below zero shows zero, never "00:-1".
-        {-1, "00:00"}, {-3600, "00:00"}, {LLONG_MIN, "00:00"},
+        // Negative times keep the same rule, each field cut toward zero and signed on its own;
+        // the level countdown clamps before it formats (see the level flow tests).
+        {-1, "00:-01"}, {-135, "-02:-15"}, {-3599, "-59:-59"}, {-3600, "-01:00:00"}, {-3661, "-01:-01:-01"},
+        {LLONG_MIN, "-2562047788015215:-30:-08"},
     };
     for (const auto& c : cases) EXPECT_EQ(StringUtils::FormatTimeLeft(c.s), c.text) << c.s;
 }
@@ -42,17 +44,26 @@ TEST(MainUtilsTest, CompareVersionTable) {
     struct Case { const char* a; const char* b; int sign; } cases[] = {
         {"1.2.3", "1.2.3", 0}, {"1.2.10", "1.2.9", 1}, {"1.2.9", "1.2.10", -1},
         {"2.0", "1.9.9", 1}, {"1.10", "1.9", 1},
-        // Missing parts count as 0 in both directions.
-        {"1.2", "1.2.0", 0}, {"1.2.0", "1.2", 0}, {"1.2", "1.2.1", -1}, {"1.2.1", "1.2", 1},
-        {"0", "0.0.0.0", 0}, {" 3 .1", "3.1", 0},
+        // A part the second version lacks counts as 0; when the first runs out with no
+        // difference, a second version with more parts is the newer one.
+        {"1.2.0", "1.2", 0}, {"1.2.1", "1.2", 1}, {"0.0.0.0", "0", 0},
+        {" 3 .1", "3.1", 0}, {"+3.-1", "3.-1", 0},
     };
     auto sign = [](int v) { return (v > 0) - (v < 0); };
     for (const auto& c : cases) EXPECT_EQ(sign(MainUtils::CompareVersion(c.a, c.b)), c.sign) << c.a << " vs " << c.b;
-    EXPECT_EQ(MainUtils::CompareVersion("1.5", "1.2"), 3);   // the difference of the first unequal part
+    struct Exact { const char* a; const char* b; int result; } exact[] = {
+        {"1.5", "1.2", 3},                   // the difference of the first unequal part
+        {"1.2", "1.2.0", -1}, {"1.2", "1.2.5", -1}, {"0", "0.0.0.0", -1},   // more parts: -1, not a difference
+        {"1.2", "1.3.9", -1},
+    };
+    for (const auto& c : exact) EXPECT_EQ(MainUtils::CompareVersion(c.a, c.b), c.result) << c.a << " vs " << c.b;
     EXPECT_EQ(MainUtils::CompareVersion("2147483647", "-2147483648"), INT_MAX);   // clamped, no overflow
     EXPECT_THROW(MainUtils::CompareVersion("1.x", "1.0"), std::invalid_argument);
     EXPECT_THROW(MainUtils::CompareVersion("1..2", "1.0"), std::invalid_argument);
     EXPECT_THROW(MainUtils::CompareVersion("1.0", "99999999999"), std::out_of_range);
+    for (const char* bad : {"1.+-2", "1.2 3", "1.0x2", "1.", "1.-", "1.2e3"})
+        EXPECT_THROW(MainUtils::CompareVersion(bad, "1.0"), std::invalid_argument) << bad;
+    EXPECT_EQ(MainUtils::CompareVersion("1.x", "2.0"), -1) << "parts after the first difference are not read";
 }
 
 TEST(MainUtilsTest, EpochConversions) {
