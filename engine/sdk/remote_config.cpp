@@ -1,26 +1,18 @@
 #include "engine/sdk/remote_config.h"
 
+#include "engine/core/text.h"
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/prefs/json_file.h"
 #include "engine/prefs/prefs.h"
 #include "engine/time/time.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <utility>
 
 namespace engine::sdk {
-
-namespace {
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
-} // namespace
 
 std::optional<bool> ConfigValue::booleanValue() const {
     if (v_.is_boolean()) return v_.get<bool>();
@@ -30,7 +22,7 @@ std::optional<bool> ConfigValue::booleanValue() const {
         return std::nullopt;
     }
     if (v_.is_string()) {
-        std::string s = lower(v_.get<std::string>());
+        std::string s = text::Lower(v_.get<std::string>());
         if (s == "true" || s == "1" || s == "yes" || s == "on" || s == "t" || s == "y") return true;
         if (s == "false" || s == "0" || s == "no" || s == "off" || s == "f" || s == "n") return false;
     }

@@ -99,15 +99,13 @@ TaskHandle GameExtension::WaitTimeout(Component* owner, std::function<void()> ac
     return Scheduler::After(owner, seconds, std::move(action), TimeMode::Scaled);
 }
 
-namespace {
-// The fly-in sound of one move, owned by the moved component so it never sounds over the next
-// or a replayed level.
-void FlyInSoundLater(Component* c) {
-    tw::DelayedCall(c, GameModel::timeWaitItemIn, [] {
+void GameExtension::FlyInSound(Component* owner) {
+    tw::DelayedCall(owner, GameModel::timeWaitItemIn, [] {
         SoundManager::Instance()->PlaySoundAtPoint(Sound::do_vat_bay_vao, -1);
     }, /*ignoreTimeScale=*/true);
 }
 
+namespace {
 // A draggable the level sends somewhere must not be pulled back by its own slide inside.
 void Fly(Component* c, const TweenPtr& t) {
     if (DragItem* d = c->gameObject()->GetComponent<DragItem>()) d->FlyBy(t);
@@ -129,7 +127,7 @@ TweenPtr GameExtension::MoveItemIn(Component* c, Vec3 pos, std::function<void()>
     o->SetActive(true);
     TweenPtr t = tw::Move(o, {pos.x, pos.y, 0}, GameModel::timeItemInOut);
     if (done) t->OnComplete(std::move(done));
-    FlyInSoundLater(c);
+    FlyInSound(c);
     Fly(c, t);
     return t;
 }
@@ -143,7 +141,7 @@ TweenPtr GameExtension::MoveItemOut(Component* c, std::function<void()> done) {
         if (Object* obj = wo.get()) obj->SetActive(false);
         if (done) done();
     });
-    FlyInSoundLater(c);
+    FlyInSound(c);
     Fly(c, t);
     return t;
 }

@@ -55,6 +55,10 @@ struct GameExtension {
 
     static engine::Vec3 PosTouch();   // the pointer (first touch, else mouse) in world units
 
+    // "sound_ui/do_vat_bay_vao" once, GameModel::timeWaitItemIn seconds of real time from now;
+    // owned by owner, so it never sounds over the next or a replayed level.
+    static void FlyInSound(engine::Component* owner);
+
     // World moves in 1 s. Nothing kills an earlier move of the same object.
     static engine::TweenPtr MoveItem(engine::Component* c, engine::Vec3 pos, std::function<void()> done = {});
     // A fly-in and a fly-out each play "sound_ui/do_vat_bay_vao" once, 0.6 s of real time in.

@@ -25,7 +25,7 @@ void BtnToggle::SetToggle() {
 }
 
 void BtnToggle::SetText() {
-    if (txt) txt->text = Singleton<GameModel>::Instance().Language() == 0 ? TxtEnglish() : TxtVietNam();
+    if (txt) txt->text = Singleton<GameModel>::Instance().Language() == static_cast<int>(TypeLanguage::English) ? TxtEnglish() : TxtVietNam();
 }
 
 std::string BtnToggle::TxtEnglish() const { return _isOn ? "ON" : "OFF"; }

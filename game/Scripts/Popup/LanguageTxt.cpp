@@ -15,5 +15,5 @@ void LanguageTxt::OnDisable() {
 
 void LanguageTxt::SetText() {
     if (auto* t = GetComponent<engine::Text>())
-        t->text = Singleton<GameModel>::Instance().Language() == 0 ? txtEnglish : txtVietNam;
+        t->text = Singleton<GameModel>::Instance().Language() == static_cast<int>(TypeLanguage::English) ? txtEnglish : txtVietNam;
 }

@@ -6,9 +6,6 @@
 #include "Scripts/Sounds/SoundManager.h"
 
 namespace {
-constexpr int kEnglish = 0;
-constexpr int kVietNam = 1;
-
 void setButtonImage(engine::Button* b, const engine::SpriteRef& s) {
     if (!b) return;
     if (auto* img = b->GetComponent<engine::Image>()) img->sprite = s;
@@ -43,18 +40,18 @@ void Setting::OnEnable() {
 }
 
 void Setting::showLanguageChoice(int language) {
-    setButtonImage(btnEnglish, language == kEnglish ? sprChooseLanguage : sprNotChooseLanguage);
-    setButtonImage(btnVietNam, language == kVietNam ? sprChooseLanguage : sprNotChooseLanguage);
+    setButtonImage(btnEnglish, language == static_cast<int>(TypeLanguage::English) ? sprChooseLanguage : sprNotChooseLanguage);
+    setButtonImage(btnVietNam, language == static_cast<int>(TypeLanguage::VietNam) ? sprChooseLanguage : sprNotChooseLanguage);
 }
 
 void Setting::ChangeLanguageEnglish() {
-    Singleton<GameModel>::Instance().SetLanguage(kEnglish);
-    showLanguageChoice(kEnglish);
+    Singleton<GameModel>::Instance().SetLanguage(static_cast<int>(TypeLanguage::English));
+    showLanguageChoice(static_cast<int>(TypeLanguage::English));
     engine::Signals::Get<ChangeLanguageSignals>().Dispatch();
 }
 
 void Setting::ChangeLanguageVietNam() {
-    Singleton<GameModel>::Instance().SetLanguage(kVietNam);
-    showLanguageChoice(kVietNam);
+    Singleton<GameModel>::Instance().SetLanguage(static_cast<int>(TypeLanguage::VietNam));
+    showLanguageChoice(static_cast<int>(TypeLanguage::VietNam));
     engine::Signals::Get<ChangeLanguageSignals>().Dispatch();
 }

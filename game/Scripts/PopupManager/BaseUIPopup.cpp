@@ -49,13 +49,12 @@ void BaseUIPopup::RunOnce(const std::function<void()>& action) {
     if (action) action();
 }
 
-std::function<void()> BaseUIPopup::CloseAndRun(const std::function<void()>& action) {
+std::function<void()> BaseUIPopup::CloseAndRun(std::function<void()> action) {
     engine::Weak<BaseUIPopup> self(this);
-    const std::function<void()>* slot = &action;   // lives as long as the popup `self` watches
-    return [self, slot] {
+    return [self, action = std::move(action)] {
         BaseUIPopup* p = self.get();
         if (!p) return;
-        auto run = *slot;
+        auto run = action;   // whoever holds this step may let it go on the close
         p->OnClose();
         if (run) run();
     };

@@ -39,10 +39,9 @@ protected:
     // the button takes taps again after kRewardWaitSeconds.
     void RunAfterRewarded(const std::string& where, std::function<void()> action);
     bool rewardPending() const { return rewardPending_; }
-    // A step that closes this popup and then runs what `action` (a member of this popup) holds
-    // when the step runs. The action is copied before the close, since closing may lead to a
-    // refill of this popup. Does nothing once the popup is gone.
-    std::function<void()> CloseAndRun(const std::function<void()>& action);
+    // A step that closes this popup and then runs `action`, which it keeps a copy of, so a
+    // refill of this popup on the close leaves it as it was. Does nothing once the popup is gone.
+    std::function<void()> CloseAndRun(std::function<void()> action);
 
 private:
     void beginOpening();

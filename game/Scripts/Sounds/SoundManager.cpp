@@ -5,6 +5,7 @@
 #include "Scripts/Sounds/SoundSynthTable.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/synth.h"
+#include "engine/core/text.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
@@ -28,7 +29,7 @@ bool parseSwitch(const std::string& key, std::string text) {
     auto notSpace = [](unsigned char c) { return !std::isspace(c); };
     text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
     text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    text = engine::text::Lower(std::move(text));
     if (text == "true") return true;
     if (text == "false") return false;
     engine::log::warning("SoundManager: \"" + key + "\" holds \"" + text + "\", not True or False; reading it as True.");

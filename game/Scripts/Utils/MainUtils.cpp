@@ -5,6 +5,7 @@
 #include "Scripts/Utils/ServiceSettings.h"
 #include "Scripts/Utils/StringUtils.h"
 #include "Scripts/Utils/TextCodec.h"
+#include "engine/core/text.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/time/time.h"
@@ -123,8 +124,7 @@ Outcome perform(const std::string& method, const std::string& url, const std::st
 }
 
 bool isHttpUrl(const std::string& url) {
-    auto lower = url.substr(0, 8);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    auto lower = engine::text::Lower(url.substr(0, 8));
     if (lower.rfind("https://", 0) != 0 && lower.rfind("http://", 0) != 0) return false;
     return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
 }
@@ -155,12 +155,6 @@ std::vector<uint8_t> storageKey() {
         key = Base64::Decode(ServiceSettings::Default(ServiceSettings::kStorageKey));
     }
     return *key;
-}
-
-std::string shortest(double v) {
-    char buf[64];
-    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, p) : std::string("0");
 }
 
 } // namespace
@@ -256,10 +250,10 @@ std::string MainUtils::FormatMoney(double value) { return StringUtils::FormatMon
 
 std::string MainUtils::FormatMoneyK(double value) {
     auto round2 = [](double v) { return std::nearbyint(v * 100.0) / 100.0; };   // ties to even
-    if (value >= 1e9) return shortest(round2(value / 1e9)) + "B";
-    if (value >= 1e6) return shortest(round2(value / 1e6)) + "M";
-    if (value >= 1e3) return shortest(round2(value / 1e3)) + "K";
-    return shortest(value);
+    if (value >= 1e9) return engine::text::Number(round2(value / 1e9)) + "B";
+    if (value >= 1e6) return engine::text::Number(round2(value / 1e6)) + "M";
+    if (value >= 1e3) return engine::text::Number(round2(value / 1e3)) + "K";
+    return engine::text::Number(value);
 }
 
 bool MainUtils::ZipFile(const std::string& filePath, const std::string& zipPath) {

@@ -28,16 +28,15 @@ protected:
 };
 
 TEST_F(AdsNetworkTest, BackOffDelays) {
-    struct Row { int count; double unit; double mediation; double appOpen; };
+    struct Row { int count; double unit; double network; };
     const Row rows[] = {
-        {1, 2, 2, 2}, {2, 4, 4, 4}, {3, 8, 8, 8}, {4, 16, 16, 16}, {5, 32, 32, 32},
-        {6, 60, 64, 64}, {7, 60, 64, 64}, {40, 60, 64, 64}, {INT_MAX, 60, 64, 64},
+        {1, 2, 2}, {2, 4, 4}, {3, 8, 8}, {4, 16, 16}, {5, 32, 32},
+        {6, 60, 64}, {7, 60, 64}, {40, 60, 64}, {INT_MAX, 60, 64},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.count);
         EXPECT_DOUBLE_EQ(AdsUnitInfo::ReloadDelay(r.count), r.unit);
-        EXPECT_DOUBLE_EQ(MaxAds::RetryDelay(r.count), r.mediation);
-        EXPECT_DOUBLE_EQ(AdmobAds::AppOpenRetryDelay(r.count), r.appOpen);
+        EXPECT_DOUBLE_EQ(AdsUnitInfo::RetryDelay(r.count), r.network);
     }
 }
 

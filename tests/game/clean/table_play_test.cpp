@@ -88,6 +88,22 @@ TEST_F(TablePlay, LitterGoesInWithinOneUnitOfItsPlace) {
     EXPECT_FALSE(lv->napMuc.itemSort()->enableDrag) << "the cap waits for every piece";
 }
 
+// The level's litter list may change after the pieces are bound: each release still goes to
+// its own piece's record.
+TEST_F(TablePlay, LitterStaysBoundWhenTheListGrows) {
+    auto* lv = Show<CleanTable>(CleanTableTemplate());
+    ASSERT_NE(lv, nullptr);
+    lv->rac.reserve(lv->rac.size() + 1);   // room to grow in place: the records shift, not move away
+    finger.tap(lv->meomeo);
+    seconds(2.0);
+    finger.tap(lv->trash->napThung);
+    seconds(0.6);
+    lv->rac.insert(lv->rac.begin(), ItemSortInfo{});
+    for (size_t i = 1; i < lv->rac.size(); ++i) Place(lv->rac[i]);
+    seconds(1.2);
+    EXPECT_TRUE(lv->napMuc.itemSort()->enableDrag) << "every piece is in: the cap is next";
+}
+
 TEST_F(TablePlay, CapTiltsWhenShortAndSnapsWhenClose) {
     CleanTable* lv = StartToLitter();
     ASSERT_NE(lv, nullptr);

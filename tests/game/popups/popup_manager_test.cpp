@@ -91,3 +91,24 @@ TEST_F(PopupTest, CloseButtonAndDimmedBackgroundClose) {
     EXPECT_TRUE(PopupManager::IsAllPopupOff());
     EXPECT_EQ(interChances, 2);
 }
+
+namespace {
+class StepPopup : public BaseUIPopup {
+public:
+    using BaseUIPopup::CloseAndRun;
+};
+} // namespace
+
+TEST_F(PopupTest, CloseAndRunKeepsTheActionItWasGiven) {
+    auto* popup = engine::Object::Create("StepPopup")->AddComponent<StepPopup>();
+    std::string ran;
+    std::function<void()> step;
+    {
+        std::function<void()> action = [&] { ran += "first"; };
+        step = popup->CloseAndRun(action);
+        action = [&] { ran += "second"; };   // the caller's function changes, then goes
+    }
+    step();
+    EXPECT_EQ(ran, "first");
+    EXPECT_FALSE(popup->gameObject()->activeSelf()) << "closed before the action ran";
+}

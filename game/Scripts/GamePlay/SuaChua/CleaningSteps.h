@@ -45,6 +45,26 @@ struct ProgressBar {
     float Fill() const;
 };
 
+// Where a level's chain of steps stands. A listener of a step acts only while its step is the
+// current one, and each move on happens once, so a late or doubled event of a step that is over
+// (see above) finds it over and does nothing.
+class StepOrder {
+public:
+    explicit StepOrder(int first = 0) : _step(first) {}
+    int current() const { return _step; }
+    bool Is(int step) const { return _step == step; }
+    void Enter(int step) { _step = step; }
+    // From `from` on to the next step; false, and nothing changes, unless `from` is current.
+    bool Advance(int from) {
+        if (_step != from) return false;
+        ++_step;
+        return true;
+    }
+
+private:
+    int _step;
+};
+
 namespace CleaningSteps {
 SoundManager* Sfx();                                          // the game's one sound manager
 engine::Vec3 At(const engine::Object* o);                     // world position; the origin when o is missing

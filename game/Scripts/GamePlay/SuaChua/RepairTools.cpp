@@ -102,3 +102,11 @@ void BinhXit::RemoveAllListener() {
     onPointerUp.RemoveAllListeners();
     onDragItem.RemoveAllListeners();
 }
+
+void DraggedToolsPass(SwirlChain& chain, BanChaiXe* draggedBrush, ReLauXe* draggedRag) {
+    if (draggedBrush) chain.ShowXoayBot(draggedBrush->gameObject());
+    if (draggedRag) {
+        chain.OnProgressXoay();
+        chain.EnableXoay(draggedRag->dauChui);
+    }
+}

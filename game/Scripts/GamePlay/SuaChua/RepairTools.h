@@ -81,3 +81,10 @@ private:
     void SetUp(float angle, const char* skin, const engine::SkeletonDataRef& data);
     float _angleRotate = kFoamTilt;
 };
+
+class SwirlChain;
+
+// One frame of the brush and the rag over a swirl chain, each given only while it is dragged:
+// the brush scrubs the foam into swirls; the rag moves the bar and lets the swirls near its
+// head take erasing.
+void DraggedToolsPass(SwirlChain& chain, BanChaiXe* draggedBrush, ReLauXe* draggedRag);

@@ -58,16 +58,18 @@ void BindLitterToBin(engine::Component* owner, std::vector<ItemSortInfo>& litter
     for (size_t i = 0; i < litter.size(); ++i) {
         ItemSort* piece = litter[i].itemSort();
         if (!piece) continue;
-        ItemSortInfo* info = &litter[i];
+        Object* o = litter[i].rectPosIncorrect;
         piece->SetDrag(true);
-        piece->onPointerDown.AddListener([w, binRef, info] {
+        piece->onPointerDown.AddListener([w, binRef, list, o] {
             Trash* t = binRef.get();
-            if (!w.get() || !t) return;
+            ItemSortInfo* info = w.get() && t ? FindSortInfo(*list, o) : nullptr;
+            if (!info) return;
             info->rectPosIncorrect->SetParent(t->gameObject(), /*worldPositionStays=*/true);
             info->rectPosIncorrect->SetAsLastSibling();
         });
-        piece->onPointerUp.AddListener([w, info, list, radius, done] {
-            if (!w.get()) return;
+        piece->onPointerUp.AddListener([w, o, list, radius, done] {
+            ItemSortInfo* info = w.get() ? FindSortInfo(*list, o) : nullptr;
+            if (!info) return;
             if (!info->rectPosIncorrect->activeSelf() || !(info->DistanceToSlot() <= radius)) return;
             info->itemSort()->SetDrag(false);   // on its way in: one throw per piece
             SoundManager::Instance()->PlayGameSound(Sound::nem_rac, false);
@@ -94,6 +96,12 @@ void SetDataSortList(std::vector<ItemSortInfo>& list, Object* places) {
                 if (c != r.rectPosIncorrect && c->name == r.rectPosIncorrect->name) r.rectPosCorrect = c;
         if (r.rectPosCorrect) r.rectPosCorrect->SetActive(false);
     }
+}
+
+ItemSortInfo* FindSortInfo(std::vector<ItemSortInfo>& list, const Object* piece) {
+    for (ItemSortInfo& r : list)
+        if (r.rectPosIncorrect == piece) return &r;
+    return nullptr;
 }
 
 bool AnyShown(const std::vector<ItemSortInfo>& list) {

@@ -41,7 +41,8 @@ void BringBinIn(engine::Component* owner, Trash* bin, engine::Object* place, std
 // Litter into the bin, the step several levels share: while pressed, a piece draws above the
 // bin; released within `radius` (world units) of its place in the bin it is thrown once, with
 // "nem_rac"; once it has settled and every piece of the list is in, `allIn` runs. The list
-// belongs to `owner` and must keep its size from here on; nothing runs once the owner is gone.
+// belongs to `owner` (each event finds its record anew, so the list may grow or shrink);
+// nothing runs once the owner is gone.
 void BindLitterToBin(engine::Component* owner, std::vector<ItemSortInfo>& litter, Trash* bin, float radius,
                      std::function<void()> allIn);
 // Every piece of the list has reached its place.
@@ -52,5 +53,7 @@ bool AllLitterLanded(const std::vector<ItemSortInfo>& litter);
 // its piece; its place becomes the child of `places` named like the piece (without one, the place
 // it has stays) and is hidden until the piece lands there.
 void SetDataSortList(std::vector<ItemSortInfo>& list, engine::Object* places);
+// The record whose piece is `piece`; null when none is.
+ItemSortInfo* FindSortInfo(std::vector<ItemSortInfo>& list, const engine::Object* piece);
 // Some piece of the list is still out: a placed piece is hidden.
 bool AnyShown(const std::vector<ItemSortInfo>& list);

@@ -6,31 +6,17 @@
 #include "Scripts/SDK/Ads/AdsManager.h"
 #include "Scripts/SDK/Firebase/AppsFlyerUtils.h"
 #include "Scripts/SDK/Firebase/FirebaseEvent.h"
+#include "engine/core/text.h"
 #include "engine/log/log.h"
 #include "engine/sdk/analytics.h"
 #include "engine/time/time.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 
 using namespace engine::sdk;
-
-namespace {
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-std::string invariant(double v) {
-    char buf[64];
-    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, p) : std::string("0");
-}
-} // namespace
+using Param = FirebaseEvent::Param;
 
 double AdmobAds::Now() { return engine::Time::realtimeSinceStartup(); }
-
-double AdmobAds::AppOpenRetryDelay(int retryAoa) { return static_cast<double>(1 << std::clamp(retryAoa, 0, 6)); }
 
 // ---- start ----------------------------------------------------------------------------------
 
@@ -224,7 +210,7 @@ void AdmobAds::RequestAppOpenAds() {
             engine::log::error("App open ad failed  to load an ad with error : " + (err ? err->toString() : std::string("no ad")));
             if (me->_retryAoa < 1000) me->_retryAoa++;
             me->_appOpenRetry.stop();
-            me->_appOpenRetry = engine::Scheduler::After(me, AppOpenRetryDelay(me->_retryAoa), [self] {
+            me->_appOpenRetry = engine::Scheduler::After(me, AdsUnitInfo::RetryDelay(me->_retryAoa), [self] {
                 if (AdmobAds* m = self.get()) m->RequestAppOpenAds();
             });
             return;
@@ -291,21 +277,21 @@ void AdmobAds::ShowAppOpenOnForeground() {
 void AdmobAds::OnAppOpenAddRevenue(const direct::AdValue& value) {
     double revenue = static_cast<double>(value.valueMicros) * 1e-6;
     AnalyticsService::instance().logEvent(FirebaseEvent::Ads::AD_IMPRESSION, {
-        {"ad_platform", networkDisplayName},
-        {"ad_source", networkDisplayName},
-        {"ad_unit_name", std::string("app_open_ad")},
-        {"ad_format", std::string("app_open_ad")},
-        {"value", revenue},
-        {"currency", std::string("USD")},
+        {Param::AD_PLATFORM, networkDisplayName},
+        {Param::AD_SOURCE, networkDisplayName},
+        {Param::AD_UNIT_NAME, std::string("app_open_ad")},
+        {Param::AD_FORMAT, std::string("app_open_ad")},
+        {Param::VALUE, revenue},
+        {Param::CURRENCY, std::string("USD")},
     });
-    std::string name = lower(networkDisplayName);
+    std::string name = engine::text::Lower(networkDisplayName);
     AppsFlyerUtils::LogAdRevenue(name, MediationNetwork::DirectNetwork, revenue, "USD", {
-        {"ad_platform", name},
-        {"ad_source", name},
-        {"ad_unit_name", appOpenAdUnitId},
-        {"ad_format", "appOpenAd"},
+        {Param::AD_PLATFORM, name},
+        {Param::AD_SOURCE, name},
+        {Param::AD_UNIT_NAME, appOpenAdUnitId},
+        {Param::AD_FORMAT, "appOpenAd"},
         {"placement", "appOpenAd"},
-        {"value", invariant(revenue)},
-        {"currency", value.currencyCode},
+        {Param::VALUE, engine::text::Number(revenue)},
+        {Param::CURRENCY, value.currencyCode},
     });
 }

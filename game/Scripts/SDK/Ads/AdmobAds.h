@@ -31,8 +31,6 @@ public:
     // The clock of the app-open expiry: seconds on the engine's real-time clock, so tests can
     // jump it.
     static double Now();
-    // 2, 4, 8, 16, 32, then 64 seconds.
-    static double AppOpenRetryDelay(int retryAoa);
 
     // ---- IAds ----
     int OrderExecute() const override { return _orderExecute; }

@@ -15,10 +15,9 @@ void AdsUnitInfo::OnAdLoaded(const std::string& placementId) {
     _reloadTask.stop();
 }
 
-double AdsUnitInfo::ReloadDelay(int count) {
-    int exponent = std::clamp(count, 0, 6);
-    return std::min(60.0, static_cast<double>(1 << exponent));
-}
+double AdsUnitInfo::RetryDelay(int failures) { return static_cast<double>(1 << std::clamp(failures, 0, 6)); }
+
+double AdsUnitInfo::ReloadDelay(int count) { return std::min(60.0, RetryDelay(count)); }
 
 void AdsUnitInfo::OnLoadFail(const std::string& placementId, std::function<void()> reloadAction) {
     if (placementId != AdUnitId()) return;

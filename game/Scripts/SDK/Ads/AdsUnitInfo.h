@@ -30,4 +30,6 @@ struct AdsUnitInfo {
 
     // 2, 4, 8, 16, 32, then 60 seconds; the exponent is capped so no count can overflow it.
     static double ReloadDelay(int reloadCount);
+    // The networks' own retries: 2, 4, 8, 16, 32, then 64 seconds (1 for no failure yet).
+    static double RetryDelay(int failures);
 };

@@ -5,13 +5,12 @@
 #include "Scripts/SDK/Firebase/AppsFlyerUtils.h"
 #include "Scripts/SDK/Firebase/FirebaseEvent.h"
 #include "engine/core/world.h"
+#include "engine/core/text.h"
 #include "engine/log/log.h"
 #include "engine/sdk/analytics.h"
 #include "engine/time/scheduler.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 
 using engine::sdk::mediation::AdInfo;
 using engine::sdk::mediation::AdViewPosition;
@@ -20,18 +19,6 @@ using engine::sdk::mediation::Mediation;
 using engine::sdk::mediation::Reward;
 using Ads = FirebaseEvent::Ads;
 using Param = FirebaseEvent::Param;
-
-namespace {
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-std::string invariant(double v) {
-    char buf[64];
-    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, p) : std::string("0");
-}
-} // namespace
 
 // ---- app-open -------------------------------------------------------------------------------
 
@@ -51,7 +38,10 @@ engine::Vec2 MaxAds::MRecCustomPosition(float widthPx, float safeHeightPx, float
     return {widthPx / density * 0.5f - sizeWidth * 0.5f, safeHeightPx / density - bottomOffset};
 }
 
-double MaxAds::RetryDelay(int reloadCount) { return static_cast<double>(1 << std::clamp(reloadCount, 0, 6)); }
+engine::Vec2 MaxAds::MRecBottomPosition() const {
+    return MRecCustomPosition(float(engine::Screen::width()), float(engine::Screen::height()), Mediation::ScreenDensity(),
+                              mRectSizeWidth, mRectBottomOffset);
+}
 
 void MaxAds::Log(const std::string& event, const std::optional<EventParams>& params) {
     if (_logger) _logger->Log(event, params);
@@ -60,7 +50,7 @@ void MaxAds::Log(const std::string& event, const std::optional<EventParams>& par
 void MaxAds::RetryLater(AdsUnitInfo& unit, std::function<void()> request) {
     if (unit.reloadCount < 1000) unit.reloadCount++;
     unit._reloadTask.stop();
-    unit._reloadTask = engine::Scheduler::After(this, RetryDelay(unit.reloadCount), std::move(request));
+    unit._reloadTask = engine::Scheduler::After(this, AdsUnitInfo::RetryDelay(unit.reloadCount), std::move(request));
 }
 
 // ---- start ----------------------------------------------------------------------------------
@@ -246,8 +236,7 @@ void MaxAds::DestroyBanner() {
 void MaxAds::InitMRec() {
     engine::log::error("init mrec");
     const std::string& id = mRecBannerAdUnit.AdUnitId();
-    engine::Vec2 pos = MRecCustomPosition(float(engine::Screen::width()), float(engine::Screen::height()),
-                                          Mediation::ScreenDensity(), mRectSizeWidth, mRectBottomOffset);
+    engine::Vec2 pos = MRecBottomPosition();
     Mediation::CreateMRec(id, pos.x, pos.y);
     auto& ev = Mediation::MRec();
     auto on = [this](auto& event, auto fn) { Subscribe(event, fn); };
@@ -260,8 +249,7 @@ void MaxAds::InitMRec() {
 }
 
 void MaxAds::RequestMRECBanner() {
-    engine::Vec2 pos = MRecCustomPosition(float(engine::Screen::width()), float(engine::Screen::height()),
-                                          Mediation::ScreenDensity(), mRectSizeWidth, mRectBottomOffset);
+    engine::Vec2 pos = MRecBottomPosition();
     Mediation::CreateMRec(mRecBannerAdUnit.AdUnitId(), pos.x, pos.y);
 }
 
@@ -271,8 +259,7 @@ void MaxAds::ShowMRECBanner(AdPosition position) {
     if (position == AdPosition::TopCenter) {
         Mediation::UpdateMRecPosition(id, AdViewPosition::TopCenter);
     } else {
-        engine::Vec2 pos = MRecCustomPosition(float(engine::Screen::width()), float(engine::Screen::height()),
-                                              Mediation::ScreenDensity(), mRectSizeWidth, mRectBottomOffset);
+        engine::Vec2 pos = MRecBottomPosition();
         Mediation::UpdateMRecPosition(id, pos.x, pos.y);
     }
     Mediation::ShowMRec(id);
@@ -303,12 +290,12 @@ void MaxAds::OnAdPaidRevenue(const AdInfo& info) {
         {Param::CURRENCY, std::string("USD")},
     });
     AppsFlyerUtils::LogAdRevenue(info.networkName, engine::sdk::MediationNetwork::MediationPlatform, revenue, "USD", {
-        {Param::AD_PLATFORM, lower(networkDisplayName)},
+        {Param::AD_PLATFORM, engine::text::Lower(networkDisplayName)},
         {Param::AD_SOURCE, info.networkName},
         {Param::AD_UNIT_NAME, info.adUnitIdentifier},
         {Param::AD_FORMAT, info.adFormat},
         {"placement", info.placement},
-        {Param::VALUE, invariant(revenue)},
+        {Param::VALUE, engine::text::Number(revenue)},
         {Param::CURRENCY, "USD"},
     });
 }

@@ -34,8 +34,6 @@ public:
     // Where the medium rectangle goes: its top-left corner in dp from the screen's top left.
     static engine::Vec2 MRecCustomPosition(float screenWidthPx, float safeAreaHeightPx, float density,
                                            float sizeWidth, float bottomOffset);
-    // 2, 4, 8, 16, 32, then 64 seconds between failed interstitial and rewarded loads.
-    static double RetryDelay(int reloadCount);
 
     // ---- IAds ----
     int OrderExecute() const override { return _orderExecute; }
@@ -74,6 +72,7 @@ private:
     void InitInterstitial();
     void InitBanner();
     void InitMRec();
+    engine::Vec2 MRecBottomPosition() const;   // MRecCustomPosition on this screen
     void InterstitialEnded();
     void OnAdPaidRevenue(const engine::sdk::mediation::AdInfo& info);
     void Log(const std::string& event, const std::optional<EventParams>& params = std::nullopt);

@@ -29,7 +29,7 @@ void CleanRoom::ShowView() {
         s->test = PassTest::Greater;
         s->fillOnRelease = true;
     }
-    _step = 1;
+    _steps.Enter(1);
     TakeAway(&itemBed, &CleanRoom::DoKhungGiuong, 1);
 }
 
@@ -46,18 +46,16 @@ void CleanRoom::TakeAway(std::vector<ItemSortInfo>* list, void (CleanRoom::*next
         Object* o = r.rectPosIncorrect;
         s->onPointerUp.AddListener([w, list, o, next, stepDone] {
             CleanRoom* l = w.get();
-            if (!l || l->_step != stepDone) return;
-            ItemSortInfo* q = nullptr;
-            for (ItemSortInfo& x : *list)
-                if (x.rectPosIncorrect == o) q = &x;
+            if (!l || !l->_steps.Is(stepDone)) return;
+            ItemSortInfo* q = FindSortInfo(*list, o);
             if (!q || !(FromStart(*q) >= kTakeAway)) return;
             q->itemSort()->SetDrag(false);   // on its way out
             GameExtension::MoveItemOut(q->itemSort(), [w, list, next, stepDone] {
                 CleanRoom* m = w.get();
-                if (!m || m->_step != stepDone) return;
+                if (!m || !m->_steps.Is(stepDone)) return;
                 for (const ItemSortInfo& x : *list)
                     if (!(FromStart(x) >= kTakeAway)) return;
-                m->_step = stepDone + 1;
+                m->_steps.Advance(stepDone);
                 (m->*next)();
             });
         });
@@ -77,8 +75,7 @@ void CleanRoom::OpenTrashDone() {
     Weak<CleanRoom> w(this);
     BindLitterToBin(this, rac, trash, kRubbishRadius, [w] {
         CleanRoom* x = w.get();
-        if (!x || x->_step != 3) return;
-        x->_step = 4;
+        if (!x || !x->_steps.Advance(3)) return;
         x->UseMayHutBui();
         GameExtension::MoveItemOut(x->trash);
     });
@@ -105,7 +102,7 @@ void CleanRoom::OnProgress(float progress) { bar().SetFill(progress); }
 
 // 5. Mop under the bed.
 void CleanRoom::UseChoiLau() {
-    _step = 5;
+    _steps.Enter(5);
     Weak<CleanRoom> w(this);
     GameExtension::MoveItemOut(mayHutBui, [w] {
         CleanRoom* l = w.get();
@@ -134,11 +131,7 @@ void CleanRoom::Rebuild(std::vector<ItemSortInfo>* list, std::vector<Object*>* s
         if (spot) r.MoveItemSort(spot);
         else s->SetDrag(true);
         Object* o = r.rectPosIncorrect;
-        auto find = [list, o]() -> ItemSortInfo* {
-            for (ItemSortInfo& x : *list)
-                if (x.rectPosIncorrect == o) return &x;
-            return nullptr;
-        };
+        auto find = [list, o] { return FindSortInfo(*list, o); };
         s->onPointerDown.AddListener([w, find] {
             CleanRoom* l = w.get();
             if (ItemSortInfo* q = l ? find() : nullptr) l->ItemDown(*q);
@@ -155,7 +148,7 @@ void CleanRoom::Rebuild(std::vector<ItemSortInfo>* list, std::vector<Object*>* s
 
 // 6. Put the frame back together.
 void CleanRoom::LapKhungGiuong() {
-    _step = 6;
+    _steps.Enter(6);
     Weak<CleanRoom> w(this);
     GameExtension::MoveItemOut(choiLauNha, [w] {
         if (CleanRoom* l = w.get()) l->Rebuild(&l->khungGiuong, &l->khungLonXon, true);
@@ -176,14 +169,14 @@ void CleanRoom::PutInPlace(ItemSortInfo& info, ItemSort* itemSort, std::vector<I
     Weak<CleanRoom> w(this);
     info.SetItemSortDone([w, list, next, stepNow] {
         CleanRoom* l = w.get();
-        if (!l || l->_step != stepNow || AnyShown(*list)) return;
+        if (!l || !l->_steps.Is(stepNow) || AnyShown(*list)) return;
         (l->*next)();
     });
 }
 
 // 7. Remake the bed.
 void CleanRoom::XepItemBed() {
-    _step = 7;
+    _steps.Enter(7);
     Rebuild(&itemBed, &itemBedLonXon, false);
 }
 
@@ -192,7 +185,7 @@ void CleanRoom::ItemBedUp(ItemSortInfo& info, ItemSort* itemSort) {
 }
 
 void CleanRoom::Finale() {
-    _step = 8;
+    _steps.Enter(8);
     if (lapLanh) lapLanh->gameObject()->SetActive(true);
     Sfx()->PlayGameSound(Sound::hoan_thanh, false);
     if (_sq) _sq->Kill();

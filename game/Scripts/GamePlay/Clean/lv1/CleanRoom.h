@@ -68,7 +68,7 @@ public:
     void SetDataRac(engine::Object* bin);
 
     ProgressBar bar() const { return {frameProgress, imgFill}; }
-    int step() const { return _step; }            // 1..7, 8 once finished
+    int step() const { return _steps.current(); } // 1..7, 8 once finished
 
 private:
     void TakeAway(std::vector<ItemSortInfo>* list, void (CleanRoom::*next)(), int stepDone);
@@ -77,7 +77,7 @@ private:
                     int stepNow);
     void Finale();
     ScratchSurfaceStep _floor, _underBed;
-    int _step = 0;
+    StepOrder _steps;
 };
 
 engine::Template CleanRoomTemplate();

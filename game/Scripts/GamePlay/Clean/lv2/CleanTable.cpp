@@ -29,6 +29,12 @@ void MeoMeo::MeoRun(std::function<void()> done) {
 
 // ---- CleanTable -----------------------------------------------------------------------------
 
+namespace {
+// The chain's moves on that must happen once, in this order (the cat's run brings the bin; the
+// last piece of litter in, the cap; the last jar in, the other things; the last of them, the
+// foam).
+enum : int { kCatOn, kLitterOut, kJarsOut, kThingsOut };
+} // namespace
 
 void CleanTable::Wire() {
     if (_wired) return;
@@ -53,8 +59,7 @@ void CleanTable::ShowView() {
 
 // 2. The bin comes in; its lid opens on a tap.
 void CleanTable::NhatRac() {
-    if (_binCalled) return;
-    _binCalled = true;
+    if (!_steps.Advance(kCatOn)) return;
     Weak<CleanTable> w(this);
     BringBinIn(this, trash, posThungRac, [w] { if (CleanTable* x = w.get()) x->OpenTrashDone(); });
 }
@@ -64,8 +69,7 @@ void CleanTable::OpenTrashDone() {
     Weak<CleanTable> w(this);
     BindLitterToBin(this, rac, trash, kLitterRadius, [w] {
         CleanTable* x = w.get();
-        if (!x || x->_litterDone) return;
-        x->_litterDone = true;
+        if (!x || !x->_steps.Advance(kLitterOut)) return;
         x->DayNapMuc();
         GameExtension::MoveItemOut(x->trash);
     });
@@ -102,12 +106,6 @@ void CleanTable::DayNapMuc() {
     });
 }
 
-ItemSortInfo* CleanTable::Find(std::vector<ItemSortInfo>& list, const Object* o) {
-    for (ItemSortInfo& r : list)
-        if (r.rectPosIncorrect == o) return &r;
-    return nullptr;
-}
-
 // The box flies in; then every record of the list is draggable and snaps into the box.
 void CleanTable::BindSort(std::vector<ItemSortInfo>& list, void (CleanTable::*next)()) {
     Weak<CleanTable> w(this);
@@ -122,11 +120,11 @@ void CleanTable::BindSort(std::vector<ItemSortInfo>& list, void (CleanTable::*ne
             Object* o = r.rectPosIncorrect;
             s->onPointerDown.AddListener([w, lp, o] {
                 CleanTable* x = w.get();
-                if (ItemSortInfo* q = x ? x->Find(*lp, o) : nullptr) x->ItemDown(*q);
+                if (ItemSortInfo* q = x ? FindSortInfo(*lp, o) : nullptr) x->ItemDown(*q);
             });
             s->onPointerUp.AddListener([w, lp, o, next] {
                 CleanTable* x = w.get();
-                ItemSortInfo* q = x ? x->Find(*lp, o) : nullptr;
+                ItemSortInfo* q = x ? FindSortInfo(*lp, o) : nullptr;
                 if (!q) return;
                 x->ItemUp(*q, q->itemSort(), [w, next] { if (CleanTable* y = w.get()) (y->*next)(); });
             });
@@ -139,15 +137,13 @@ void CleanTable::SortColor() { BindSort(loMau, &CleanTable::SortItemTable); }
 
 // 6. Once the last jar is in: the other table things.
 void CleanTable::SortItemTable() {
-    if (_jarsDone || AnyShown(loMau)) return;
-    _jarsDone = true;
+    if (AnyShown(loMau) || !_steps.Advance(kJarsOut)) return;
     BindSort(itemTable, &CleanTable::XitBot);
 }
 
 // 7. Foam, once the last table thing is in.
 void CleanTable::XitBot() {
-    if (_thingsDone || AnyShown(itemTable)) return;
-    _thingsDone = true;
+    if (AnyShown(itemTable) || !_steps.Advance(kThingsOut)) return;
     Weak<CleanTable> w(this);
     BringToolIn(
         this, binhXitBot, posBinhXitInit,

@@ -93,9 +93,8 @@ public:
 private:
     void Wire();
     void BindSort(std::vector<ItemSortInfo>& list, void (CleanTable::*next)());
-    ItemSortInfo* Find(std::vector<ItemSortInfo>& list, const engine::Object* o);
     bool _wired = false;
-    bool _binCalled = false, _litterDone = false, _jarsDone = false, _thingsDone = false;
+    StepOrder _steps;
 };
 
 engine::Template CleanTableTemplate();

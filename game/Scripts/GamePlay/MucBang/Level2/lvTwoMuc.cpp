@@ -34,11 +34,6 @@ SequencePtr lvTwoMuc::NewSequence() {
     return _sqLevel;
 }
 
-void lvTwoMuc::FlyInSound() {
-    tw::DelayedCall(this, GameModel::timeWaitItemIn,
-                    [] { SoundManager::Instance()->PlaySoundAtPoint(Sound::do_vat_bay_vao, -1); });
-}
-
 // ---- Step 0: the start ------------------------------------------------------------------------
 
 void lvTwoMuc::ShowView() {
@@ -126,7 +121,7 @@ void lvTwoMuc::RaDia() {
         GameExtension::Hide(bonRua);
         diaTomSong->anchoredPosition = levelTwoData().posOutTable;
         GameExtension::Show(diaTomSong);
-        FlyInSound();
+        GameExtension::FlyInSound(this);
     });
     seq->Append(tw::AnchorPos(diaTomSong, d.posDiaNotBep, kInOut));
     seq->AppendCallback([this] {
@@ -150,7 +145,7 @@ void lvTwoMuc::ShowBep() {
     GameExtension::Hide(soi);
     GameExtension::Hide(vatLieuChin);
     GameExtension::Hide(vatLieuSong);
-    FlyInSound();
+    GameExtension::FlyInSound(this);
     if (_sqLevel) _sqLevel->Kill();
     _sqLevel = nullptr;
     // The switch works while the stove is still sliding in, and switching on starts a new level
@@ -170,7 +165,7 @@ void lvTwoMuc::NuocSoi() {
         SoundManager::Instance()->PlayGameSound(Sound::bep_nau, true);
         GameExtension::Show(soi);
         GameExtension::SetAnimSkeleton(soi, 0, true);
-        FlyInSound();
+        GameExtension::FlyInSound(this);
         diaTomSong->anchoredPosition = levelTwoData().posOutTable;
     });
     seq->Append(tw::AnchorPos(diaTomSong, levelTwoData().posDiaUnderBep, kInOut));
@@ -223,7 +218,7 @@ void lvTwoMuc::ShowKep() {
     tom->SetSpriteTom(d.sprHeadChin, d.sprDuoiChin, d.sprCangLeftChin, d.sprCangRightChin, d.sprLegLeftChin,
                       d.sprLegRightChin);
     GameExtension::Show(rectkep);
-    FlyInSound();
+    GameExtension::FlyInSound(this);
     auto seq = NewSequence();
     rectkep->anchoredPosition = d.posOutTable;
     seq->Append(tw::AnchorPos(rectkep, d.posKepInit, kInOut));
@@ -259,7 +254,7 @@ void lvTwoMuc::KepTom() {
         GameExtension::Hide(bep);
         thot->anchoredPosition = GameModel::PosOutAnchor.xy();
         GameExtension::Show(thot);
-        FlyInSound();
+        GameExtension::FlyInSound(this);
     });
     seq->Append(tw::AnchorPos(thot, d.posThot, kInOut));
     seq->AppendCallback([this] {

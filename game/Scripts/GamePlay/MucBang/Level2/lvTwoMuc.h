@@ -83,7 +83,6 @@ public:
     bool dishSent() const { return _dishSent; }
 
 private:
-    void FlyInSound();
     engine::SequencePtr NewSequence();
 
     engine::SequencePtr _sqLevel;

@@ -110,20 +110,43 @@ bool Pizza::AnySpotShown(const std::vector<NguyenLieuInfo>& spots) const {
     return std::any_of(spots.begin(), spots.end(), [](const NguyenLieuInfo& s) { return s.rect && s.rect->activeSelf(); });
 }
 
+template <class Copy>
+Copy* Pizza::SpawnCopy(LeanPool* pool, Vec3 pos) {
+    Object* o = pool ? pool->Spawn({pos.x, pos.y, 0}) : nullptr;
+    return o ? o->GetComponent<Copy>() : nullptr;
+}
+
+void Pizza::Carry(ToppingCopy* copy, void (Pizza::*onRelease)(bool)) {
+    copy->SetDrag(true);
+    copy->onDragItem.RemoveAllListeners();   // a pooled copy may come back with an earlier binding
+    Weak<Pizza> self(this);
+    copy->onDragItem.AddListener([self, onRelease](bool b) { if (Pizza* p = self.get()) (p->*onRelease)(b); });
+}
+
+bool Pizza::Place(ToppingCopy* copy, std::vector<NguyenLieuInfo>& spots, std::optional<int> onlyId, bool& dragDone) {
+    Vec3 at = copy->gameObject()->position();
+    for (NguyenLieuInfo& s : spots) {
+        if (!s.rect || !s.rect->activeSelf() || (onlyId && s.id != *onlyId)) continue;
+        if (Vec3::Distance2D(s.rect->position(), at) > kSnapRadius) continue;
+        dragDone = true;
+        GameExtension::Hide(s.rect);
+        copy->SetAnchorPos(s.pos());
+        copy->SetDrag(false);
+        return true;
+    }
+    return false;
+}
+
 void Pizza::SpawnXucxich(std::function<void()> done, Vec3 pos) {
     _done = std::move(done);
-    if (!isDragDoneXucXich || !AnySpotShown(xucXichInfo) || !leanXucXich) return;
-    Object* o = leanXucXich->Spawn({pos.x, pos.y, 0});
-    ThitPizza* copy = o ? o->GetComponent<ThitPizza>() : nullptr;
+    if (!isDragDoneXucXich || !AnySpotShown(xucXichInfo)) return;
+    ThitPizza* copy = SpawnCopy<ThitPizza>(leanXucXich, pos);
     if (!copy) return;
     isDragDoneXucXich = false;
     _xucXich = copy;
     copy->SetSong();
-    GameExtension::Show(o);
-    copy->SetDrag(true);
-    copy->onDragItem.RemoveAllListeners();   // a pooled copy may come back with an earlier binding
-    Weak<Pizza> self(this);
-    copy->onDragItem.AddListener([self](bool b) { if (Pizza* p = self.get()) p->OnDragXucXich(b); });
+    GameExtension::Show(copy->gameObject());
+    Carry(copy, &Pizza::OnDragXucXich);
 }
 
 void Pizza::SpawnTom(std::function<void()> done, Vec3 pos) {
@@ -132,8 +155,7 @@ void Pizza::SpawnTom(std::function<void()> done, Vec3 pos) {
     if (_lsTomId.empty()) return;   // every shrimp is drawn already: nothing left to hand out
     int idx = random::range(0, static_cast<int>(_lsTomId.size()));
     int id = _lsTomId[static_cast<size_t>(idx)];
-    Object* o = leanTom->Spawn({pos.x, pos.y, 0});
-    TomPizza* copy = o ? o->GetComponent<TomPizza>() : nullptr;
+    TomPizza* copy = SpawnCopy<TomPizza>(leanTom, pos);
     if (!copy) return;
     isDragDoneTom = false;
     _lsTomId.erase(_lsTomId.begin() + idx);
@@ -142,43 +164,19 @@ void Pizza::SpawnTom(std::function<void()> done, Vec3 pos) {
     for (const NguyenLieuInfo& s : tomInfo)
         if (s.id == id) { spr = s.spr; break; }
     copy->Init(id, spr);
-    copy->SetDrag(true);
-    copy->onDragItem.RemoveAllListeners();
-    Weak<Pizza> self(this);
-    copy->onDragItem.AddListener([self](bool b) { if (Pizza* p = self.get()) p->OnDragTom(b); });
+    Carry(copy, &Pizza::OnDragTom);
 }
 
 void Pizza::OnDragXucXich(bool isDrag) {
     if (isDrag || !_xucXich) return;
-    Vec3 at = _xucXich->gameObject()->position();
-    for (NguyenLieuInfo& s : xucXichInfo) {
-        if (!s.rect || !s.rect->activeSelf()) continue;
-        if (Vec3::Distance2D(s.rect->position(), at) > kSnapRadius) continue;
-        isDragDoneXucXich = true;
-        GameExtension::Hide(s.rect);
-        _xucXich->SetAnchorPos(s.pos());
-        _xucXich->SetDrag(false);
-        if (!AnySpotShown(xucXichInfo) && _done) _done();
-        return;
-    }
+    if (Place(_xucXich, xucXichInfo, std::nullopt, isDragDoneXucXich) && !AnySpotShown(xucXichInfo) && _done) _done();
 }
 
 void Pizza::OnDragTom(bool isDrag) {
     if (isDrag || !tomPizza) return;
-    Vec3 at = tomPizza->gameObject()->position();
-    for (NguyenLieuInfo& s : tomInfo) {
-        if (!s.rect || !s.rect->activeSelf() || s.id != tomPizza->id) continue;
-        if (Vec3::Distance2D(s.rect->position(), at) > kSnapRadius) continue;
-        isDragDoneTom = true;
-        GameExtension::Hide(s.rect);
-        tomPizza->SetAnchorPos(s.pos());
-        tomPizza->SetDrag(false);
-        if (!AnySpotShown(tomInfo)) {
-            if (_done) _done();
-            ShowRau();
-        }
-        return;
-    }
+    if (!Place(tomPizza, tomInfo, tomPizza->id, isDragDoneTom) || AnySpotShown(tomInfo)) return;
+    if (_done) _done();
+    ShowRau();
 }
 
 void Pizza::ShowRau() {

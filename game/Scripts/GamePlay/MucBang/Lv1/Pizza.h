@@ -8,6 +8,7 @@
 #include "Rubfoil/Scripts/Rubfoil.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Pizza : public DragItem {
@@ -71,5 +72,10 @@ private:
     void InitScratch(RubfoilManager* layer, engine::Object* layerObj, engine::Image* img, std::function<void()> done,
                      float scale);
     bool AnySpotShown(const std::vector<NguyenLieuInfo>& spots) const;
+    template <class Copy> Copy* SpawnCopy(LeanPool* pool, engine::Vec3 pos);   // null when none is free
+    // Loose under the finger; each release goes to onRelease.
+    void Carry(ToppingCopy* copy, void (Pizza::*onRelease)(bool));
+    // Onto the free spot (of onlyId, if given) within kSnapRadius of the copy; false if none.
+    bool Place(ToppingCopy* copy, std::vector<NguyenLieuInfo>& spots, std::optional<int> onlyId, bool& dragDone);
     std::vector<RubfoilManager*> _listening;  // layers whose meter already reports to us
 };

@@ -161,7 +161,7 @@ void lvOneMuc::DonTom() {
     GameExtension::Hide(nguyenLieu);
     GameExtension::Show(cuaLoDong);
     GameExtension::Hide(cuaLoMo);
-    tw::DelayedCall(this, GameModel::timeWaitItemIn, [] { SoundManager::Instance()->PlaySoundAtPoint(Sound::do_vat_bay_vao, -1); });
+    GameExtension::FlyInSound(this);
     if (_sqLevel) _sqLevel->Kill();
     lo->anchoredPosition = Xy(lvl1().posOutTable);
     Weak<lvOneMuc> self(this);

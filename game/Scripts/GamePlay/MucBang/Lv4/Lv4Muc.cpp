@@ -26,10 +26,6 @@ SequencePtr Lv4Muc::NewLevelSeq() {
     return _sqLevel;
 }
 
-void Lv4Muc::FlyInSound() {
-    tw::DelayedCall(this, GameModel::timeWaitItemIn, [] { SoundManager::Instance()->PlaySoundAtPoint(Sound::do_vat_bay_vao, -1); });
-}
-
 void Lv4Muc::DestroySliceFruit() {
     if (SliceFruit* s = _slice.get()) Object::Destroy(s->gameObject());
     _slice.reset();
@@ -74,7 +70,7 @@ void Lv4Muc::ShowView() {
         });
     }
 
-    FlyInSound();
+    GameExtension::FlyInSound(this);
     SequencePtr sq = NewLevelSeq();
     if (gioHoaQua && posGio) {
         gioHoaQua->setPosition(GameModel::PosOut);
@@ -124,7 +120,7 @@ void Lv4Muc::CutDone(HoaQua* fruit) {
     fruit->isCatDone = true;
     if (!batHoaQua) return;
     GameExtension::Show(batHoaQua);
-    FlyInSound();
+    GameExtension::FlyInSound(this);
     Weak<HoaQua> wf(fruit);
     SequencePtr sq = NewLevelSeq();
     if (posBatHoaQuaCat) sq->Append(tw::Move(batHoaQua->gameObject(), posBatHoaQuaCat->position(), GameModel::timeItemInOut));
@@ -173,7 +169,7 @@ void Lv4Muc::ShowMayXay() {
     });
     sq->AppendInterval(1.0f);
     sq->AppendCallback([this] {
-        FlyInSound();
+        GameExtension::FlyInSound(this);
         mayXay->gameObject()->setPosition(GameModel::PosOut);
         GameExtension::Show(batHoaQua);
         batHoaQua->gameObject()->setPosition(GameModel::PosOut);
@@ -230,7 +226,7 @@ void Lv4Muc::ShowBinhLamKem() {
     });
     sq->AppendInterval(1.0f);
     sq->AppendCallback([this] {
-        FlyInSound();
+        GameExtension::FlyInSound(this);
         binhLamKem->gameObject()->setPosition(GameModel::PosOut);
     });
     sq->Append(tw::Move(binhLamKem->gameObject(), posBinhLamKem->position(), GameModel::timeItemInOut));
@@ -250,7 +246,7 @@ void Lv4Muc::CheckDoneDoNuocHoaQua() {
     sq->AppendCallback([this] {
         tuDong->gameObject()->setPosition(GameModel::PosOut);
         GameExtension::Show(tuDong);
-        FlyInSound();
+        GameExtension::FlyInSound(this);
     });
     sq->Append(tw::Move(tuDong->gameObject(), posTuLanh->position(), GameModel::timeItemInOut));
     sq->AppendCallback([this] {

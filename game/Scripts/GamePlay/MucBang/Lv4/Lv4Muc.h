@@ -63,6 +63,5 @@ private:
     void PiecesInBowl(HoaQua* fruit);
     void DestroySliceFruit();
     engine::SequencePtr NewLevelSeq();
-    void FlyInSound();
     engine::Weak<SliceFruit> _slice;
 };

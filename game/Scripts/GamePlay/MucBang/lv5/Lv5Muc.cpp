@@ -152,8 +152,7 @@ void Lv5Muc::Placed(size_t record) {
 void Lv5Muc::SetMatTrenHamburger() {
     if (_finale) return;   // the bun flies on once
     _finale = true;
-    tw::DelayedCall(this, GameModel::timeWaitItemIn,
-                    [] { SoundManager::Instance()->PlaySoundAtPoint(Sound::do_vat_bay_vao, -1); });
+    GameExtension::FlyInSound(this);
     GameExtension::Show(matTrenHamburger);
     if (_sq) _sq->Kill();
     _sq = tw::Seq(this);

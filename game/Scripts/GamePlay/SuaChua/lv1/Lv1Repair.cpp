@@ -19,12 +19,7 @@ void Lv1Repair::OnEnable() {
 }
 
 void Lv1Repair::Update() {
-    if (!xeTruot) return;
-    if (_isBanChaiDrag && banChaiXe) xeTruot->ShowXoayBot(banChaiXe->gameObject());
-    if (_isLauBotDrag && reLauXe) {
-        xeTruot->OnProgressXoay();
-        xeTruot->EnableXoay(reLauXe->dauChui);
-    }
+    if (xeTruot) DraggedToolsPass(*xeTruot, _isBanChaiDrag ? banChaiXe : nullptr, _isLauBotDrag ? reLauXe : nullptr);
 }
 
 // 1. Pull the wheel.

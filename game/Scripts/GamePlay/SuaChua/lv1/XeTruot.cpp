@@ -66,6 +66,32 @@ void XeTruot::Wire() {
     BindSwirls(_foam, _brush, _rag, {&bot, &xoayBotPos, scXoayBotTemplate, parentXoayBot, &_xoays, imgBanXe, bar()});
 }
 
+void XeTruot::OnRelease(DragItem* item, void (*handle)(XeTruot&, DragItem&)) {
+    Weak<XeTruot> self(this);
+    Weak<DragItem> wi(item);
+    item->onPointerUp.AddListener([self, wi, handle] {
+        XeTruot* x = self.get();
+        DragItem* i = wi.get();
+        if (x && i) handle(*x, *i);
+    });
+}
+
+bool XeTruot::PulledFar(DragItem& item) {
+    if (Vec2::Distance(item.gameObject()->position().xy(), item.positionInit) >= kPullDistance) return true;
+    item.ResetPos();
+    return false;
+}
+
+void XeTruot::Settle(DragItem& item, Vec2 to) {
+    item.SetDrag(false);
+    if (_sq) _sq->Kill();
+    Weak<XeTruot> self(this);
+    _sq = tw::Move(item.gameObject(), {to.x, to.y, 0}, kSettleTime)->OnComplete([self] {
+        if (XeTruot* x = self.get())
+            if (x->_done) x->_done();
+    });
+}
+
 void XeTruot::InitKeoBanhXe(std::function<void()> done) {
     Wire();
     _done = std::move(done);
@@ -74,22 +100,10 @@ void XeTruot::InitKeoBanhXe(std::function<void()> done) {
     SetInput(xitSonXam, false);
     if (!banhXeTruot) return;
     banhXeTruot->SetDrag(true);
-    Weak<XeTruot> self(this);
-    banhXeTruot->onPointerUp.AddListener([self] {
-        XeTruot* x = self.get();
-        if (!x) return;
-        BanhXeTruot* w = x->banhXeTruot;
-        if (Vec2::Distance(w->gameObject()->position().xy(), w->positionInit) < kPullDistance) {
-            w->ResetPos();
-            return;
-        }
-        w->SetDrag(false);
-        if (x->_sq) x->_sq->Kill();
-        Vec3 to = x->posBanhXeKeoRa ? x->posBanhXeKeoRa->position() : w->gameObject()->position();
-        x->_sq = tw::Move(w->gameObject(), {to.x, to.y, 0}, kSettleTime)->OnComplete([self] {
-            if (XeTruot* xx = self.get())
-                if (xx->_done) xx->_done();
-        });
+    OnRelease(banhXeTruot, [](XeTruot& x, DragItem& w) {
+        if (!PulledFar(w)) return;
+        Vec3 to = x.posBanhXeKeoRa ? x.posBanhXeKeoRa->position() : w.gameObject()->position();
+        x.Settle(w, to.xy());
     });
 }
 
@@ -136,19 +150,10 @@ void XeTruot::BanhXeRepairDone(std::function<void()> done) {
     Vec3 at = banhXeTruot->gameObject()->position();
     banhXeSin->gameObject()->setPosition({at.x, at.y, 0});
     banhXeSin->SetPosInit();
-    Weak<XeTruot> self(this);
-    banhXeSin->onPointerUp.AddListener([self] {
-        XeTruot* x = self.get();
-        if (!x) return;
-        DragItem* w = x->banhXeSin;
-        Vec2 place = x->banhXeTruot->positionInit;
-        if (Vec2::Distance(w->gameObject()->position().xy(), place) > kFitRadius) return;
-        w->SetDrag(false);
-        if (x->_sq) x->_sq->Kill();
-        x->_sq = tw::Move(w->gameObject(), {place.x, place.y, 0}, kSettleTime)->OnComplete([self] {
-            if (XeTruot* xx = self.get())
-                if (xx->_done) xx->_done();
-        });
+    OnRelease(banhXeSin, [](XeTruot& x, DragItem& w) {
+        Vec2 place = x.banhXeTruot->positionInit;
+        if (Vec2::Distance(w.gameObject()->position().xy(), place) > kFitRadius) return;
+        x.Settle(w, place);
     });
 }
 
@@ -157,22 +162,18 @@ void XeTruot::ShowStickerDog() { if (stickerDog) stickerDog->SetActive(true); }
 void XeTruot::ShowStickerToe() { if (stickerToe) stickerToe->SetActive(true); }
 
 void XeTruot::IniDutKeoCaoSu() {
-    Weak<XeTruot> self(this);
     for (DragItem* scrap : racBamXe) {
         if (!scrap) continue;
         scrap->SetDrag(true);
         Weak<DragItem> ws(scrap);
         scrap->onPointerDown.AddListener([ws] { if (DragItem* s = ws.get()) s->gameObject()->SetAsLastSibling(); });
-        scrap->onPointerUp.AddListener([self, ws] {
-            DragItem* s = ws.get();
-            if (!s || !self) return;
-            if (Vec2::Distance(s->gameObject()->position().xy(), s->positionInit) < kPullDistance) {
-                s->ResetPos();
-                return;
-            }
-            s->SetDrag(false);
+        OnRelease(scrap, [](XeTruot& x, DragItem& s) {
+            if (!PulledFar(s)) return;
+            s.SetDrag(false);
             Sfx()->PlayGameSound(Sound::vuot, false);
-            GameExtension::MoveItemOut(s, [self, ws] {
+            Weak<XeTruot> self(&x);
+            Weak<DragItem> ws(&s);
+            GameExtension::MoveItemOut(&s, [self, ws] {
                 if (DragItem* ss = ws.get()) ss->gameObject()->SetActive(false);
                 XeTruot* x = self.get();
                 if (!x) return;

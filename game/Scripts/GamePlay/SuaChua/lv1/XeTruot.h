@@ -80,5 +80,11 @@ public:
 private:
     void Wire();
     void BeginPaint(RubfoilManager* layer, std::function<void()> done, engine::Object* tip, float scale);
+    // Every release of item while both live goes to handle.
+    void OnRelease(DragItem* item, void (*handle)(XeTruot&, DragItem&));
+    // True once item is pulled kPullDistance from where it started; short of it, it goes back.
+    static bool PulledFar(DragItem& item);
+    // Out of the finger and slid to `to`, then the step is done.
+    void Settle(DragItem& item, engine::Vec2 to);
     bool _wired = false;
 };

@@ -130,7 +130,7 @@ void RepairYen::OnProgressBot() {
 }
 
 void RepairYen::OnPauseScratchBot() {
-    if (!Expecting(TypeDungCuSuaYen::relau) || MeanProgress(bot) < 0.9f) return;
+    if (!Expecting(TypeDungCuSuaYen::relau) || MeanProgress(bot) < kDoneAt) return;
     for (RubfoilManager* b : bot)
         if (b) b->gameObject()->SetActive(false);
     FlyHome(relau);
@@ -158,7 +158,7 @@ void RepairYen::InitChaYenXe(float scale) {
 }
 
 void RepairYen::OnPauseCha(float progress) {
-    if (!Expecting(TypeDungCuSuaYen::chaXap) || !(progress > 0.9f)) return;
+    if (!Expecting(TypeDungCuSuaYen::chaXap) || !(progress > kDoneAt)) return;
     bar().Hide();
     if (scMai) scMai->gameObject()->SetActive(false);
     FlyHome(chaXe);
@@ -260,7 +260,7 @@ void RepairYen::OnProgressChaKeo() {
 }
 
 void RepairYen::OnPauseChaKeo() {
-    if (!Expecting(TypeDungCuSuaYen::banChai) || !(MeanProgress(scChaKeo) > 0.9f)) return;
+    if (!Expecting(TypeDungCuSuaYen::banChai) || !(MeanProgress(scChaKeo) > kDoneAt)) return;
     bar().Hide();
     for (RubfoilManager* l : scChaKeo)
         if (l) l->gameObject()->SetActive(false);
@@ -295,7 +295,7 @@ void RepairYen::InitXitYen(float scale) {
 }
 
 void RepairYen::OnPauseXitYen(float progress) {
-    if (!Expecting(TypeDungCuSuaYen::MayPhunSon) || !(progress > 0.9f)) return;
+    if (!Expecting(TypeDungCuSuaYen::MayPhunSon) || !(progress > kDoneAt)) return;
     _finished = true;
     Sfx()->PlayGameSound(Sound::hoan_thanh, false);
     if (lapLanh) lapLanh->gameObject()->SetActive(true);

@@ -58,6 +58,7 @@ public:
     static constexpr float kSnipRadius = 1.0f;    // strictly closer than this
     static constexpr float kPourRadius = 1.0f;
     static constexpr float kGlueLift = 2.3f;      // world units above the glue point
+    static constexpr float kDoneAt = 0.9f;        // erased share that ends a rub: the rag's from it on, the others above it
 
     RubfoilManager* scMai = nullptr;              // the worn surface, sanded away
     RubfoilManager* scXitYen = nullptr;           // the old colour, sprayed away

@@ -69,12 +69,7 @@ void XeDap::GetXoayXe(Object* parent) { xoayBot = ImagesUnder(parent); }
 
 
 void lv2Repair::Update() {
-    if (!xeDap) return;
-    if (_isBanChaiDrag && banChaiXe) xeDap->ShowXoayBot(banChaiXe->gameObject());
-    if (_isLauBotDrag && reLauXe) {
-        xeDap->OnProgressXoay();
-        xeDap->EnableXoay(reLauXe->dauChui);
-    }
+    if (xeDap) DraggedToolsPass(*xeDap, _isBanChaiDrag ? banChaiXe : nullptr, _isLauBotDrag ? reLauXe : nullptr);
 }
 
 // 1. The bin comes in; the lid opens on a tap.

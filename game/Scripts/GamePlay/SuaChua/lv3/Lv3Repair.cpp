@@ -79,9 +79,7 @@ void Lv3Repair::GlideIn(Object* what, Object* to) {
 
 void Lv3Repair::MoveIn() {
     _isChooseTool = true;
-    tw::DelayedCall(this, GameModel::timeWaitItemIn, [] {
-        SoundManager::Instance()->PlaySoundAtPoint(Sound::do_vat_bay_vao, -1);
-    }, /*ignoreTimeScale=*/true);
+    GameExtension::FlyInSound(this);
     NewSq();
     std::vector<DragItem*> tools = Tools();
     for (size_t i = 0; i < tools.size(); ++i) {
