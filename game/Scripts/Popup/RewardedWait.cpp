@@ -21,10 +21,10 @@ Template RewardedWait::MakeTemplate() {
         wait->panel = Object::Create("Panel", &root);
         wait->panel->stretchToParent();
         AddDim(wait->panel, 0.35f);
-        Object* card = popup_ui::Panel(wait->panel, "Card", {0, 0}, {640, 200}, popup_ui::kPaper, popup_ui::kPaperEdge, 60)
+        Object* card = popup_ui::Panel(wait->panel, "Card", {0, 0}, {760, 200}, popup_ui::kPaper, popup_ui::kPaperEdge, 60)
                            ->gameObject();
-        wait->spinner = popup_ui::Icon(card, "Hourglass", "⏳", {-230, 0}, 110)->gameObject();
-        popup_ui::Label(card, "TxtWait", "Loading the ad…", "Đang tải quảng cáo…", 50, {60, 0}, {460, 120},
+        wait->spinner = popup_ui::Icon(card, "Hourglass", "⏳", {-280, 0}, 110)->gameObject();
+        popup_ui::Label(card, "TxtWait", "Loading the ad…", "Đang tải quảng cáo…", 48, {60, 0}, {580, 120},
                         popup_ui::kInk, true);
         wait->panel->SetActive(false);
     }};
