@@ -4,6 +4,7 @@
 #include "Scripts/Extension/MonoSingleton.h"
 #include "Scripts/GamePlay/GameServices.h"
 #include "Scripts/GamePlay/MucBang/BgMucBang.h"
+#include "Scripts/GamePlay/PlayStage.h"
 #include "Scripts/Menu/ItemLevel.h"
 #include "Scripts/Menu/Menu.h"
 #include "Scripts/Popup/HintPopup.h"
@@ -146,6 +147,8 @@ void GameManager::stopCountDown() {
 
 void GameManager::removeLevel(bool hideUi) {
     ++_levelSerial;   // a flash still fading in for that level now finds nothing to start
+    _levelEnded = false;
+    PlayStage::MoveOn();
     if (bgMucBang) bgMucBang->HideBg();
     if (hideUi && uiGamePlay) uiGamePlay->SetActive(false);
     stopCountDown();
@@ -167,6 +170,8 @@ bool GameManager::instantiateLevel(int index) {
         return false;
     }
     ++_levelSerial;
+    _levelEnded = false;
+    PlayStage::MoveOn();
     levelPlay = Weak<BaseLevel>(lv);
     return true;
 }
@@ -236,18 +241,17 @@ void GameManager::CountDown() {
 }
 
 void GameManager::openTimeUp() {
-    const unsigned serial = _levelSerial;
+    // Both act only on this level while it has not ended: a revive paid after the level's own
+    // late win would start the countdown again on a won level.
+    const unsigned stage = PlayStage::Current();
     Weak<GameManager> self(this);
-    std::function<void()> skip = [self, serial] {
+    std::function<void()> skip = [self, stage] {
         GameManager* g = self.get();
-        if (!g || serial != g->_levelSerial) return;
-        PopupManager::OpenPopup<ResultGame>([g](ResultGame* p) {
-            p->ShowView(g->currentSprite(), ResultPlay::Lose, g->nexLevelAction());
-        });
+        if (g && PlayStage::Still(stage) && g->levelPlay) g->openResult(ResultPlay::Lose);
     };
-    std::function<void()> revive = [self, serial] {
+    std::function<void()> revive = [self, stage] {
         GameManager* g = self.get();
-        if (g && serial == g->_levelSerial) g->Revive();
+        if (g && PlayStage::Still(stage) && g->levelPlay) g->Revive();
     };
     PopupManager::OpenPopup<TimeUp>([skip, revive](TimeUp* p) { p->ShowView(skip, revive); });
 }
@@ -266,19 +270,29 @@ std::function<void()> GameManager::nexLevelAction() {
     };
 }
 
-void GameManager::ShowPopupResult(ResultPlay result) {
-    log::info(std::string("ShowPopupResult: ") + ResultPlayName(result));
-    if (!levelPlay) return;
-    if (result == ResultPlay::Win) stopCountDown();
+void GameManager::openResult(ResultPlay result) {
+    // The level has ended: its countdown, and whatever was asked for while it ran, are over.
+    stopCountDown();
+    _levelEnded = true;
+    PlayStage::MoveOn();
     SpriteRef spr = currentSprite();
     std::function<void()> next = nexLevelAction();
     PopupManager::OpenPopup<ResultGame>([spr, result, next](ResultGame* p) { p->ShowView(spr, result, next); });
 }
 
+void GameManager::ShowPopupResult(ResultPlay result) {
+    log::info(std::string("ShowPopupResult: ") + ResultPlayName(result));
+    if (!levelPlay) return;
+    if (_levelEnded) {
+        log::info("ShowPopupResult: the level has already ended; its result stands");
+        return;
+    }
+    openResult(result);
+}
+
 void GameManager::ShowFailResult() {
-    SpriteRef spr = currentSprite();
-    std::function<void()> next = nexLevelAction();
-    PopupManager::OpenPopup<ResultGame>([spr, next](ResultGame* p) { p->ShowView(spr, ResultPlay::Lose, next); });
+    if (!levelPlay || _levelEnded) return;
+    openResult(ResultPlay::Lose);
 }
 
 void GameManager::NexLevel() {
@@ -342,12 +356,17 @@ void GameManager::NextLevelPopup() {
 }
 
 void GameManager::ShowHint() {
+    if (!levelPlay || _levelEnded) return;
     const unsigned serial = _levelSerial;
+    const unsigned stage = PlayStage::Current();
     Weak<GameManager> self(this);
-    GameServices::ShowRewardedVideo([self, serial](bool) {
+    GameServices::ShowRewardedVideo([self, serial, stage](bool) {
         GameManager* g = self.get();
-        // The answer can come seconds later; a hint for a level the player has left is no use.
-        if (!g || serial != g->_levelSerial || !g->levelPlay) return;
+        // The answer can come seconds later; a hint for a level that has ended is no use.
+        if (!g || !PlayStage::Still(stage) || !g->levelPlay) {
+            log::info("ShowHint: the rewarded video was answered after its level ended or was left; no hint");
+            return;
+        }
         PopupManager::OpenPopup<HintPopup>([self, serial](HintPopup* p) {
             p->ShowView();
             GameManager* me = self.get();

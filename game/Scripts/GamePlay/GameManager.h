@@ -5,7 +5,9 @@
 //
 // Everything a level starts that lands later (its flash, its countdown, the time-up popup) is
 // tied to that one level: leaving it (back, replay, next) drops what is still pending, so
-// nothing of it reaches the level that comes after.
+// nothing of it reaches the level that comes after. A level ends when its result popup opens
+// (a win, the time-up skip, giving up): from then on its countdown is stopped and a rewarded
+// answer asked for while it ran (revive, skip, hint) is dropped (PlayStage).
 #pragma once
 #include "Scripts/DataManager/GameModel.h"
 #include "Scripts/DataManager/LevelData.h"
@@ -96,11 +98,15 @@ private:
     void openTimeUp();
     void hideMRecSoon();
     std::function<void()> nexLevelAction();
+    // The level has ended (won or lost): its countdown stops and the result popup opens with
+    // the level's thumbnail, the result and the next-level action.
+    void openResult(ResultPlay result);
 
     engine::TaskHandle _pendingStart;
     unsigned _levelSerial = 0;        // moves with every level started or removed
     unsigned _countDownRun = 0;       // moves with every countdown started or stopped
     unsigned _timeUpRun = 0;          // the countdown that already opened the time-up popup
     bool _timeIsUp = false;           // the running countdown has ended; cleared by the next one
+    bool _levelEnded = false;         // the running level's result popup has opened
     static inline std::string _startLevel;
 };

@@ -19,6 +19,8 @@
 #include "Scripts/LoadingScene/SceneList.h"
 #include "Scripts/LoadingScene/SceneLoader.h"
 #include "Scripts/Menu/Menu.h"
+#include "Scripts/Popup/PauseGame.h"
+#include "Scripts/Popup/RewardedWait.h"
 #include "Scripts/Popup/StoreData.h"
 #include "Scripts/PopupManager/PopupLayer.h"
 #include "Scripts/SDK/Ads/AdsManager.h"
@@ -132,8 +134,14 @@ Object* buildGamePlayUi(Object* canvas, GameManager* gm) {
     Button* hint = roundButton(ui, "BtnHint", "💡", {195, 870}, Color::rgb(0xFFA928));
     bind(hint, &GameManager::ShowHint);
     gm->btnHint = hint;
-    bind(roundButton(ui, "BtnPause", "⏸️", {335, 870}, Color::rgb(0xFF8A5B)), &GameManager::PauseGame);
+    // Pause opens the pause with its skip and "give up"; a tap on the countdown opens the plain
+    // pause, the level's picture and "resume".
+    bind(roundButton(ui, "BtnPause", "⏸️", {335, 870}, Color::rgb(0xFF8A5B)), &GameManager::PauseGame2);
     bind(roundButton(ui, "BtnSkip", "⏭️", {475, 870}, Color::rgb(0xB58BE8)), &GameManager::NextLevelPopup);
+    timer->raycastTarget = true;
+    Button* timerButton = timer->gameObject()->AddComponent<Button>();
+    AddSoundButton(timerButton, SoundBtn::BaseButton);
+    bind(timerButton, &GameManager::PauseGame);
     // The row's full width, buttons and all: nothing the player drops may settle under it.
     DragItem::ReserveStrip(popup_ui::Node(ui, "ButtonRow", {0, 870}, {kCanvasWidth, 112}));
     return ui;
@@ -183,7 +191,15 @@ Template MakeTemplate(std::shared_ptr<LevelData> catalogue, std::vector<FoodMucD
         gm->parentLevel->stretchToParent();
         gm->bgMucBang = Instantiate(BgMucBang::MakeTemplate(dishes), canvas)->GetComponent<BgMucBang>();
         gm->uiGamePlay = buildGamePlayUi(canvas, gm);
-        Instantiate(PopupLayerTemplate(), canvas)->AddComponent<PopupAdSpace>();
+        Object* popups = Instantiate(PopupLayerTemplate(), canvas);
+        popups->AddComponent<PopupAdSpace>();
+        if (auto* pause = popups->GetComponentInChildren<::PauseGame>(true); pause && pause->btnGiveUp) {
+            Weak<GameManager> w(gm);
+            pause->btnGiveUp->onClick.AddListener([w] {
+                if (GameManager* g = w.get()) g->ShowFailResult();
+            });
+        }
+        Instantiate(RewardedWait::MakeTemplate(), canvas);
 
         Object::Create("SoundManager", &root)->AddComponent<SoundManager>();
         root.AddComponent<SceneServices>();

@@ -3,6 +3,20 @@
 #include "Scripts/SDK/Ads/AdsManager.h"
 #include "Scripts/SDK/Firebase/FirebaseUtils.h"
 
+#include "engine/log/log.h"
+#include "engine/runtime/runtime.h"
+
+#include <cstdint>
+
+namespace {
+uint64_t g_rewardAsked = 0;     // serial of the last rewarded request
+uint64_t g_rewardPending = 0;   // the request on its way; 0 when none
+const bool kResetHooked = [] {
+    engine::Runtime::AddResetHook([] { g_rewardPending = 0; });
+    return true;
+}();
+} // namespace
+
 namespace GameServices {
 
 void ShowBanner() {
@@ -21,9 +35,28 @@ void ShowInterstitial(const std::string& where, std::function<void()> onComplete
     if (AdsManager* ads = AdsManager::Ins()) ads->ShowInterstitial(where, std::move(onComplete));
 }
 
-void ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string& where) {
-    if (AdsManager* ads = AdsManager::Ins()) ads->ShowRewardedVideo(std::move(onComplete), where);
+bool ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string& where) {
+    (void)kResetHooked;
+    if (g_rewardPending) {
+        engine::log::info("GameServices: a rewarded video is already on its way; \"" + where + "\" waits for it");
+        return false;
+    }
+    AdsManager* ads = AdsManager::Ins();
+    if (!ads) return false;
+    const uint64_t serial = ++g_rewardAsked;
+    g_rewardPending = serial;
+    auto over = [serial] {
+        if (g_rewardPending == serial) g_rewardPending = 0;
+    };
+    // The answer frees the buttons before it acts, so what it opens takes taps at once.
+    ads->ShowRewardedVideo([over, onComplete = std::move(onComplete)](bool rewarded) {
+        over();
+        if (onComplete) onComplete(rewarded);
+    }, where, over);
+    return true;
 }
+
+bool RewardedPending() { return g_rewardPending != 0; }
 
 float SecondToRenew() { return AdsManager::secondToRenew(); }
 

@@ -15,7 +15,12 @@ void ShowBanner();
 void ShowMRecBanner();                  // the medium rectangle, bottom centre
 void HideMRecBanner();
 void ShowInterstitial(const std::string& where, std::function<void()> onComplete);
-void ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string& where);
+// One rewarded request at a time, for every button of the game: while one is on its way (the
+// facade still waits for a video, or one is on screen) a second ask is refused and returns
+// false, and the game shows that it is waiting. The request is over once its answer has come,
+// the facade's wait has given up, or its video has left the screen without a reward.
+bool ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string& where);
+bool RewardedPending();
 float SecondToRenew();                  // seconds between two interstitial chances
 
 void LogEvent(const std::string& name, const Params& params = {});

@@ -3,6 +3,7 @@
 #include "Scripts/Extension/GameSignals.h"
 #include "Scripts/Extension/MonoSingleton.h"
 #include "Scripts/GamePlay/GameServices.h"
+#include "Scripts/GamePlay/PlayStage.h"
 #include "Scripts/Toast/Toast.h"
 
 #include "engine/runtime/runtime.h"
@@ -64,20 +65,18 @@ void ItemLevel::CheckShowLevel() {
         _gameModel->SetKey(_gameModel->Key() - price);
         Signals::Get<ShowInterSignals>().Dispatch();
     } else if (!unlocked && key >= price) {
-        // The video may take a while; further taps must not ask again (and pay twice). Should
-        // the network never answer, the button listens again after a while.
-        const double now = Time::unscaledTime();
-        if (_rewardAskedAt >= 0 && now - _rewardAskedAt < kRewardWaitSeconds) return;
-        _rewardAskedAt = now;
+        // The video may take a while; while it is on its way no button asks again (and pays
+        // twice): the game's one rewarded request at a time.
+        if (GameServices::RewardedPending()) return;
         Weak<ItemLevel> self(this);
         GameModel* model = _gameModel;
+        const unsigned stage = PlayStage::Current();
         GameServices::ShowRewardedVideo(
-            [self, model, level, price](bool) {
+            [self, model, level, price, stage](bool) {
                 ItemLevel* me = self.get();
-                if (me) me->_rewardAskedAt = -1;
                 // With no video to show the answer comes only after the facade's wait; a player
                 // who has meanwhile started another level keeps playing it.
-                if (!me || !me->gameObject()->activeInHierarchy()) return;
+                if (!me || !me->gameObject()->activeInHierarchy() || !PlayStage::Still(stage)) return;
                 Signals::Get<ShowLevelSignals>().Dispatch(level);
                 model->SetKey(model->Key() - price);
             },

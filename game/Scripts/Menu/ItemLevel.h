@@ -32,6 +32,4 @@ private:
     ItemLevelData _data;
     GameModel* _gameModel;
     std::string _txtKeyAuthored;               // what a free level's price line shows
-    double _rewardAskedAt = -1;                // when a rewarded video for this button was asked for
-    static constexpr double kRewardWaitSeconds = 6.0;   // longer than the ad facade's own wait
 };

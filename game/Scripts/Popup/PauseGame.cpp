@@ -1,6 +1,5 @@
 #include "Scripts/Popup/PauseGame.h"
 
-#include "Scripts/GamePlay/GameServices.h"
 #include "Scripts/Sounds/SoundManager.h"
 
 void PauseGame::Start() {
@@ -14,8 +13,4 @@ void PauseGame::ShowView(std::function<void()> skip) {
     _skipLevel = std::move(skip);
 }
 
-void PauseGame::OnClickSkip() {
-    if (!CanAct() || rewardPending()) return;
-    GameServices::LogEvent("next_level_click", {{"where", "PauseGame"}});
-    RunAfterRewarded("PauseGame", CloseAndRun(_skipLevel));
-}
+void PauseGame::OnClickSkip() { RewardedSkip(_skipLevel); }

@@ -1,4 +1,5 @@
-// The pause dialog of the second kind: it also offers a skip behind a rewarded video.
+// The pause dialog of the second kind: it also offers a skip behind a rewarded video, and a
+// "give up" that the game scene binds to the level flow's fail result.
 #pragma once
 #include "Scripts/PopupManager/BaseUIPopup.h"
 
@@ -7,6 +8,7 @@
 class PauseGame : public BaseUIPopup {
 public:
     engine::Button* btnSkip = nullptr;
+    engine::Button* btnGiveUp = nullptr;       // optional; bound by the scene
 
     void Start() override;
     void ShowView(std::function<void()> skip);

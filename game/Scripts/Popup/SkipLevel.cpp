@@ -1,6 +1,5 @@
 #include "Scripts/Popup/SkipLevel.h"
 
-#include "Scripts/GamePlay/GameServices.h"
 
 void SkipLevel::Start() {
     BaseUIPopup::Start();
@@ -10,8 +9,4 @@ void SkipLevel::Start() {
 
 void SkipLevel::ShowView(std::function<void()> skipLvl) { _skip = std::move(skipLvl); }
 
-void SkipLevel::OnClickSkip() {
-    if (!CanAct() || rewardPending()) return;
-    GameServices::LogEvent("next_level_click", {{"where", "SkipLevel"}});
-    RunAfterRewarded("SkipLevel", CloseAndRun(_skip));
-}
+void SkipLevel::OnClickSkip() { RewardedSkip(_skip); }

@@ -1,6 +1,5 @@
 #include "Scripts/Popup/TimeUp.h"
 
-#include "Scripts/GamePlay/GameServices.h"
 #include "Scripts/Sounds/SoundManager.h"
 
 void TimeUp::Start() {
@@ -16,11 +15,7 @@ void TimeUp::ShowView(std::function<void()> skip, std::function<void()> revive) 
     _revive = std::move(revive);
 }
 
-void TimeUp::OnClickSkip() {
-    if (!CanAct() || rewardPending()) return;
-    GameServices::LogEvent("next_level_click", {{"where", "TimeUp"}});
-    RunAfterRewarded("TimeUp", CloseAndRun(_skipLevel));
-}
+void TimeUp::OnClickSkip() { RewardedSkip(_skipLevel); }
 
 void TimeUp::OnClickRevive() {
     RunAfterRewarded("TimeUp", CloseAndRun(_revive));

@@ -2,8 +2,10 @@
 
 #include "Scripts/Extension/GameSignals.h"
 #include "Scripts/GamePlay/GameServices.h"
+#include "Scripts/GamePlay/PlayStage.h"
+#include "Scripts/PopupManager/PopupManager.h"
 
-#include "engine/time/scheduler.h"
+#include "engine/log/log.h"
 
 void BaseUIPopup::Awake() {
     if (!animPopup) animPopup = GetComponent<AnimPopup>();
@@ -24,7 +26,6 @@ void BaseUIPopup::OnEnable() { beginOpening(); }
 void BaseUIPopup::beginOpening() {
     ++openGeneration_;
     actionDone_ = false;
-    rewardPending_ = false;
 }
 
 void BaseUIPopup::Reopen() {
@@ -55,27 +56,41 @@ std::function<void()> BaseUIPopup::CloseAndRun(std::function<void()> action) {
         BaseUIPopup* p = self.get();
         if (!p) return;
         auto run = action;   // whoever holds this step may let it go on the close
-        p->OnClose();
+        p->closeShown();
         if (run) run();
     };
 }
 
+void BaseUIPopup::closeShown() {
+    // What opened over this popup while its video was on its way (the time-up offer over a
+    // skip) belongs to the screen the action leaves.
+    for (auto& w : PopupManager::POPUPS)
+        if (BaseUIPopup* o = w.get(); o && o != this && o->gameObject()->activeSelf() && !o->isClosing()) o->OnClose();
+    if (gameObject()->activeSelf() && !isClosing()) OnClose();
+}
+
+bool BaseUIPopup::rewardPending() { return GameServices::RewardedPending(); }
+
 void BaseUIPopup::RunAfterRewarded(const std::string& where, std::function<void()> action) {
-    if (!CanAct() || rewardPending_) return;
-    rewardPending_ = true;
+    if (!CanAct() || rewardPending()) return;
     const unsigned generation = openGeneration_;
+    const unsigned stage = PlayStage::Current();
     engine::Weak<BaseUIPopup> self(this);
-    engine::Scheduler::After(this, kRewardWaitSeconds, [self, generation] {
-        BaseUIPopup* p = self.get();
-        if (p && p->openGeneration_ == generation) p->rewardPending_ = false;
-    }, engine::TimeMode::Unscaled);
-    GameServices::ShowRewardedVideo([self, generation, action = std::move(action)](bool) {
+    GameServices::ShowRewardedVideo([self, generation, stage, where, action = std::move(action)](bool) {
         BaseUIPopup* p = self.get();
         // A late answer for an earlier opening, or for a popup already gone, pays for nothing.
-        if (!p || p->openGeneration_ != generation) return;
-        p->rewardPending_ = false;
-        if (p->actionDone_) return;
+        if (!p || p->openGeneration_ != generation || p->actionDone_) return;
+        if (!PlayStage::Still(stage)) {
+            engine::log::info(where + ": the rewarded video was answered after its level ended or was left; nothing is paid");
+            return;
+        }
         p->actionDone_ = true;
         if (action) action();
     }, where);
+}
+
+void BaseUIPopup::RewardedSkip(const std::function<void()>& skip) {
+    if (!CanAct() || rewardPending()) return;
+    GameServices::LogEvent("next_level_click", {{"where", typeName()}});
+    RunAfterRewarded(typeName(), CloseAndRun(skip));
 }

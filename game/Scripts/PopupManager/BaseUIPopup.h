@@ -26,26 +26,31 @@ public:
     // Called by the popup manager when a popup asked for again is still shrinking away.
     void Reopen();
 
-    static constexpr double kRewardWaitSeconds = 6.0;   // longer than the ad facade's own wait
-
 protected:
     // Whether a button of this popup may still act: open, not closing, action not yet run.
     bool CanAct() const;
     // Runs `action` now, at most once for this opening.
     void RunOnce(const std::function<void()>& action);
     // Asks for a rewarded video and, when it reports back (whatever its outcome), runs `action`
-    // at most once for this opening. Taps while the video is still on its way are ignored, so a
-    // player tapping "skip" twice skips one level, not two. Should the network never answer,
-    // the button takes taps again after kRewardWaitSeconds.
+    // at most once for this opening, and only while the play stands where it stood at the ask
+    // (PlayStage: the same level, neither ended nor left since); an answer that comes later is
+    // dropped and logged. While any rewarded request of the game is on its way, asking does
+    // nothing, so a player tapping "skip" twice skips one level, not two; the request's end
+    // (its answer, the facade's given-up wait, its video closed early) frees every button.
     void RunAfterRewarded(const std::string& where, std::function<void()> action);
-    bool rewardPending() const { return rewardPending_; }
-    // A step that closes this popup and then runs `action`, which it keeps a copy of, so a
-    // refill of this popup on the close leaves it as it was. Does nothing once the popup is gone.
+    // The rewarded skip of the skip offers (pause with skip, skip level, time-up): logs
+    // "next_level_click" with this popup's class name as "where", then after the video closes
+    // and runs what `skip` holds.
+    void RewardedSkip(const std::function<void()>& skip);
+    static bool rewardPending();                // a rewarded request of the game is on its way
+    // A step that closes this popup (or whatever popup opened over it meanwhile) and then runs
+    // `action`, which it keeps a copy of, so a refill of this popup on the close leaves it as it
+    // was. Does nothing once the popup is gone.
     std::function<void()> CloseAndRun(std::function<void()> action);
 
 private:
     void beginOpening();
+    void closeShown();
     unsigned openGeneration_ = 0;
     bool actionDone_ = false;
-    bool rewardPending_ = false;
 };

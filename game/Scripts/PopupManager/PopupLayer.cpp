@@ -128,10 +128,11 @@ void buildTimeUp(Object& layer) {
 void buildPauseGame(Object& layer) {
     auto [p, s] = beginPopup<PauseGame>(layer, {900, 1000}, "⏸️", "PAUSED", "TẠM DỪNG", true);
     Object* panel = s.panel;
-    popup_ui::Icon(panel, "Coffee", "☕", {0, 200}, 220);
-    p->btnClose = popup_ui::ActionButton(panel, "BtnResume", {0, -80}, {600, 150}, kGreen, "▶️", "RESUME", "TIẾP TỤC");
-    p->btnSkip = popup_ui::ActionButton(panel, "BtnSkip", {0, -270}, {600, 150}, kOrange, "⏭️", "SKIP LEVEL", "BỎ QUA MÀN");
+    popup_ui::Icon(panel, "Coffee", "☕", {0, 240}, 180);
+    p->btnClose = popup_ui::ActionButton(panel, "BtnResume", {0, -20}, {600, 150}, kGreen, "▶️", "RESUME", "TIẾP TỤC");
+    p->btnSkip = popup_ui::ActionButton(panel, "BtnSkip", {0, -195}, {600, 150}, kOrange, "⏭️", "SKIP LEVEL", "BỎ QUA MÀN");
     adBadge(p->btnSkip);
+    p->btnGiveUp = popup_ui::ActionButton(panel, "BtnGiveUp", {0, -370}, {600, 150}, kGrey, "🏳️", "GIVE UP", "BỎ CUỘC");
 }
 
 void buildPause(Object& layer) {

@@ -2,9 +2,11 @@
 // with no ad to show, and the time-up popup is never lost under another one.
 #include "game/shipped_game_fixture.h"
 
+#include "Scripts/GamePlay/GameServices.h"
 #include "Scripts/Menu/ItemLevel.h"
 #include "Scripts/Menu/Menu.h"
 #include "Scripts/Popup/HintPopup.h"
+#include "Scripts/Popup/RewardedWait.h"
 #include "Scripts/Popup/ResultGame.h"
 #include "Scripts/Popup/SkipLevel.h"
 #include "Scripts/Popup/TimeUp.h"
@@ -123,44 +125,56 @@ TEST_F(NoDeadEndTest, TimeUpComesBackAfterAHintWhoseVideoEndedPastZero) {
     EXPECT_NE(gm->txtTimeLeft->text, "00:00");
 }
 
-TEST_F(NoDeadEndTest, AnAnswerThatComesAfterThePlayerMovedOnActsOnNothing) {
+TEST_F(NoDeadEndTest, WhileAVideoIsOnItsWayTheGameShowsItWaitsAndHoldsEveryOtherTap) {
     struct Case {
         const char* name;
-        std::function<void()> askThenMoveOn;
-        std::function<void()> check;
+        std::function<void()> ask;           // a rewarded button, from a running level 2 or the list
+        std::function<void()> other;         // what the player taps next, while it is on its way
+        std::function<bool()> done;          // once the facade's wait has given up
     };
     const Case cases[] = {
-        {"hint asked, then home",
+        {"hint, then the hint again", [this] { finger.tap(gm->btnHint); }, [this] { finger.tap(gm->btnHint); },
+         [this] { return openPopup<HintPopup>() != nullptr; }},
+        {"hint, then home", [this] { finger.tap(gm->btnHint); }, [this] { finger.tap("BtnBack"); },
+         [this] { return openPopup<HintPopup>() != nullptr && level() && !shown(gm->menu->gameObject()); }},
+        {"skip offer, then its close",
          [this] {
-             enterAndShow(2);
-             finger.tap(gm->btnHint).wait(0.5);
+             finger.tap(gm->uiGamePlay->FindDeep("BtnSkip")).wait(0.4);
+             ASSERT_NE(openPopup<SkipLevel>(), nullptr);
+             finger.tap(openPopup<SkipLevel>()->btnSkip);
+         },
+         [this] { finger.tap(openPopup<SkipLevel>()->btnClose); },
+         [this] { return !openPopup<SkipLevel>() && level() && model().CurrentLevel() == 3; }},
+        {"locked level, then the free first level",
+         [this] {
              finger.tap(gm->uiGamePlay->FindDeep("BtnBack")).frames(3);
+             ASSERT_NE(listButton(3), nullptr);
+             finger.tap(listButton(3));
          },
-         [this] {
-             EXPECT_EQ(openPopup<HintPopup>(), nullptr) << "no hint over the list";
-             EXPECT_TRUE(shown(gm->menu->gameObject()));
-         }},
-        {"locked level asked, then the free first level",
-         [this] {
-             frames(3);
-             finger.tap(listButton(3)).wait(0.5);
-             finger.tap(listButton(0)).wait(0.5);
-             ASSERT_EQ(model().CurrentLevel(), 0);
-         },
-         [this] {
-             EXPECT_EQ(model().CurrentLevel(), 0);
-             EXPECT_TRUE(logged("analytics", "show_level_3").empty());
-             EXPECT_EQ(model().Key(), 5) << "the level not entered is not paid for";
-         }},
+         [this] { finger.tap(listButton(0)); },
+         [this] { return level() && model().CurrentLevel() == 3; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restartWith(R"({"fill_rate": 0})");
         model().SetKey(5);
-        c.askThenMoveOn();
+        enterAndShow(2);
+        ASSERT_NE(level(), nullptr);
+        c.ask();
         if (HasFatalFailure()) return;
-        seconds(6);
-        c.check();
+        auto* wait = engine::World::get().FindFirst<RewardedWait>();
+        ASSERT_NE(wait, nullptr);
+        frames(1);
+        EXPECT_TRUE(wait->isShown()) << "the player sees the game waiting";
+        finger.wait(0.5);
+        c.other();
+        finger.wait(0.5);
+        EXPECT_EQ(logged("attribution", "af_rewarded_logicgame ").size(), 1u) << "no second request";
+        EXPECT_TRUE(logged("analytics", "show_level_0").empty()) << "no other level started";
+        seconds(5);   // the facade gives up: no ad to show, the button goes on as after a failed show
+        EXPECT_TRUE(c.done());
+        EXPECT_FALSE(wait->isShown()) << "every button takes taps again";
+        EXPECT_FALSE(GameServices::RewardedPending());
     }
 }
 

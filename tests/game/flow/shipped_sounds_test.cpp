@@ -7,6 +7,7 @@
 #include "Scripts/Menu/Menu.h"
 #include "Scripts/Popup/BtnToggle.h"
 #include "Scripts/Popup/Pause.h"
+#include "Scripts/Popup/PauseGame.h"
 #include "Scripts/Popup/ResultGame.h"
 #include "Scripts/Popup/Setting.h"
 #include "Scripts/Popup/SkipLevel.h"
@@ -76,6 +77,13 @@ TEST_F(ShippedButtonSounds, MenuBarAndPopupButtonsClick) {
     ASSERT_NE(level(), nullptr);
 
     EXPECT_EQ(heardOnTap(bar("BtnPause")), kClick) << "pause";
+    seconds(0.6);
+    PauseGame* pauseGame = openPopup<PauseGame>();
+    ASSERT_NE(pauseGame, nullptr);
+    EXPECT_EQ(heardOnTap(pauseGame->btnClose), kConfirm) << "resume";
+    seconds(0.6);
+
+    EXPECT_EQ(heardOnTap(bar("Timer")), kClick) << "the countdown's plain pause";
     seconds(0.6);
     Pause* pause = openPopup<Pause>();
     ASSERT_NE(pause, nullptr);

@@ -19,8 +19,8 @@ std::optional<engine::Rect> shownMRec() {
 
 class PopupAdSpaceTest : public ShippedGameTest {
 protected:
-    // Plays level 0 long enough for the ad networks to answer, then taps the pause button and
-    // lets the popup settle. Returns the pause panel.
+    // Plays level 0 long enough for the ad networks to answer, then taps the countdown (the
+    // plain pause) and lets the popup settle. Returns the pause panel.
     engine::Object* pauseWith(const std::string& adsJson) {
         writeAds(adsJson);
         load();
@@ -30,7 +30,7 @@ protected:
         if (!pause || !pause->animPopup || !pause->animPopup->content) return nullptr;
         engine::Object* panel = pause->animPopup->content;
         authoredY = panel->anchoredPosition.y;
-        finger.tap("BtnPause");
+        finger.tap("Timer");
         seconds(1);
         return openPopup<Pause>() ? panel : nullptr;
     }

@@ -1,5 +1,6 @@
 #include "popup_fixture.h"
 
+#include "Scripts/GamePlay/GameServices.h"
 #include "Scripts/Popup/PauseGame.h"
 #include "Scripts/Popup/SkipLevel.h"
 #include "Scripts/Popup/TimeUp.h"
@@ -36,23 +37,29 @@ TEST_F(PopupTest, TimeUpSkipAndReviveRunOnlyWhenTheRewardedVideoReportsBack) {
     }
 }
 
-TEST_F(PopupTest, RewardedButtonTakesTapsAgainWhenTheNetworkNeverAnswers) {
-    // A video that outlasts the popup's own wait; it covers the screen, so the second press
-    // comes as a handler call.
-    writeAds(R"({"load_delay": 0.1, "durations": {"rewarded": 8}})");
+TEST_F(PopupTest, AVideoClosedBeforeItsRewardFreesTheButtonAtOnceAndPaysNothing) {
+    // The first video is closed halfway; the second is watched to its end.
+    writeAds(R"({"load_delay": 0.1, "durations": {"rewarded": 3},
+                 "units": {"direct-rewarded": {"show": ["close_early:1.5", "complete"]}}})");
     int skips = 0;
     PopupManager::OpenPopup<SkipLevel>([&](SkipLevel* p) { p->ShowView([&] { ++skips; }); });
     seconds(0.4);
     auto* popup = PopupManager::GetPopup<SkipLevel>();
     tap(popup->btnSkip);
-    seconds(BaseUIPopup::kRewardWaitSeconds + 0.5);
-    EXPECT_EQ(skips, 0);
-    popup->OnClickSkip();
+    ASSERT_EQ(rewardedAsked(), 1);
+    EXPECT_TRUE(GameServices::RewardedPending());
+    while (!adOnScreen(engine::sdk::ads::AdFormat::Rewarded)) frames(1);
+    while (engine::sdk::ads::fullscreen::active()) frames(1);
+    frames(2);
+    EXPECT_FALSE(GameServices::RewardedPending()) << "the request is over with its video";
+    EXPECT_EQ(skips, 0) << "a video closed early pays nothing";
+    EXPECT_TRUE(shown(popup));
+
+    tap(popup->btnSkip);   // at once, not after some fixed lock
     ASSERT_EQ(rewardedAsked(), 2);
-    seconds(3);   // the second request is answered, then the lost answer turns up after all
-    EXPECT_FALSE(engine::sdk::ads::fullscreen::active());
+    watchRewarded();
     EXPECT_EQ(rewardedPaidWhere(), std::vector<std::string>{"SkipLevel"});
-    EXPECT_EQ(skips, 1) << "one level skipped";
+    EXPECT_EQ(skips, 1);
 }
 
 TEST_F(PopupTest, LateRewardForAnEarlierOpeningPaysForNothing) {

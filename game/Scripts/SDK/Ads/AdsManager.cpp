@@ -176,8 +176,12 @@ void AdsManager::ScheduleResetAdsStatus(uint64_t serial) {
 }
 
 void AdsManager::OnFullScreenAdEnded() {
-    if (AdsManager* me = _live.get()) me->ScheduleResetAdsStatus(_showSerial);
-    else isOnShowAd = false;
+    if (AdsManager* me = _live.get()) {
+        me->ScheduleResetAdsStatus(_showSerial);
+        me->EndRewardOnScreenSoon();
+    } else {
+        isOnShowAd = false;
+    }
 }
 
 void AdsManager::Toast(const std::string& text, float seconds) {
@@ -209,22 +213,39 @@ void AdsManager::ShowInterstitial(const std::string& where, std::function<void()
 
 // ---- rewarded -------------------------------------------------------------------------------
 
-void AdsManager::ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string& where) {
+// One rewarded request, from the ask until it is over: answered, given up, or its video gone
+// from the screen without an answer.
+struct AdsManager::RewardRequest {
+    std::function<void()> onEnded;
+    bool ended = false;
+    void End() {
+        if (ended) return;
+        ended = true;
+        if (auto f = std::move(onEnded)) f();
+    }
+};
+
+void AdsManager::ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string& where,
+                                   std::function<void()> onEnded) {
+    auto request = std::make_shared<RewardRequest>();
+    request->onEnded = std::move(onEnded);
     if (!CheckInitialized()) {
         bool vietnamese = Singleton<GameModel>::Instance().Language() == static_cast<int>(TypeLanguage::VietNam);
         Toast(vietnamese ? "Quảng cáo hiện không khả dụng" : "Ads are currently unavailable", 2);
         // Callers wait for this answer before their button takes taps again.
         if (onComplete) onComplete(false);
+        request->End();
         return;
     }
     AppsFlyerUtils::LogEvents(AppsflyerEventName::AF_REWARDED_LOGICGAME);
     SetAdsStatus();
     uint64_t serial = _showSerial;
     engine::Weak<AdsManager> self(this);
-    auto completion = [self, serial, where, onComplete](bool rewarded) {
+    auto completion = [self, serial, where, onComplete, request](bool rewarded) {
         if (onComplete) onComplete(rewarded);
         if (AdsManager* me = self.get()) me->ScheduleResetAdsStatus(serial);
         if (rewarded) FirebaseUtils::LogEventsAPI(FirebaseEvent::Ads::REWARD_ADS_SUCCESS, EventParams{{FirebaseEvent::Param::WHERE, where}});
+        request->End();
     };
     if (isAutoSkipOnEditor && IsEditor()) {
         completion(true);
@@ -232,21 +253,37 @@ void AdsManager::ShowRewardedVideo(std::function<void(bool)> onComplete, const s
     }
     if (FRemote::Instance().preload_rewarded_ad && IsRewardedVideoAvailable()) {
         for (IAds* a : _ads)
-            if (a->IsRewardedVideoAvailable()) return a->ShowRewardedVideo(completion);
+            if (a->IsRewardedVideoAvailable()) return HandOver(a, completion, request);
         ResetAdsStatus();
         if (onComplete) onComplete(false);
+        request->End();
         return;
     }
-    IEWaitLoadAdToShow(completion, onComplete);
+    IEWaitLoadAdToShow(completion, onComplete, request);
 }
 
-void AdsManager::IEWaitLoadAdToShow(std::function<void(bool)> completion, std::function<void(bool)> onComplete) {
+void AdsManager::HandOver(IAds* network, std::function<void(bool)> completion, std::shared_ptr<RewardRequest> request) {
+    _rewardOnScreen = std::move(request);
+    network->ShowRewardedVideo(std::move(completion));
+}
+
+void AdsManager::EndRewardOnScreenSoon() {
+    std::shared_ptr<RewardRequest> request = std::move(_rewardOnScreen);
+    _rewardOnScreen.reset();
+    if (!request || request->ended) return;
+    // A failed show answers right after telling us it ended; a video closed before its reward
+    // never answers, and its request is over all the same.
+    engine::Scheduler::NextFrame(this, [request] { request->End(); }, engine::Lifetime::UntilDestroyed);
+}
+
+void AdsManager::IEWaitLoadAdToShow(std::function<void(bool)> completion, std::function<void(bool)> onComplete,
+                                    std::shared_ptr<RewardRequest> request) {
     auto t = std::make_shared<float>(maxTimeWaitRewardLoad);
     auto first = std::make_shared<float>(maxTimeWaitAdmobRewardLoad);
     uint64_t serial = _showSerial;
     ForceTryRequest();
     engine::Weak<AdsManager> self(this);
-    _waitReward = engine::Scheduler::EveryFrame(this, [self, t, first, serial, completion, onComplete] {
+    _waitReward = engine::Scheduler::EveryFrame(this, [self, t, first, serial, completion, onComplete, request] {
         AdsManager* me = self.get();
         if (!me) return false;
         float dt = engine::Time::deltaTime();
@@ -255,7 +292,7 @@ void AdsManager::IEWaitLoadAdToShow(std::function<void(bool)> completion, std::f
         for (size_t i = 0; i < me->_ads.size(); ++i) {
             IAds* a = me->_ads[i];
             if (a->IsRewardedVideoAvailable()) {
-                a->ShowRewardedVideo(completion);
+                me->HandOver(a, completion, request);
                 return false;
             }
             if (i == 0 && *first > 0) break;   // the first network's window: nobody else yet
@@ -265,6 +302,7 @@ void AdsManager::IEWaitLoadAdToShow(std::function<void(bool)> completion, std::f
             // Giving up is an answer too: the hint, skip, revive and level buttons go on as
             // after a failed show instead of waiting for good.
             if (onComplete) onComplete(false);
+            request->End();
             return false;
         }
         return true;

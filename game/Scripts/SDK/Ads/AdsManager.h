@@ -5,8 +5,11 @@
 // success events and tells the game its interstitial renewal period.
 //
 // A request made before the facade has initialized starts the initialization and is dropped.
-// A rewarded request is always answered: with true once the reward is earned, with false when
-// no video could be shown (not initialized, nothing ready, or the wait ran out).
+// A rewarded request is answered with true once the reward is earned, with false when no video
+// could be shown (not initialized, nothing ready, or the wait ran out); a video closed before
+// its reward is not answered at all. Either way the request ends once: the caller that passes
+// `onEnded` hears it when the answer has come, the wait has given up, or the video has left
+// the screen without one.
 #pragma once
 #include "Scripts/Extension/MonoSingleton.h"
 #include "Scripts/SDK/Ads/AdPosition.h"
@@ -29,7 +32,8 @@ public:
     LoggerType loggerType = LoggerType::NoLog;   // which ad-event logger the networks receive
     bool isAutoSkipOnEditor = true;              // in the desktop editor requests complete at once
     float timeOffsetAdShown = 1;                 // seconds from a show's end to clearing isOnShowAd
-    float maxTimeWaitRewardLoad = 5;             // longest wait for a rewarded video; forced-reload lock
+    static constexpr float kRewardWaitSeconds = 5;   // how long a rewarded request waits for a video
+    float maxTimeWaitRewardLoad = kRewardWaitSeconds;   // longest wait for a rewarded video; forced-reload lock
     float maxTimeWaitAdmobRewardLoad = 2;        // first part of the wait: only the first network
     std::shared_ptr<IAdsLogger> Logger;          // made at initialization
 
@@ -41,7 +45,8 @@ public:
     void ShowMRecBanner(AdPosition adPos);
     void HideMRecBanner();                       // on every network
     void ShowInterstitial(const std::string& where, std::function<void()> onComplete);
-    void ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string& where);
+    void ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string& where,
+                           std::function<void()> onEnded = {});
 
     // ---- further operations ----
     void Initialize();
@@ -83,7 +88,13 @@ private:
     std::vector<IAds*> GatherNetworks() const;
     void ScheduleResetAdsStatus(uint64_t serial); // clears the flag later unless a newer show began
     // `completion` goes to the network that shows; `onComplete` alone hears a wait that gives up.
-    void IEWaitLoadAdToShow(std::function<void(bool)> completion, std::function<void(bool)> onComplete);
+    struct RewardRequest;
+    void IEWaitLoadAdToShow(std::function<void(bool)> completion, std::function<void(bool)> onComplete,
+                            std::shared_ptr<RewardRequest> request);
+    // The video of `request` is handed to a network: from now on the end of a full-screen ad
+    // without an answer ends the request.
+    void HandOver(IAds* network, std::function<void(bool)> completion, std::shared_ptr<RewardRequest> request);
+    void EndRewardOnScreenSoon();
     void ForceTryRequest();
     void Toast(const std::string& text, float seconds);
 
@@ -91,6 +102,7 @@ private:
     bool _isNotInitialized = true;
     bool _isOnRequestVideo = false;
     engine::TaskHandle _waitReward;
-    static inline uint64_t _showSerial = 0;
-    static inline engine::Weak<AdsManager> _live; // the kept instance, without creating one      // which show the flag currently belongs to
+    std::shared_ptr<RewardRequest> _rewardOnScreen;   // the request whose video a network shows
+    static inline uint64_t _showSerial = 0;       // which show the flag currently belongs to
+    static inline engine::Weak<AdsManager> _live; // the kept instance, without creating one
 };
