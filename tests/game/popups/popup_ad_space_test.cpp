@@ -54,3 +54,67 @@ TEST_F(PopupAdSpaceTest, WithAShownMediumRectangleThePanelSitsAboveIt) {
     EXPECT_GE(box.y, ad->y + ad->h);
     EXPECT_LE(box.y + box.h, engine::kCanvasHeight / 2);
 }
+
+// From the first frame of its opening to the last of its closing the panel stands where it
+// rests and is never drawn above its resting size (beyond the animation's overshoot): no
+// full-size opening that snaps smaller, no jump back to the middle when the ad hides on close.
+TEST_F(PopupAdSpaceTest, ThePanelOpensAndClosesWhereItRests) {
+    struct Case {
+        const char* name;
+        const char* ads;
+        bool adShown;
+    };
+    const Case cases[] = {
+        {"no fill", R"({"fill_rate": 0})", false},
+        {"a medium rectangle on screen", "{}", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restartWith(c.ads);
+        enterAndShow(0);
+        seconds(3);
+        Pause* pause = PopupManager::GetPopup<Pause>();
+        ASSERT_NE(pause, nullptr);
+        AnimPopup* anim = pause->animPopup;
+        engine::Object* panel = anim->content;
+        const float authoredY = panel->anchoredPosition.y;
+        const float authoredEnd = anim->endSize;
+
+        // Where and how large the panel rests once open.
+        finger.tap("BtnPause").wait(1);
+        ASSERT_NE(openPopup<Pause>(), nullptr);
+        const float restY = panel->anchoredPosition.y;
+        const float rest = panel->localScale.x;
+        std::optional<engine::Rect> ad = shownMRec();
+        ASSERT_EQ(ad.has_value(), c.adShown);
+        if (!c.adShown) {
+            EXPECT_FLOAT_EQ(restY, authoredY);
+            EXPECT_FLOAT_EQ(rest, authoredEnd);
+        }
+        finger.tap(pause->btnClose).wait(1);
+        ASSERT_FALSE(pause->gameObject()->activeSelf());
+
+        // Every frame from the tap that opens it to the frame it is gone.
+        int frame = 0;
+        auto expectInPlace = [&](const char* phase) {
+            SCOPED_TRACE(std::string(phase) + ", frame " + std::to_string(frame));
+            EXPECT_FLOAT_EQ(panel->anchoredPosition.y, restY);
+            EXPECT_LE(panel->localScale.x, rest * anim->middleSize / anim->endSize + 1e-4f);
+            if (c.adShown) {
+                EXPECT_GE(panel->canvasBounds().y, ad->y + ad->h) << "the panel reaches over the ad";
+            }
+        };
+        finger.press("BtnPause").release();
+        ASSERT_TRUE(pause->gameObject()->activeSelf());
+        // One frame into the pop from 0.7 of its size.
+        const float first = panel->localScale.x / rest;
+        EXPECT_GE(first, 0.7f);
+        EXPECT_LE(first, 0.8f) << "the first frame shows the panel at its resting size, not small";
+        for (frame = 0; frame < 30; ++frame, frames(1)) expectInPlace("opening");
+        EXPECT_FLOAT_EQ(panel->localScale.x, rest);
+        finger.press(pause->btnClose).release();
+        ASSERT_TRUE(pause->isClosing());
+        for (frame = 0; pause->gameObject()->activeSelf() && frame < 60; ++frame, frames(1)) expectInPlace("closing");
+        EXPECT_FALSE(pause->gameObject()->activeSelf());
+    }
+}
