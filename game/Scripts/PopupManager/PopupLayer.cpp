@@ -161,14 +161,14 @@ void buildSkipLevel(Object& layer) {
 void buildHint(Object& layer) {
     auto [p, s] = beginPopup<HintPopup>(layer, {900, 1100}, "💡", "HINT", "GỢI Ý", true);
     Object* panel = s.panel;
-    p->objHint = BuildLevelHintBoards(panel, {0, 90});
+    p->objHint = BuildLevelHintBoards(panel, {0, 60});
     // For a level without its own board: the running level's hint, or a general tip.
     p->objTip = popup_ui::Node(panel, "Tip", {0, 0}, {840, 900});
     p->imgHint = thumbnail(p->objTip, {0, 170}, 340);
     engine::Text* line = popup_ui::Label(p->objTip, "TxtHint", HintPopup::DefaultHint().txtEnglish,
                                          HintPopup::DefaultHint().txtVietNam, 46, {0, -130}, {780, 200}, kInk);
     p->txtHint = line->GetComponent<LanguageTxt>();
-    p->btnClose = closes(popup_ui::ActionButton(panel, "BtnOk", {0, -370}, {520, 150}, kGreen, "👍", "GOT IT", "ĐÃ HIỂU"));
+    p->btnClose = closes(popup_ui::ActionButton(panel, "BtnOk", {0, -430}, {520, 150}, kGreen, "👍", "GOT IT", "ĐÃ HIỂU"));
 }
 
 BtnToggle* toggleRow(Object* panel, const std::string& name, float y, const std::string& emoji, const std::string& en,
