@@ -250,7 +250,7 @@ TEST_F(CarCompactTest, CatalogueEntriesBuildTheirLevels) {
     ASSERT_EQ(entries.size(), 2u);
     for (size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].level, static_cast<int>(i));
-        EXPECT_GT(entries[i].keyUnlock, 0);
+        EXPECT_EQ(entries[i].keyUnlock, 0);
         EXPECT_TRUE(entries[i].sprLevel);
     }
     Object* car = Instantiate(entries[0].baseLevel);

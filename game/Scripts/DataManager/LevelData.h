@@ -16,6 +16,9 @@ struct ItemLevelData {
 };
 
 // One row of a family's entry list: its template builder, the keys it costs, its thumbnail emoji.
+// The shipped levels all cost 0: a level's key is earned once, on its first finish, while a
+// price is taken on every entry, so replays could spend the keys down until no unfinished level
+// can be entered, moved on to or skipped to, for good. A locked level still asks for a video.
 struct LevelEntryRow {
     engine::Template (*make)();
     int keys;

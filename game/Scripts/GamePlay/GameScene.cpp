@@ -58,14 +58,7 @@ std::vector<Shipped> ShippedLevels() {
     for (ItemLevelData& e : Lv4MucCatalogue()) out.push_back({std::move(e), Lv4MucDish<FoodMuc>()});
     for (ItemLevelData& e : CarCompactLevelCatalogue()) out.push_back({std::move(e), {}});   // car, powder compact
     for (ItemLevelData& e : CleanLevelCatalogue()) out.push_back({std::move(e), {}});        // room, table, pet bath
-    for (size_t i = 0; i < out.size(); ++i) {
-        out[i].entry.level = static_cast<int>(i);   // place in the flat catalogue
-        // Entering a level is free. A level's key is earned once, on its first finish, while a
-        // price would be taken on every entry: replays could spend the keys down until no
-        // unfinished level can be entered, moved on to or skipped to, for good. A locked level
-        // still asks for a video each time.
-        out[i].entry.keyUnlock = 0;
-    }
+    for (size_t i = 0; i < out.size(); ++i) out[i].entry.level = static_cast<int>(i);   // place in the flat catalogue
     return out;
 }
 } // namespace

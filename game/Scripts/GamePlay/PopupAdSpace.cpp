@@ -22,29 +22,37 @@ float PopupAdSpace::adTop() const {
     return top;
 }
 
-void PopupAdSpace::LateUpdate() {
-    if (PopupManager::IsAllPopupOff()) return;
+void PopupAdSpace::place(AnimPopup& anim) {
+    Object* content = anim.content;
+    if (!content) return;
+    auto [it, fresh] = _authored.try_emplace(content);
+    Authored& a = it->second;
+    if (fresh) a = {content->anchoredPosition.y, anim.startSize, anim.middleSize, anim.endSize};
     const float floor = adTop() + margin;
     const float ceiling = kCanvasHeight / 2 - margin - titleOverhang;
+    const float h = content->size().y;
+    const float half = h / 2;
+    const bool fitsAsAuthored = a.y - half >= floor && a.y + half <= ceiling;
+    const float f = fitsAsAuthored || h <= 0 ? 1.0f : std::min(1.0f, (ceiling - floor) / h);
+    content->anchoredPosition.y = fitsAsAuthored ? a.y : (floor + ceiling) / 2;
+    anim.startSize = a.startSize * f;
+    anim.middleSize = a.middleSize * f;
+    anim.endSize = a.endSize * f;
+}
+
+void PopupAdSpace::PlaceForOpening(AnimPopup& popup) { place(popup); }
+
+void PopupAdSpace::LateUpdate() {
+    if (PopupManager::IsAllPopupOff()) return;
     for (const Weak<BaseUIPopup>& w : PopupManager::POPUPS) {
         BaseUIPopup* p = w.get();
         AnimPopup* anim = p ? p->animPopup : nullptr;
-        Object* content = anim ? anim->content : nullptr;
-        if (!content || !p->gameObject()->activeSelf()) continue;
-        auto [it, fresh] = _authored.try_emplace(content);
-        Authored& a = it->second;
-        if (fresh) a = {content->anchoredPosition.y, anim->startSize, anim->middleSize, anim->endSize};
-        const float h = content->size().y;
-        const float room = ceiling - floor;
-        const float half = h / 2;
-        const bool fitsAsAuthored = a.y - half >= floor && a.y + half <= ceiling;
-        const float f = fitsAsAuthored || h <= 0 ? 1.0f : std::min(1.0f, room / h);
-        content->anchoredPosition.y = fitsAsAuthored ? a.y : (floor + ceiling) / 2;
-        anim->startSize = a.startSize * f;
-        anim->middleSize = a.middleSize * f;
-        anim->endSize = a.endSize * f;
-        // An open popup at rest takes its new size at once; one still opening gets it at the end.
-        if (!(anim->mainSequence && anim->mainSequence->IsActive()) && content->localScale.x != anim->endSize)
-            content->localScale = {anim->endSize, anim->endSize, 1};
+        if (!anim || !anim->content || !p->gameObject()->activeSelf()) continue;
+        // Opening or closing, the panel keeps the place it was given before it opened: the ad
+        // hides as soon as a close starts, and the panel must not jump back to the middle.
+        if (anim->isAnimating() || anim->isClosing()) continue;
+        place(*anim);
+        if (anim->content->localScale.x != anim->endSize)
+            anim->content->localScale = {anim->endSize, anim->endSize, 1};
     }
 }

@@ -1,5 +1,7 @@
 #include "Scripts/Popup/LevelHintBoards.h"
 
+#include "Scripts/GamePlay/MucBang/CookingArt.h"
+#include "Scripts/GamePlay/MucBang/Level2/ShrimpArt.h"
 #include "Scripts/PopupManager/PopupLayer.h"
 
 #include "engine/ui/ui.h"
@@ -18,11 +20,12 @@ constexpr Color kCardEdge = Color::rgb(0xF2C98F);
 // The faint look of an empty place, as the sorting levels draw it.
 constexpr Color kSilhouette{0.18f, 0.12f, 0.22f, 0.30f};
 
-constexpr Vec2 kBoardSize{840, 740};
-constexpr Vec2 kCardSize{400, 124};
-constexpr float kRowStep = 140;
+constexpr Vec2 kBoardSize{840, 800};
+constexpr Vec2 kCardSize{400, 124};   // a board of many rows makes its cards lower
+constexpr float kRowGap = 16;
 constexpr float kPic = 84;
-constexpr float kCaptionHeight = 230;
+constexpr float kCaptionHeight = 230;   // five lines of the caption's type
+constexpr float kCaptionGap = 20;       // between the last row of cards and the caption
 
 // One picture of a step: an emoji or a small shape standing for a level object.
 struct Pic {
@@ -78,8 +81,9 @@ void addPics(Object* card, const std::vector<Pic>& pics, float scale, float& x, 
     }
 }
 
-void buildCard(Object* board, int number, const Step& step, Vec2 pos) {
-    Object* card = popup_ui::Panel(board, "Step" + std::to_string(number), pos, kCardSize, popup_ui::kWhite, kCardEdge, 40)->gameObject();
+void buildCard(Object* board, int number, const Step& step, Vec2 pos, float height) {
+    const Vec2 cardSize{kCardSize.x, height};
+    Object* card = popup_ui::Panel(board, "Step" + std::to_string(number), pos, cardSize, popup_ui::kWhite, kCardEdge, 40)->gameObject();
     card->GetComponent<engine::Image>()->raycastTarget = false;
 
     Object* badge = popup_ui::Node(card, "Number", {-kCardSize.x / 2 + 40, 0}, {56, 56});
@@ -99,11 +103,17 @@ void buildCard(Object* board, int number, const Step& step, Vec2 pos) {
         for (const Pic& p : pics) w += p.size.x + 6;
         return w;
     };
+    auto tallest = [](const std::vector<Pic>& pics) {
+        float h = 0;
+        for (const Pic& p : pics) h = std::max(h, p.size.y);
+        return h;
+    };
     const float arrowWidth = step.to.empty() ? 0 : 60 + 12;
     const float left = -kCardSize.x / 2 + 76, right = kCardSize.x / 2 - 14;
     const float natural = width(step.from) + arrowWidth + width(step.to);
-    // A crowded step shrinks its pictures rather than spill over the number or the card's edge.
-    const float scale = std::min(1.0f, (right - left) / natural);
+    const float high = std::max(tallest(step.from), tallest(step.to));
+    // A crowded step shrinks its pictures rather than spill over the number or the card's edges.
+    const float scale = std::min({1.0f, (right - left) / natural, high > 0 ? (height - 20) / high : 1.0f});
     float x = (left + right) / 2 - natural * scale / 2;
     addPics(card, step.from, scale, x, "From");
     if (!step.to.empty()) {
@@ -119,17 +129,20 @@ void buildCard(Object* board, int number, const Step& step, Vec2 pos) {
 Object* buildBoard(Object* parent, Vec2 pos, const Board& b) {
     Object* board = popup_ui::Node(parent, LevelHintBoardName(b.level), pos, kBoardSize);
     const int n = static_cast<int>(b.steps.size());
-    const int rows = (n + 1) / 2;
+    const int rows = std::max(1, (n + 1) / 2);
+    // The caption keeps its five lines; the rows of cards share what is left of the board.
+    const float rowStep = std::min(kCardSize.y + kRowGap, (kBoardSize.y - kCaptionHeight - kCaptionGap + kRowGap) / rows);
+    const float cardHeight = rowStep - kRowGap;
     // The steps and the line under them stay together in the middle of the board.
-    const float block = rows * kRowStep - (kRowStep - kCardSize.y) + kCaptionHeight;
-    const float top = block / 2 - kCardSize.y / 2;
+    const float block = rows * rowStep - kRowGap + kCaptionGap + kCaptionHeight;
+    const float top = block / 2 - cardHeight / 2;
     for (int i = 0; i < n; ++i) {
         const int row = i / 2;
         const bool alone = i == n - 1 && n % 2 == 1;   // an odd last step sits in the middle
         const float x = alone ? 0 : (i % 2 == 0 ? -1 : 1) * (kCardSize.x / 2 + 10);
-        buildCard(board, i + 1, b.steps[static_cast<size_t>(i)], {x, top - row * kRowStep});
+        buildCard(board, i + 1, b.steps[static_cast<size_t>(i)], {x, top - row * rowStep}, cardHeight);
     }
-    const float captionY = top - (rows - 1) * kRowStep - kCardSize.y / 2 - kCaptionHeight / 2;
+    const float captionY = top - (rows - 1) * rowStep - cardHeight / 2 - kCaptionGap - kCaptionHeight / 2;
     engine::Text* line = popup_ui::Label(board, "TxtHint", b.en, b.vi, 38, {0, captionY}, {820, kCaptionHeight}, popup_ui::kInk);
     line->valign = engine::TextVAlign::Middle;
     board->SetActive(false);
@@ -161,11 +174,20 @@ Pic sauced() { return Oval(0xE0533D, {96, 70}, 0xD9B98A); }
 Pic cheesed() { return Oval(0xF7D154, {96, 70}, 0xD9B98A); }
 Pic cutter() { return {sprites::Shape(engine::ShapeKind::Circle, Color::rgb(0xC0C6CC), {64, 64}, Color::rgb(0x7A828C), 6), {64, 64}}; }
 
+// The rice cooker's lid and its ON switch, as the kimbap level draws them.
+Pic cookerLid() { return Oval(0xF3EFE6, {100, 44}, 0x8D939A); }
+Pic cooker() { return Box(0xFAF7F0, {90, 72}, 0x8D939A, "●", 0xFF5252); }
+Pic cookerSwitch() { return Box(0xFF8A3D, {70, 52}, 0xC55A11, "ON"); }
 Pic grater() { return Box(0xC0C6CC, {56, 90}, 0x7A828C, "#", 0x7A828C); }
 Pic sausage() { return Box(0xE8837A, {110, 36}, 0xB85C54); }
 Pic seaweed() { return Box(0x2F4F2F, {90, 80}, 0x1C301C); }
 
-Pic tongs() { return Box(0xC0C6CC, {30, 96}, 0x7A828C); }
+// The shrimp level's own tongs, stove knob, pot, claw and tail.
+Pic tongs() { return {CookingArt::Tongs({44, 96}), {44, 96}}; }
+Pic stoveKnob() { return {CookingArt::Knob(), {68, 68}}; }
+Pic pot() { return {CookingArt::Pot({96, 60}), {96, 60}}; }
+Pic claw() { return {ShrimpArt::Claw(ShrimpArt::Look::Cooked, false), {80, 38}}; }
+Pic tail() { return {ShrimpArt::Tail(ShrimpArt::Look::Cooked), {84, 45}}; }
 Pic oilStain() { return Oval(0x3A3A3A, {84, 54}, 0x222222); }
 Pic saddle() { return Box(0x6D4C41, {96, 50}, 0x3E2723); }
 
@@ -196,6 +218,10 @@ Pic vacuum() { return Box(0xE53935, {64, 60}, 0x9A1F1F); }
 Pic dust() { return Oval(0x6E6E6E, {90, 50}, 0x4A4A4A); }
 Pic blanket() { return Box(0x64B5F6, {96, 50}, 0x1E88E5); }
 Pic bed() { return Box(0x8D6E63, {110, 44}, 0x3E2723); }
+// The bed frame's three parts: head end, base, foot end.
+Pic headEnd() { return Box(0x8D6E63, {26, 80}, 0x4E342E); }
+Pic bedBase() { return Box(0xA1887F, {84, 28}, 0x4E342E); }
+Pic footEnd() { return Box(0x8D6E63, {26, 56}, 0x4E342E); }
 
 Pic inkCap() { return Box(0x1A2250, {50, 28}, 0x0D1440); }
 Pic inkBottle() { return Box(0x1A2250, {60, 76}, 0x0D1440); }
@@ -240,27 +266,33 @@ std::vector<Board> boards() {
          "Cán dẹt bột, xoa sốt rồi phô mai lên, đặt xúc xích rồi tôm vào đúng chỗ, "
          "cho vào lò nướng rồi cắt bánh ba lần."},
         {5,
-         {{{E("🔪")}, {E("🌾")}},
-          {{E("🌾"), E("💧")}, {E("♨️")}},
+         {{{E("👆")}, {cookerLid()}},
+          {{E("🔪")}, {E("🌾")}},
+          {{E("🌾"), E("💧")}, {cooker()}},
+          {{E("👆")}, {cookerLid(), cookerSwitch()}},
           {{E("🥄")}, {E("🍚")}},
           {{E("🥕"), E("🥒")}, {grater()}},
           {{E("🔪")}, {sausage()}},
           {{E("🍚"), E("🥕"), E("🥒")}, {seaweed()}}},
-         "Cut the rice bag, pour rice and water into the cooker and cook it. Grate the carrot and the "
-         "cucumber, cut the sausage, lay them on the seaweed in order, swipe up to roll, then cut.",
-         "Cắt túi gạo, đổ gạo và nước vào nồi rồi nấu. Bào cà rốt và dưa chuột, cắt xúc xích, "
-         "xếp lần lượt lên rong biển, vuốt lên để cuộn rồi cắt."},
+         "Open the lid, cut the rice bag, pour in rice and water, close the lid, press ON. Spoon out "
+         "the rice, grate the carrot and cucumber, cut the sausage, lay all on the seaweed in order, "
+         "swipe up to roll, cut.",
+         "Mở nắp nồi, cắt túi gạo, đổ gạo và nước vào, đóng nắp rồi bấm ON. Xúc cơm ra, bào cà rốt "
+         "và dưa chuột, cắt xúc xích, xếp lần lượt lên rong biển, vuốt lên để cuộn rồi cắt."},
         {6,
          {{{E("🪥")}, {E("🦐")}},
           {{E("💧")}, {E("🦐")}},
-          {{E("🦐")}, {E("🔥")}},
+          {{E("👆"), stoveKnob()}, {E("🔥")}},
+          {{E("🦐")}, {pot()}},
           {{tongs()}, {E("🦐")}},
-          {{E("🔨")}, {E("🦐")}},
-          {{E("🔪")}, {E("🦐")}}},
-         "Scrub the shrimp with the brush and rinse it, boil it in the pot, lift it out with the "
-         "tongs, crack both claws with the hammer and cut the tail shell with the knife.",
-         "Chà tôm bằng bàn chải rồi rửa sạch, cho vào nồi luộc, gắp ra bằng kẹp, "
-         "đập vỡ hai càng bằng búa và cắt vỏ đuôi bằng dao."},
+          {{E("👆")}, {claw(), tail()}},
+          {{E("🔨")}, {claw()}},
+          {{E("🔪")}, {tail()}}},
+         "Scrub and rinse the shrimp, turn the stove knob, drop it in the pot, lift it out with the "
+         "tongs. Tap a claw or the tail first, then crack the claws with the hammer and cut the tail "
+         "with the knife.",
+         "Chà tôm rồi rửa sạch, vặn núm bếp, cho tôm vào nồi rồi gắp ra bằng kẹp. Chạm vào một càng "
+         "hoặc đuôi trước, rồi đập vỡ từng càng bằng búa và cắt vỏ đuôi bằng dao."},
         {9,
          {{{E("🥤"), E("📰")}, {E("🗑️")}},
           {{E("🧽")}, {oilStain()}},
@@ -307,14 +339,17 @@ std::vector<Board> boards() {
          "chà, xịt sạch và thấm khô. Sau đó miết, nén các ô phấn rồi đặt lại vào hộp."},
         {13,
          {{{E("🧸"), blanket()}, {Place("🧸")}},
+          {{bed()}, {headEnd(), bedBase(), footEnd()}},
           {{E("🥤"), E("🍌")}, {E("🗑️")}},
           {{vacuum()}, {dust()}},
           {{E("🧹")}, {dust()}},
+          {{headEnd(), bedBase(), footEnd()}, {bed()}},
           {{blanket(), E("🧸")}, {bed()}}},
-         "Drag the things off the bed, tap the bin's lid and throw the rubbish in, vacuum the floor and "
-         "mop under the bed, then put the bed back together and its things back on it.",
-         "Kéo đồ ra khỏi giường, chạm nắp thùng rồi bỏ rác vào, hút bụi sàn và lau gầm giường, "
-         "rồi lắp lại giường và đặt đồ về chỗ cũ."},
+         "Drag the things off the bed and take the frame apart. Tap the bin's lid and throw the "
+         "rubbish in, vacuum the floor, mop under the bed, then put the frame back together and the "
+         "things back on it.",
+         "Kéo đồ ra khỏi giường rồi tháo rời khung giường. Chạm nắp thùng rồi bỏ rác vào, hút bụi "
+         "sàn, lau gầm giường, rồi lắp lại khung và đặt đồ về chỗ cũ."},
         {14,
          {{{E("👆")}, {E("🐈")}},
           {{E("🥤"), E("📰")}, {E("🗑️")}},

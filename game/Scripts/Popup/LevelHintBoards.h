@@ -2,7 +2,7 @@
 // that level's own tools and targets, as numbered steps (tool, arrow, target) over a short line
 // in both languages.
 //
-//   popup->objHint = BuildLevelHintBoards(panel, {0, 90});
+//   popup->objHint = BuildLevelHintBoards(panel, {0, 60});
 #pragma once
 #include "engine/core/object.h"
 

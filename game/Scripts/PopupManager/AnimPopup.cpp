@@ -19,6 +19,9 @@ void AnimPopup::stop() {
 void AnimPopup::PlayOpen() {
     stop();
     closing_ = false;
+    // The panel's place and sizes first: the sequence below takes its sizes as they are now.
+    if (engine::Object* up = gameObject()->parent())
+        if (auto* placement = up->GetComponentInParent<IPopupPlacement>()) placement->PlaceForOpening(*this);
     if (canvasGroup) {
         canvasGroup->blocksRaycasts = true;   // nothing behind an open popup takes a tap
         canvasGroup->interactable = true;

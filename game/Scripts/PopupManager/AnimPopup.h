@@ -5,6 +5,18 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 
+class AnimPopup;
+
+// Decides where a popup's panel stands and how large it rests while the popup is shown (the
+// popup layer keeps panels clear of an advertisement). Asked once before each opening, so the
+// opening already runs at the panel's final place and size; the panel is left there until the
+// popup has closed.
+class IPopupPlacement {
+public:
+    virtual ~IPopupPlacement() = default;
+    virtual void PlaceForOpening(AnimPopup& popup) = 0;
+};
+
 class AnimPopup : public engine::Component {
 public:
     engine::Object* content = nullptr;          // the panel that scales
@@ -23,6 +35,8 @@ public:
     void PlayOpen();                            // also used to bring back a popup that was closing
     void OnClose();                             // ends with the popup's object hidden
     bool isClosing() const { return closing_; }
+    // Opening or closing: the panel's scale belongs to the animation.
+    bool isAnimating() const { return mainSequence && mainSequence->IsActive(); }
 
 private:
     void stop();

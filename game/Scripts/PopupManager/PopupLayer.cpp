@@ -86,6 +86,12 @@ Object* adBadge(engine::Button* b) {
     return badge->gameObject();
 }
 
+// A button that closes its popup sounds like every other close button, whatever it looks like.
+engine::Button* closes(engine::Button* b) {
+    if (auto* s = b->GetComponent<SoundButton>()) s->soundBtn = SoundBtn::ButtonBack;
+    return b;
+}
+
 // ---- the popups ------------------------------------------------------------------------------
 
 void buildResult(Object& layer) {
@@ -129,7 +135,7 @@ void buildPauseGame(Object& layer) {
     auto [p, s] = beginPopup<PauseGame>(layer, {900, 1000}, "⏸️", "PAUSED", "TẠM DỪNG", true);
     Object* panel = s.panel;
     popup_ui::Icon(panel, "Coffee", "☕", {0, 240}, 180);
-    p->btnClose = popup_ui::ActionButton(panel, "BtnResume", {0, -20}, {600, 150}, kGreen, "▶️", "RESUME", "TIẾP TỤC");
+    p->btnClose = closes(popup_ui::ActionButton(panel, "BtnResume", {0, -20}, {600, 150}, kGreen, "▶️", "RESUME", "TIẾP TỤC"));
     p->btnSkip = popup_ui::ActionButton(panel, "BtnSkip", {0, -195}, {600, 150}, kOrange, "⏭️", "SKIP LEVEL", "BỎ QUA MÀN");
     adBadge(p->btnSkip);
     p->btnGiveUp = popup_ui::ActionButton(panel, "BtnGiveUp", {0, -370}, {600, 150}, kGrey, "🏳️", "GIVE UP", "BỎ CUỘC");
@@ -139,7 +145,7 @@ void buildPause(Object& layer) {
     auto [p, s] = beginPopup<Pause>(layer, {900, 1040}, "⏸️", "PAUSED", "TẠM DỪNG", true);
     Object* panel = s.panel;
     p->imgLevel = thumbnail(panel, {0, 130}, 380);
-    p->btnClose = popup_ui::ActionButton(panel, "BtnResume", {0, -300}, {600, 150}, kGreen, "▶️", "RESUME", "TIẾP TỤC");
+    p->btnClose = closes(popup_ui::ActionButton(panel, "BtnResume", {0, -300}, {600, 150}, kGreen, "▶️", "RESUME", "TIẾP TỤC"));
 }
 
 void buildSkipLevel(Object& layer) {
@@ -156,14 +162,14 @@ void buildSkipLevel(Object& layer) {
 void buildHint(Object& layer) {
     auto [p, s] = beginPopup<HintPopup>(layer, {900, 1100}, "💡", "HINT", "GỢI Ý", true);
     Object* panel = s.panel;
-    p->objHint = BuildLevelHintBoards(panel, {0, 90});
+    p->objHint = BuildLevelHintBoards(panel, {0, 60});
     // For a level without its own board: the running level's hint, or a general tip.
     p->objTip = popup_ui::Node(panel, "Tip", {0, 0}, {840, 900});
     p->imgHint = thumbnail(p->objTip, {0, 170}, 340);
     engine::Text* line = popup_ui::Label(p->objTip, "TxtHint", HintPopup::DefaultHint().txtEnglish,
                                          HintPopup::DefaultHint().txtVietNam, 46, {0, -130}, {780, 200}, kInk);
     p->txtHint = line->GetComponent<LanguageTxt>();
-    p->btnClose = popup_ui::ActionButton(panel, "BtnOk", {0, -370}, {520, 150}, kGreen, "👍", "GOT IT", "ĐÃ HIỂU");
+    p->btnClose = closes(popup_ui::ActionButton(panel, "BtnOk", {0, -430}, {520, 150}, kGreen, "👍", "GOT IT", "ĐÃ HIỂU"));
 }
 
 BtnToggle* toggleRow(Object* panel, const std::string& name, float y, const std::string& emoji, const std::string& en,

@@ -177,14 +177,14 @@ TEST_F(PetBath, ToolThatFinishesAStepFliesBackToTheTray) {
 
 #include "Scripts/GamePlay/Clean/CleanLevels.h"
 
-TEST(CleanCatalogue, ListsTheThreeLevelsInOrderWithPricesAndThumbnails) {
+TEST(CleanCatalogue, ListsTheThreeLevelsInOrderFreeAndWithThumbnails) {
     std::vector<ItemLevelData> list = CleanLevelCatalogue();
     ASSERT_EQ(list.size(), 3u);
     const char* names[] = {"CleanRoom", "CleanTable", "Cambipara"};
     for (size_t i = 0; i < list.size(); ++i) {
         EXPECT_EQ(list[i].level, static_cast<int>(i));
         EXPECT_EQ(list[i].baseLevel.name, names[i]);
-        EXPECT_GT(list[i].keyUnlock, 0);
+        EXPECT_EQ(list[i].keyUnlock, 0);
         EXPECT_TRUE(list[i].sprLevel);
     }
 }

@@ -121,6 +121,14 @@ TEST_F(KeysTest, AfterSpendingKeysOnTheListEveryWayToANewLevelStillLeadsThere) {
     }
 }
 
+// The shipped catalogue as authored: entering any level costs no key, so however often a player
+// replays, the keys never run out for good.
+TEST_F(KeysTest, EveryShippedLevelIsFreeToEnter) {
+    std::vector<ItemLevelData> all = GameScene::LevelCatalogue()->Flat();
+    ASSERT_FALSE(all.empty());
+    for (const ItemLevelData& e : all) EXPECT_EQ(e.keyUnlock, 0) << "level " << e.level << " (" << e.baseLevel.name << ")";
+}
+
 TEST_F(KeysTest, TwoTapsOnALevelInOneFramePayItsPriceOnce) {
     writeAds(R"({"fill_rate": 0})");
     load();

@@ -80,14 +80,14 @@ TEST_F(ShippedButtonSounds, MenuBarAndPopupButtonsClick) {
     seconds(0.6);
     PauseGame* pauseGame = openPopup<PauseGame>();
     ASSERT_NE(pauseGame, nullptr);
-    EXPECT_EQ(heardOnTap(pauseGame->btnClose), kConfirm) << "resume";
+    EXPECT_EQ(heardOnTap(pauseGame->btnClose), kBack) << "resume";
     seconds(0.6);
 
     EXPECT_EQ(heardOnTap(bar("Timer")), kClick) << "the countdown's plain pause";
     seconds(0.6);
     Pause* pause = openPopup<Pause>();
     ASSERT_NE(pause, nullptr);
-    EXPECT_EQ(heardOnTap(pause->btnClose), kConfirm) << "resume";
+    EXPECT_EQ(heardOnTap(pause->btnClose), kBack) << "resume";
     seconds(0.6);
 
     EXPECT_EQ(heardOnTap(bar("BtnSkip")), kClick) << "skip";
@@ -109,6 +109,27 @@ TEST_F(ShippedButtonSounds, MenuBarAndPopupButtonsClick) {
     EXPECT_EQ(heardOnTap(finger.At({-510, 0})), kBack) << "the dimmed background closes the popup";
     seconds(0.6);
     EXPECT_EQ(openPopup<Setting>(), nullptr);
+}
+
+// A button that closes its popup (a corner cross, RESUME, GOT IT) sounds like going back, in
+// every popup that has one.
+TEST_F(ShippedButtonSounds, EveryPopupsCloseButtonSoundsBack) {
+    load();
+    enterAndShow(0);
+    int closers = 0;
+    for (const engine::Weak<BaseUIPopup>& w : PopupManager::POPUPS) {
+        BaseUIPopup* p = w.get();
+        if (!p || !p->btnClose) continue;
+        SCOPED_TRACE(p->typeName());
+        PopupManager::OpenPopupByName(p->typeName());
+        seconds(0.6);
+        ASSERT_TRUE(p->gameObject()->activeSelf());
+        EXPECT_EQ(heardOnTap(p->btnClose), kBack);
+        seconds(0.6);
+        EXPECT_FALSE(p->gameObject()->activeSelf()) << "the button closes its popup";
+        ++closers;
+    }
+    EXPECT_GT(closers, 0);
 }
 
 // The click goes first, so the sound of what the button starts is the one left playing.

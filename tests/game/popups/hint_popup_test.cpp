@@ -6,6 +6,9 @@
 #include "Scripts/Popup/HintPopup.h"
 #include "Scripts/Popup/LanguageTxt.h"
 #include "Scripts/Popup/LevelHintBoards.h"
+#include "harness/screen.h"
+
+#include "engine/platform/sdl_text.h"
 
 #include <algorithm>
 #include <set>
@@ -69,6 +72,14 @@ TEST_P(HintPopupEveryLevel, ShowsOnlyThatLevelsOwnBoard) {
         }
     EXPECT_FALSE(shown(popup->objTip)) << "the general tip stays hidden under a level's own board";
     EXPECT_FALSE(caption(mine).empty());
+
+    // The board as a player reads it, in each language (kept by `make shots`).
+    seconds(0.5);
+    harness::KeepPicture("HintBoard_level" + std::to_string(lv) + "_en");
+    model().SetLanguage(1);
+    engine::Signals::Get<ChangeLanguageSignals>().Dispatch();
+    frames(1);
+    harness::KeepPicture("HintBoard_level" + std::to_string(lv) + "_vi");
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, HintPopupEveryLevel, ::testing::Range(0, kCatalogueSize));
@@ -142,5 +153,64 @@ TEST_F(HintPopupTest, LineSaysTheStepTheLevelIsAt) {
         EXPECT_EQ(caption(popup->objHint.at(static_cast<size_t>(c.level))), c.english) << "level " << c.level;
         finger.tap(popup->btnClose);
         seconds(1);
+    }
+}
+
+// Every board is read whole: its line, in either language and measured as it is drawn, fits
+// its box below the last row of steps, and the board stays clear of the button under it.
+TEST_F(HintPopupTest, EveryBoardsLineFitsBelowItsStepsInBothLanguages) {
+    engine::sdl::InstallTextMeasurer();
+    writeAds(kAds);
+    load();
+    auto* popup = PopupManager::GetPopup<HintPopup>();
+    ASSERT_NE(popup, nullptr);
+    const engine::Rect button = popup->btnClose->gameObject()->canvasBounds();
+    constexpr float kGap = 12;   // canvas units of paper between a card and the line's ink
+    for (size_t lv = 0; lv < popup->objHint.size(); ++lv) {
+        engine::Object* board = popup->objHint[lv];
+        if (!board) continue;
+        SCOPED_TRACE("level " + std::to_string(lv));
+        const engine::Rect area = board->canvasBounds();
+        EXPECT_GE(area.y, button.y + button.h) << "the board reaches down to the button";
+        float cardsBottom = area.y + area.h;
+        for (int n = 1; engine::Object* card = board->Find("Step" + std::to_string(n)); ++n) {
+            const engine::Rect r = card->canvasBounds();
+            cardsBottom = std::min(cardsBottom, r.y);
+            EXPECT_GE(r.y, area.y);
+            EXPECT_LE(r.y + r.h, area.y + area.h);
+        }
+        engine::Object* line = board->Find("TxtHint");
+        auto* text = line->GetComponent<engine::Text>();
+        auto* words = line->GetComponent<LanguageTxt>();
+        const engine::Rect box = line->canvasBounds();
+        EXPECT_GE(box.y, area.y);
+        for (const std::string& said : {words->txtEnglish, words->txtVietNam}) {
+            text->text = said;
+            const engine::Vec2 ink = text->preferredSize();
+            EXPECT_LE(ink.x, box.w) << said;
+            EXPECT_LE(ink.y, box.h) << said;
+            // The line's ink is centred in its box.
+            EXPECT_LE(box.y + box.h / 2 + ink.y / 2, cardsBottom - kGap) << said;
+        }
+    }
+    engine::SetTextMeasurer(nullptr);
+}
+
+// The steps a player has to find out alone (a lid to tap, a knob to turn, a part to pick first,
+// a frame to take apart) are named on the board's line, in both languages.
+TEST(LevelHintCaption, NamesTheStepsAPlayerMustFind) {
+    struct Case {
+        int level;
+        std::vector<std::string> english, vietnamese;
+    };
+    const Case cases[] = {
+        {5, {"Open the lid", "close the lid", "press ON"}, {"Mở nắp", "đóng nắp", "bấm ON"}},
+        {6, {"stove knob", "Tap a claw or the tail first"}, {"núm bếp", "Chạm vào một càng hoặc đuôi trước"}},
+        {13, {"take the frame apart", "put the frame back together"}, {"tháo rời khung", "lắp lại khung"}},
+    };
+    for (const Case& c : cases) {
+        const LevelHintLine line = LevelHintCaption(c.level);
+        for (const std::string& w : c.english) EXPECT_NE(line.en.find(w), std::string::npos) << c.level << ": " << w;
+        for (const std::string& w : c.vietnamese) EXPECT_NE(line.vi.find(w), std::string::npos) << c.level << ": " << w;
     }
 }

@@ -5,5 +5,5 @@
 #include "Scripts/GamePlay/Pet/lv1/Cambipara.h"
 
 std::vector<ItemLevelData> CleanLevelCatalogue() {
-    return MakeLevelEntries({{CleanRoomTemplate, 1, "🛏️"}, {CleanTableTemplate, 1, "🐈"}, {CambiparaTemplate, 2, "🛁"}});
+    return MakeLevelEntries({{CleanRoomTemplate, 0, "🛏️"}, {CleanTableTemplate, 0, "🐈"}, {CambiparaTemplate, 0, "🛁"}});
 }

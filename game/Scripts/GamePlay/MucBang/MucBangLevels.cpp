@@ -2,7 +2,7 @@
 
 std::vector<ItemLevelData> MucBangLevelCatalogue() {
     return MakeLevelEntries({
-        {lvTwoMucTemplate, 2, "🦐"},
-        {Lv5MucTemplate, 1, "🍔"},
+        {lvTwoMucTemplate, 0, "🦐"},
+        {Lv5MucTemplate, 0, "🍔"},
     });
 }

@@ -3,7 +3,7 @@
 std::vector<ItemLevelData> CarCompactLevelCatalogue() {
     // Both are long levels (six and ten steps): two keys each.
     return MakeLevelEntries({
-        {Lv3RepairTemplate, 2, "🚗"},
-        {lv4RepairTemplate, 2, "🪞"},
+        {Lv3RepairTemplate, 0, "🚗"},
+        {lv4RepairTemplate, 0, "🪞"},
     });
 }

@@ -4,5 +4,5 @@
 #include "Scripts/GamePlay/SuaChua/lv2/lv2Repair.h"
 
 std::vector<ItemLevelData> RepairLevelCatalogue() {
-    return MakeLevelEntries({{Lv1RepairTemplate, 1, "🛵"}, {lv2RepairTemplate, 2, "🚲"}});
+    return MakeLevelEntries({{Lv1RepairTemplate, 0, "🛵"}, {lv2RepairTemplate, 0, "🚲"}});
 }

@@ -3,8 +3,8 @@
 std::vector<ItemLevelData> SortLevelCatalogue() {
     return MakeLevelEntries({
         {LvSortNormalTemplate, 0, "🧸"},
-        {lvTwoSortTemplate, 1, "🍳"},
-        {Lv3SortTemplate, 1, "💻"},
-        {lvOneSortTemplate, 1, "💄"},
+        {lvTwoSortTemplate, 0, "🍳"},
+        {Lv3SortTemplate, 0, "💻"},
+        {lvOneSortTemplate, 0, "💄"},
     });
 }

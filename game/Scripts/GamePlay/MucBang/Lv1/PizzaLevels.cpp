@@ -2,6 +2,6 @@
 
 #include "Scripts/GamePlay/MucBang/Lv1/lvOneMuc.h"
 
-ItemLevelData PizzaLevelEntry() { return MakeLevelEntries({{lvOneMucTemplate, 1, "🍕"}}).front(); }
+ItemLevelData PizzaLevelEntry() { return MakeLevelEntries({{lvOneMucTemplate, 0, "🍕"}}).front(); }
 
 std::vector<ItemLevelData> PizzaLevelCatalogue() { return {PizzaLevelEntry()}; }

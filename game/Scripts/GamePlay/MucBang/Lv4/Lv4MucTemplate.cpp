@@ -412,4 +412,4 @@ Template Lv4MucTemplate() {
     });
 }
 
-std::vector<ItemLevelData> Lv4MucCatalogue() { return MakeLevelEntries({{Lv4MucTemplate, 2, "🍡"}}); }
+std::vector<ItemLevelData> Lv4MucCatalogue() { return MakeLevelEntries({{Lv4MucTemplate, 0, "🍡"}}); }

@@ -573,4 +573,4 @@ Template Lv3MucTemplate() {
     });
 }
 
-std::vector<ItemLevelData> Lv3MucCatalogue() { return MakeLevelEntries({{Lv3MucTemplate, 2, "🍙"}}); }
+std::vector<ItemLevelData> Lv3MucCatalogue() { return MakeLevelEntries({{Lv3MucTemplate, 0, "🍙"}}); }
