@@ -139,6 +139,11 @@ TEST_F(PetBath, PlaysFromShowViewToOneWin) {
     ExpectOneWinThatStays();
     // The dirt went with the shower, the spots on it too: nothing of it is left on the fur.
     EXPECT_EQ(DrawnAlpha(DirtAndItsSpots(lv)), 0);
+    // Nor of the soap: not its marks, blobs or film, not a bubble, not the wet look.
+    struct Left { const char* what; std::vector<Image*> images; };
+    const Left leftovers[] = {{"soap marks", lv->bots}, {"soap blobs", lv->_bots}, {"bubbles", lv->bongBong},
+                              {"soap film", {lv->banXam}}, {"wet look", {lv->nuoc}}};
+    for (const Left& l : leftovers) EXPECT_EQ(DrawnAlpha(l.images), 0) << l.what << " left on the clean capybara";
     Shot("Cambipara_win", {lv->cambi->gameObject()});
 }
 
