@@ -1,21 +1,11 @@
 // The capybara bath, played to its win with the finger, and the rules that matter.
 #include "Scripts/GamePlay/Pet/lv1/Cambipara.h"
 #include "../repair/repair_fixture.h"
-#include "engine/render/draw.h"
+#include "drawn.h"
 
 using namespace engine;
 
 namespace {
-// The strongest alpha at which any of these images' sprites is drawn this frame (0: not drawn).
-float DrawnAlpha(const std::vector<Image*>& images) {
-    DrawList list;
-    BuildDrawList(list);
-    float most = 0;
-    for (const DrawQuad& q : list.quads())
-        for (const Image* im : images)
-            if (q.sprite && q.sprite == im->sprite) most = std::max(most, q.color.a);
-    return most;
-}
 std::vector<Image*> DirtAndItsSpots(const Cambipara* lv) { return lv->banDen->gameObject()->GetComponentsInChildren<Image>(true); }
 } // namespace
 

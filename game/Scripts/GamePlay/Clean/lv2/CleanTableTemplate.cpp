@@ -66,7 +66,7 @@ Template CleanTableTemplate() {
         things->sizeDelta = {kCanvasWidth, kCanvasHeight};
         Decor(*things, "BinhMuc", scenekit::Box(Color::rgb(0x1A237E), {120, 140}, 24, Color::rgb(0x0D1140), 6), {-370, 40}, {120, 140});
         Decor(*things, "CoBinh", scenekit::Box(Color::rgb(0x283593), {60, 34}, 8, Color::rgb(0x0D1140), 4), {-370, 124}, {60, 34});
-        Decor(*things, "VetMuc", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x1A237E, 0.6f), {160, 60}), {-300, -30}, {160, 60});
+        lv.vetMuc = Decor(*things, "VetMuc", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x1A237E, 0.6f), {160, 60}), {-300, -30}, {160, 60});
         SpriteRef capArt = scenekit::Box(Color::rgb(0x212121), {76, 50}, 12, Color::rgb(0x000000), 4);
         lv.napMuc = Sortable(*things, *things, "NapMuc", capArt, {-200, 60}, 35, {76, 50}, {-370, 150}, 1, 0);
 
