@@ -63,6 +63,7 @@ TEST_F(TablePlay, PlaysFromShowViewToOneWin) {
     seconds(1.2);
     // 9. Wipe the swirls.
     ASSERT_FALSE(lv->_xoays.empty());
+    Shot("CleanTable_rag", {lv->frameProgress, lv->_xoays.front()->gameObject(), lv->reLauXe->gameObject()});
     for (int pass = 0; pass < 4 && lv->_xoays.front()->gameObject()->activeSelf(); ++pass)
         for (RubfoilManager* s : lv->_xoays) {
             Vec2 c = Centre(s->gameObject());

@@ -98,16 +98,17 @@ Template CleanRoomTemplate() {
             lv.rac.push_back(info);
         }
 
-        // The vacuum cleaner and the mop by the wall.
-        lv.mayHutBui = Tool<MayHutBui>(root, "MayHutBui", {-380, 420}, {200, 300}, {-10, -130});
+        // The vacuum cleaner and the mop by the wall, below the picture frame.
+        lv.mayHutBui = Tool<MayHutBui>(root, "MayHutBui", {-380, 370}, {200, 300}, {-10, -130});
         Object* vac = lv.mayHutBui->gameObject();
         Decor(*vac, "Ong", scenekit::Box(Color::rgb(0x607D8B), {22, 230}, 10), {30, 10}, {22, 230}, -8);
         Decor(*vac, "Than", scenekit::Box(Color::rgb(0xE53935), {120, 110}, 40, Color::rgb(0xB71C1C), 6), {55, 90}, {120, 110});
         Decor(*vac, "Dau", scenekit::Box(Color::rgb(0x37474F), {170, 44}, 16), {-10, -128}, {170, 44});
-        lv.choiLauNha = Tool<ChoiLauNha>(root, "ChoiLauNha", {400, 420}, {200, 300}, {0, -120});
+        lv.choiLauNha = Tool<ChoiLauNha>(root, "ChoiLauNha", {400, 370}, {200, 300}, {0, -120});
         Decor(*lv.choiLauNha->gameObject(), "Pic", sprites::Emoji("🧹", 256), {0, 0}, {280, 280});
 
-        ProgressBar bar = RepairArt::AddProgressBar(root, {0, 640});
+        // The bar along the top of the wall, over the frame, the window and the clock.
+        ProgressBar bar = RepairArt::AddProgressBar(root, {0, 750});
         lv.frameProgress = bar.frameProgress;
         lv.imgFill = bar.imgFill;
         lv.lapLanh = RepairArt::AddSparkle(root, {0, 100});
