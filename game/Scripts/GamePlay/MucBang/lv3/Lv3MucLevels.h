@@ -15,7 +15,7 @@
 
 engine::Template Lv3MucTemplate();
 
-// Suggested: 2 keys, thumbnail a kimbap slice. Renumber `level` when placing it in the catalogue.
+// Its thumbnail is a kimbap slice (ThumbnailSprite). Renumber `level` when placing it in the catalogue.
 std::vector<ItemLevelData> Lv3MucCatalogue();
 
 // ---- the dish ---------------------------------------------------------------------------------
@@ -29,6 +29,8 @@ constexpr int kSlices = 4;
 // drawn as children of `slice` (which keeps its own image: the seaweed disc).
 void DressSlice(engine::Object& slice, float diameter, bool sesame);
 engine::SpriteRef SliceSprite(float diameter);
+// The level's thumbnail in the list and the popups: one slice, seen from above.
+engine::SpriteRef ThumbnailSprite();
 
 struct DishPiece {
     std::string name;
