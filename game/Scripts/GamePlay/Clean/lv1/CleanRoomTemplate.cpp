@@ -107,7 +107,7 @@ Template CleanRoomTemplate() {
         lv.choiLauNha = Tool<ChoiLauNha>(root, "ChoiLauNha", {400, 370}, {200, 300}, {0, -120});
         Decor(*lv.choiLauNha->gameObject(), "Pic", sprites::Emoji("🧹", 256), {0, 0}, {280, 280});
 
-        // The bar along the top of the wall, over the frame, the window and the clock.
+        // The bar along the top of the wall, above the frame, the window and the clock.
         ProgressBar bar = RepairArt::AddProgressBar(root, {0, 750});
         lv.frameProgress = bar.frameProgress;
         lv.imgFill = bar.imgFill;

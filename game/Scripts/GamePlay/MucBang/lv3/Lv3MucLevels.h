@@ -15,7 +15,7 @@
 
 engine::Template Lv3MucTemplate();
 
-// Its thumbnail is a kimbap slice (ThumbnailSprite). Renumber `level` when placing it in the catalogue.
+// Suggested: 2 keys, thumbnail a kimbap slice. Renumber `level` when placing it in the catalogue.
 std::vector<ItemLevelData> Lv3MucCatalogue();
 
 // ---- the dish ---------------------------------------------------------------------------------
