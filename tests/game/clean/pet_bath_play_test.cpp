@@ -1,21 +1,11 @@
 // The capybara bath, played to its win with the finger, and the rules that matter.
 #include "Scripts/GamePlay/Pet/lv1/Cambipara.h"
 #include "../repair/repair_fixture.h"
-#include "engine/render/draw.h"
+#include "drawn.h"
 
 using namespace engine;
 
 namespace {
-// The strongest alpha at which any of these images' sprites is drawn this frame (0: not drawn).
-float DrawnAlpha(const std::vector<Image*>& images) {
-    DrawList list;
-    BuildDrawList(list);
-    float most = 0;
-    for (const DrawQuad& q : list.quads())
-        for (const Image* im : images)
-            if (q.sprite && q.sprite == im->sprite) most = std::max(most, q.color.a);
-    return most;
-}
 std::vector<Image*> DirtAndItsSpots(const Cambipara* lv) { return lv->banDen->gameObject()->GetComponentsInChildren<Image>(true); }
 } // namespace
 
@@ -139,6 +129,11 @@ TEST_F(PetBath, PlaysFromShowViewToOneWin) {
     ExpectOneWinThatStays();
     // The dirt went with the shower, the spots on it too: nothing of it is left on the fur.
     EXPECT_EQ(DrawnAlpha(DirtAndItsSpots(lv)), 0);
+    // Nor of the soap: not its marks, blobs or film, not a bubble, not the wet look.
+    struct Left { const char* what; std::vector<Image*> images; };
+    const Left leftovers[] = {{"soap marks", lv->bots}, {"soap blobs", lv->_bots}, {"bubbles", lv->bongBong},
+                              {"soap film", {lv->banXam}}, {"wet look", {lv->nuoc}}};
+    for (const Left& l : leftovers) EXPECT_EQ(DrawnAlpha(l.images), 0) << l.what << " left on the clean capybara";
     Shot("Cambipara_win", {lv->cambi->gameObject()});
 }
 

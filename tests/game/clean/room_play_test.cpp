@@ -42,6 +42,7 @@ TEST_F(RoomPlay, PlaysFromShowViewToOneWin) {
     for (ItemSortInfo& r : lv->rac) Place(r);
     ASSERT_EQ(lv->step(), 4);
     seconds(1.2);
+    Shot("CleanRoom_vacuum", {lv->frameProgress, lv->mayHutBui->gameObject()});
     for (int i = 0; i < 5 && lv->step() == 4; ++i) Sweep(lv->mayHutBui->gameObject(), lv->mayHutBui->dauTool, Box(lv->scBanSan), 40);
     ASSERT_EQ(lv->step(), 5);
     EXPECT_FALSE(lv->scBanSan->gameObject()->activeSelf());
@@ -58,6 +59,20 @@ TEST_F(RoomPlay, PlaysFromShowViewToOneWin) {
     seconds(2.1);
     EXPECT_EQ(rec->soundCount("sound_ui/hoan_thanh"), 1);
     ExpectOneWinThatStays();
+    Shot("CleanRoom_win", {lv->lapLanh->gameObject()});
+}
+
+// The vacuum and the mop wait by the wall without standing in front of what hangs on it.
+TEST_F(RoomPlay, ToolsWaitClearOfTheWallDecorations) {
+    auto* lv = Show<CleanRoom>(CleanRoomTemplate());
+    ASSERT_NE(lv, nullptr);
+    for (const char* tool : {"MayHutBui/Than", "MayHutBui/Dau", "ChoiLauNha"})
+        for (const char* decor : {"Frame", "Window", "Clock"}) {
+            const Object* t = lv->gameObject()->Find(tool);
+            const Object* d = lv->gameObject()->Find(decor);
+            ASSERT_TRUE(t && d) << tool << " " << decor;
+            EXPECT_FALSE(t->canvasBounds().overlaps(d->canvasBounds())) << tool << " in front of " << decor;
+        }
 }
 
 TEST_F(RoomPlay, ThingsLeaveOnlyWhenCarriedFarEnough) {

@@ -1,6 +1,7 @@
 // The table cleaning level, played to its win with the finger, and the rules that matter.
 #include "Scripts/GamePlay/Clean/lv2/CleanTable.h"
 #include "../repair/repair_fixture.h"
+#include "drawn.h"
 
 using namespace engine;
 
@@ -62,6 +63,7 @@ TEST_F(TablePlay, PlaysFromShowViewToOneWin) {
     seconds(1.2);
     // 9. Wipe the swirls.
     ASSERT_FALSE(lv->_xoays.empty());
+    Shot("CleanTable_rag", {lv->frameProgress, lv->_xoays.front()->gameObject(), lv->reLauXe->gameObject()});
     for (int pass = 0; pass < 4 && lv->_xoays.front()->gameObject()->activeSelf(); ++pass)
         for (RubfoilManager* s : lv->_xoays) {
             Vec2 c = Centre(s->gameObject());
@@ -71,6 +73,13 @@ TEST_F(TablePlay, PlaysFromShowViewToOneWin) {
     seconds(2.1);
     EXPECT_EQ(rec->soundCount("sound_ui/hoan_thanh"), 1);
     ExpectOneWinThatStays();
+    // The cleaned table: no stain, smudge, foam or swirl is left on it.
+    struct Left { const char* what; std::vector<Image*> images; };
+    const Left leftovers[] = {{"the ink stain", {lv->vetMuc}}, {"smudges", lv->xoayBotPos}, {"foam", lv->bot},
+                              {"the dirty look", {lv->imgBanBan}}};
+    for (const Left& l : leftovers) EXPECT_EQ(DrawnAlpha(l.images), 0) << l.what << " left on the clean table";
+    for (RubfoilManager* s : lv->_xoays) EXPECT_FALSE(s->gameObject()->activeInHierarchy()) << "a swirl left on the clean table";
+    Shot("CleanTable_win", {lv->lapLanh->gameObject()});
 }
 
 TEST_F(TablePlay, LitterGoesInWithinOneUnitOfItsPlace) {

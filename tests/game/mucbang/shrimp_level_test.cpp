@@ -80,6 +80,36 @@ protected:
     int dishes = 0, results = 0;
 };
 
+// The dirty look is the shrimp's: every pixel it darkens is a pixel of the shrimp, none of the
+// basin around it.
+TEST_F(ShrimpLevelTest, DirtyLookLiesOnTheShrimpOnly) {
+    start();
+    ASSERT_FALSE(lv->tom->banTom.empty());
+    harness::Screen screen;
+    const harness::Frame dirty = screen.draw();
+    const harness::Frame noShrimp = screen.draw(lv->tom->rectTom);
+    std::vector<float> alphas;
+    for (Image* d : lv->tom->banTom) {
+        alphas.push_back(d->color.a);
+        d->color.a = 0;
+    }
+    const harness::Frame clean = screen.draw();
+    for (size_t i = 0; i < alphas.size(); ++i) lv->tom->banTom[i]->color.a = alphas[i];
+    auto differs = [](const harness::Frame& a, const harness::Frame& b, size_t px) {
+        for (size_t c = 0; c < 3; ++c)
+            if (std::abs(int(a.rgba[px * 4 + c]) - int(b.rgba[px * 4 + c])) > 8) return true;
+        return false;
+    };
+    int darkened = 0, offTheShrimp = 0;
+    for (size_t px = 0; px < dirty.rgba.size() / 4; ++px) {
+        if (!differs(dirty, clean, px)) continue;
+        ++darkened;
+        if (!differs(clean, noShrimp, px)) ++offTheShrimp;
+    }
+    EXPECT_GT(darkened, 3000) << "the raw shrimp looks dirty";
+    EXPECT_LT(offTheShrimp, darkened / 100) << "of " << darkened << " darkened pixels, " << offTheShrimp << " lie on the basin";
+}
+
 TEST_F(ShrimpLevelTest, PlaysFromTheBasinToTheEatingSceneOnce) {
     start();
     harness::ExpectPicture("shrimp_start", {lv->bonRua, lv->banChai->gameObject(), lv->tom->rectTom});
@@ -93,7 +123,8 @@ TEST_F(ShrimpLevelTest, PlaysFromTheBasinToTheEatingSceneOnce) {
     harness::ExpectPicture("shrimp_rinse", {lv->voi->gameObject(), lv->tom->rectTom});
     rinse();
     EXPECT_FALSE(lv->voi->enableDrag);
-    EXPECT_NEAR(lv->tom->banTom->color.a, 0, 0.01) << "the rinse washed the dirty look off";
+    for (const Image* dirt : lv->tom->banTom)
+        EXPECT_FALSE(dirt->gameObject()->activeInHierarchy() && dirt->color.a > 0.01f) << "the rinse washed the dirty look off";
     seconds(4.0);
     EXPECT_FALSE(lv->bonRua->activeSelf());
     EXPECT_TRUE(lv->bep->activeSelf());

@@ -79,6 +79,7 @@ TEST_F(BicyclePlay, PlaysFromShowViewThroughTheSaddleToOneWin) {
     seconds(1.2);
     // 6. Wipe the swirls.
     ASSERT_FALSE(x->_xoayBots.empty());
+    Shot("lv2Repair_rag", {x->frameProgress, x->_xoayBots.front()->gameObject(), lv->reLauXe->gameObject()});
     for (int pass = 0; pass < 3 && Shown(x->_xoayBots.front()); ++pass)
         for (RubfoilManager* s : x->_xoayBots) {
             Vec2 c = Centre(s->gameObject());

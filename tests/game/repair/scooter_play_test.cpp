@@ -85,6 +85,7 @@ TEST_F(ScooterPlay, PlaysFromShowViewToOneWin) {
     ASSERT_FALSE(x->brushStep().active());
     EXPECT_TRUE(x->frameProgress->activeSelf()) << "the bar is up for the rag";
     seconds(1.2);
+    Shot("Lv1Repair_rag", {x->frameProgress, x->_xoays.front()->gameObject(), lv->reLauXe->gameObject()});
     // 5. Wipe each swirl.
     for (int pass = 0; pass < 3 && !x->_xoays.empty() && x->_xoays.front()->gameObject()->activeSelf(); ++pass)
         for (RubfoilManager* s : x->_xoays) {

@@ -300,9 +300,13 @@ void ToolTray::LayOut(Component* owner) {
         const int index = static_cast<int>(i);
         Weak<DragItem> wt(tool);
         tool->SetDrag(true);
-        GameExtension::MoveItemIn(tool, place ? place(index) : tool->gameObject()->position(), [wt] {
+        const Vec3 home = place ? place(index) : tool->gameObject()->position();
+        GameExtension::MoveItemIn(tool, home, [wt] {
             if (DragItem* t = wt.get()) t->SetPosInit();
         });
+        // Home is the tray place from the start of the fly-in: a tool caught on its way in
+        // goes back there, not to the off-screen point it came from.
+        tool->positionInit = {home.x, home.y};
         tool->onPointerDown.AddListener([this, w, index] {
             Component* o = w.get();
             if (!o) return;

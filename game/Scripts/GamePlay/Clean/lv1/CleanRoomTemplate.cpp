@@ -43,7 +43,7 @@ Template CleanRoomTemplate() {
             Fill(root, "Plank" + std::to_string(i), Color::rgb(0xB89668), {0, 120.0f - i * 130}, {kCanvasWidth, 6});
         Decor(root, "Window", scenekit::Box(Color::rgb(0xB3E5FC), {280, 220}, 14, Color::rgb(0xFFFFFF), 14), {0, 560}, {280, 220});
         Decor(root, "Clock", sprites::Emoji("🕰️", 256), {300, 600}, {140, 140});
-        Decor(root, "Frame", sprites::Emoji("🖼️", 256), {-300, 600}, {160, 160});
+        Decor(root, "Frame", sprites::Emoji("🖼️", 256), {-205, 600}, {124, 124});
 
         // The dirt: under the bed, and over the open floor.
         Rect under{-400, -200, 800, 200};
@@ -98,16 +98,17 @@ Template CleanRoomTemplate() {
             lv.rac.push_back(info);
         }
 
-        // The vacuum cleaner and the mop by the wall.
-        lv.mayHutBui = Tool<MayHutBui>(root, "MayHutBui", {-380, 420}, {200, 300}, {-10, -130});
+        // The vacuum cleaner and the mop by the wall, beside the picture frame and the clock.
+        lv.mayHutBui = Tool<MayHutBui>(root, "MayHutBui", {-400, 420}, {200, 300}, {-10, -130});
         Object* vac = lv.mayHutBui->gameObject();
         Decor(*vac, "Ong", scenekit::Box(Color::rgb(0x607D8B), {22, 230}, 10), {30, 10}, {22, 230}, -8);
         Decor(*vac, "Than", scenekit::Box(Color::rgb(0xE53935), {120, 110}, 40, Color::rgb(0xB71C1C), 6), {55, 90}, {120, 110});
         Decor(*vac, "Dau", scenekit::Box(Color::rgb(0x37474F), {170, 44}, 16), {-10, -128}, {170, 44});
-        lv.choiLauNha = Tool<ChoiLauNha>(root, "ChoiLauNha", {400, 420}, {200, 300}, {0, -120});
+        lv.choiLauNha = Tool<ChoiLauNha>(root, "ChoiLauNha", {400, 370}, {200, 300}, {0, -120});
         Decor(*lv.choiLauNha->gameObject(), "Pic", sprites::Emoji("🧹", 256), {0, 0}, {280, 280});
 
-        ProgressBar bar = RepairArt::AddProgressBar(root, {0, 640});
+        // The bar along the top of the wall, above the frame, the window and the clock.
+        ProgressBar bar = RepairArt::AddProgressBar(root, {0, 750});
         lv.frameProgress = bar.frameProgress;
         lv.imgFill = bar.imgFill;
         lv.lapLanh = RepairArt::AddSparkle(root, {0, 100});

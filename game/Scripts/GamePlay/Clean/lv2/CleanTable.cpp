@@ -204,7 +204,15 @@ void CleanTable::CheckXitXeDone(std::function<void()> done) { _foam.Release(std:
 void CleanTable::ShowXoayBot(Object* brush) { Wire(); SwirlChain::ShowXoayBot(brush); }
 void CleanTable::CheckDoneXoayBotShow(std::function<void()> done) {
     Weak<CleanTable> w(this);
-    _brush.Release(std::move(done), [w] { if (CleanTable* l = w.get()) l->bar().Show(); });
+    _brush.Release(std::move(done), [w] {
+        CleanTable* l = w.get();
+        if (!l) return;
+        l->bar().Show();
+        if (Image* ink = l->vetMuc) {
+            Weak<Object> wo(ink->gameObject());
+            tw::Fade(ink, 0, l->brushStep().fadeTime)->SetOwner(l)->OnComplete([wo] { if (Object* o = wo.get()) o->SetActive(false); });
+        }
+    });
 }
 void CleanTable::InitXoayBot(Object* tip, float scale) { Wire(); _rag.Begin(tip, scale); }
 

@@ -50,6 +50,7 @@ public:
     std::vector<engine::Image*> xoayBotPos;       // swirl markers
     engine::Image* imgFill = nullptr;
     engine::Image* imgBanBan = nullptr;           // the table's dirty look
+    engine::Image* vetMuc = nullptr;              // the ink spilt by the bottle, scrubbed off with the dirt
     BinhXitBot* binhXitBot = nullptr;
     BanChaiXe* banChaiXe = nullptr;
     ReLauXe* reLauXe = nullptr;

@@ -45,7 +45,7 @@ Template CleanTableTemplate() {
         for (int i = 0; i < 4; ++i)
             Decor(*table, "Grain" + std::to_string(i), scenekit::Box(Color::rgb(0xB08962), {880, 10}, 5), {0, 300.0f - i * 210}, {880, 10});
         lv.imgBanBan = Decor(*table, "imgBanBan", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x6D4C41, 0.28f), {860, 720}), {0, -20}, {900, 760});
-        const Vec2 stains[] = {{-330, 220}, {-120, 40}, {160, 200}, {340, -80}, {-300, -250}, {60, -300}, {260, 330}, {-60, 260}, {200, -260}, {-380, -20}};
+        const Vec2 stains[] = {{-330, 220}, {-120, 40}, {160, 200}, {340, -80}, {-300, -250}, {60, -300}, {260, 330}, {-60, 260}, {200, -260}, {-220, -100}};
         for (size_t i = 0; i < std::size(stains); ++i)
             lv.xoayBotPos.push_back(Decor(*table, "xoayBot" + std::to_string(i),
                                           sprites::Shape(ShapeKind::Circle, Color::rgb(0x4E342E, 0.45f), {90, 90}), stains[i], {86, 86}));
@@ -66,7 +66,7 @@ Template CleanTableTemplate() {
         things->sizeDelta = {kCanvasWidth, kCanvasHeight};
         Decor(*things, "BinhMuc", scenekit::Box(Color::rgb(0x1A237E), {120, 140}, 24, Color::rgb(0x0D1140), 6), {-370, 40}, {120, 140});
         Decor(*things, "CoBinh", scenekit::Box(Color::rgb(0x283593), {60, 34}, 8, Color::rgb(0x0D1140), 4), {-370, 124}, {60, 34});
-        Decor(*things, "VetMuc", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x1A237E, 0.6f), {160, 60}), {-300, -30}, {160, 60});
+        lv.vetMuc = Decor(*things, "VetMuc", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x1A237E, 0.6f), {160, 60}), {-300, -30}, {160, 60});
         SpriteRef capArt = scenekit::Box(Color::rgb(0x212121), {76, 50}, 12, Color::rgb(0x000000), 4);
         lv.napMuc = Sortable(*things, *things, "NapMuc", capArt, {-200, 60}, 35, {76, 50}, {-370, 150}, 1, 0);
 
@@ -119,7 +119,8 @@ Template CleanTableTemplate() {
         lv.banChaiXe = RepairArt::AddBrush(root, {-330, -570});
         lv.reLauXe = RepairArt::AddRag(root, {-330, -570});
 
-        ProgressBar bar = RepairArt::AddProgressBar(root, {0, 640});
+        // A short bar on the bare wall between the plant and the window.
+        ProgressBar bar = RepairArt::AddProgressBar(root, {0, 640}, 320);
         lv.frameProgress = bar.frameProgress;
         lv.imgFill = bar.imgFill;
         lv.lapLanh = RepairArt::AddSparkle(root, {0, 100});

@@ -78,7 +78,15 @@ SpriteRef Legs(Look look) {
     return s;
 }
 
-SpriteRef Dirt() { return sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x7A5A3A, 0.55f), {420, 230}); }
+SpriteRef Dirt(const SpriteRef& part) {
+    auto s = part ? std::make_shared<Sprite>(*part) : std::make_shared<Sprite>();
+    s->name.clear();
+    s->fill = Color::rgb(0x7A5A3A, 0.55f);
+    s->outline = Color::clear();
+    s->outlineWidth = 0;
+    s->label.clear();
+    return s;
+}
 
 SurfaceArt::ImageRef Mud(const Rect& box, const std::vector<std::vector<Vec2>>& outline, int count, uint32_t seed) {
     const int w = std::max(1, static_cast<int>(std::lround(box.w))), h = std::max(1, static_cast<int>(std::lround(box.h)));

@@ -14,7 +14,8 @@ engine::SpriteRef Head(Look look);
 engine::SpriteRef Tail(Look look);
 engine::SpriteRef Claw(Look look, bool right);
 engine::SpriteRef Legs(Look look);
-engine::SpriteRef Dirt();                       // the muddy look over the raw shrimp, rinsed away
+// The muddy look of one part of the raw shrimp, rinsed away: the part's own shape, tinted.
+engine::SpriteRef Dirt(const engine::SpriteRef& part);
 engine::SpriteRef Highlight(engine::Vec2 size); // a glow over a part that can be chosen
 // The mud the brush scrubs off, one image pixel per canvas unit over `box` (the shrimp's own
 // space): ragged blotches that lie on the shrimp only, `outline` being its parts' polygons in

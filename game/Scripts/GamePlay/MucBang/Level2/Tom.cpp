@@ -86,7 +86,11 @@ void Tom::OnToolDragItem(bool isDrag) {
 void Tom::Chai(std::function<void(float, bool)> chai) { _chai = std::move(chai); }
 
 void Tom::SetBanTom() {
-    if (banTom) tw::Fade(banTom, 0, kRinseTime)->SetOwner(this);
+    for (Image* dirt : banTom) {
+        if (!dirt) continue;
+        Weak<Object> wo(dirt->gameObject());
+        tw::Fade(dirt, 0, kRinseTime)->SetOwner(this)->OnComplete([wo] { if (Object* o = wo.get()) o->SetActive(false); });
+    }
 }
 
 void Tom::SetLight(Image* light, Button* btn, float alpha) {

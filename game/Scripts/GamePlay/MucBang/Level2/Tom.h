@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class Tom : public engine::Component {
 public:
@@ -20,7 +21,7 @@ public:
     engine::Image* duoi = nullptr;                    // tail
     engine::Image* leftLeg = nullptr;
     engine::Image* legRight = nullptr;
-    engine::Image* banTom = nullptr;                  // the dirty look, faded by the rinse
+    std::vector<engine::Image*> banTom;               // the dirty look on each part of the shell, faded by the rinse
     engine::Image* lightSelectCangLeft = nullptr;
     engine::Image* lightSelectCangRight = nullptr;
     engine::Image* lightSelectDuoi = nullptr;

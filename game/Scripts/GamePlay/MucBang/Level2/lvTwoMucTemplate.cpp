@@ -152,7 +152,14 @@ Tom* BuildShrimp(Object& parent, const LevelTwoData& data, ConTomDrag*& carrier)
     tom->lightSelectDuoi->color.a = 0;
     tom->btnThan = tom->lightSelectDuoi->gameObject()->AddComponent<Button>();
 
-    tom->banTom = Picture(*o, "BanTom", ShrimpArt::Dirt(), {0, 0}, {440, 240});
+    // The dirty look lies on the shell and nowhere else: each part carries a muddy copy of its
+    // own shape, drawn right over it, so the parts in front still cover it as they cover the part.
+    for (Image* part : {tom->duoi, tom->head, tom->cangTrai, tom->cangPhai}) {
+        Object* p = part->gameObject();
+        Image* dirt = Picture(*p, "BanTom", ShrimpArt::Dirt(part->sprite), {0, 0}, p->sizeDelta);
+        dirt->gameObject()->SetSiblingIndex(0);
+        tom->banTom.push_back(dirt);
+    }
 
     // The mud the brush scrubs off: only the blobs count, and they lie on the shell, head to
     // tail and out along both claws.

@@ -29,6 +29,8 @@ constexpr int kSlices = 4;
 // drawn as children of `slice` (which keeps its own image: the seaweed disc).
 void DressSlice(engine::Object& slice, float diameter, bool sesame);
 engine::SpriteRef SliceSprite(float diameter);
+// The level's thumbnail in the list and the popups: one slice, seen from above.
+engine::SpriteRef ThumbnailSprite();
 
 struct DishPiece {
     std::string name;

@@ -526,6 +526,24 @@ namespace kimbap {
 
 SpriteRef SliceSprite(float diameter) { return Ball(kNori, {diameter, diameter}, kNoriEdge, 4); }
 
+SpriteRef ThumbnailSprite() {
+    // One picture, with the margin an emoji keeps round its drawing so that it sits among the
+    // other levels' thumbnails at their size: the seaweed a thick ring round the rice, the
+    // filling in the middle.
+    constexpr float kSize = 256, kRadius = 90;
+    auto s = std::make_shared<Sprite>();
+    s->shape = ShapeKind::Polygon;
+    s->points = scenekit::Ellipse({kSize / 2, kSize / 2}, {kRadius, kRadius}, 96);
+    s->fill = kRice;
+    s->outline = kNori;
+    s->outlineWidth = 36;
+    s->nativeSize = {kSize, kSize};
+    s->label = "●";
+    s->labelColor = kCarrot;
+    s->labelSize = 110;
+    return s;
+}
+
 void DressSlice(Object& slice, float diameter, bool sesame) {
     float r = diameter;
     Decor(slice, "Rice", Ball(kRice, {r * 0.8f, r * 0.8f}, kRiceEdge, 3), {0, 0}, {r * 0.8f, r * 0.8f});
@@ -573,4 +591,8 @@ Template Lv3MucTemplate() {
     });
 }
 
-std::vector<ItemLevelData> Lv3MucCatalogue() { return MakeLevelEntries({{Lv3MucTemplate, 0, "🍙"}}); }
+std::vector<ItemLevelData> Lv3MucCatalogue() {
+    std::vector<ItemLevelData> list = MakeLevelEntries({{Lv3MucTemplate, 0, ""}});
+    for (ItemLevelData& e : list) e.sprLevel = kimbap::ThumbnailSprite();
+    return list;
+}

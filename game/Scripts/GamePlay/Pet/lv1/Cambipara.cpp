@@ -141,6 +141,9 @@ void Cambipara::XitBot() {
         blob->SetActive(true);
         _bots.push_back(img);
         if (static_cast<int>(_bots.size()) >= kBlobs) {
+            // The soap is on: the marks that showed where it goes have done their work.
+            for (Image* s : bots)
+                if (s) s->gameObject()->SetActive(false);
             _tool = TypeToolCampy::banChaiLong;
             ShowTym();
             UseChaiBot();

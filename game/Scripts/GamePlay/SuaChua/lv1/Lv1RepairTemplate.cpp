@@ -81,10 +81,10 @@ Template Lv1RepairTemplate() {
         Fill(root, "Wall", Color::rgb(0xFFF3E0), {0, 160}, {kCanvasWidth, 1600});
         Fill(root, "Floor", Color::rgb(0xBCAAA4), {0, -700}, {kCanvasWidth, 520});
         Fill(root, "FloorEdge", Color::rgb(0x8D6E63), {0, -440}, {kCanvasWidth, 14});
-        Decor(root, "Pegboard", scenekit::Box(Color::rgb(0xD7CCC8), {900, 200}, 20, Color::rgb(0xA1887F), 6), {0, 640}, {900, 200});
+        Decor(root, "Pegboard", scenekit::Box(Color::rgb(0xD7CCC8), {900, 200}, 20, Color::rgb(0xA1887F), 6), {0, 680}, {900, 200});
         const char* hung[] = {"🔧", "🪛", "🔨", "🪣", "🪛", "🔧"};
         for (int i = 0; i < 6; ++i)
-            Decor(root, std::string("Hung") + std::to_string(i), sprites::Emoji(hung[i], 128), {-360.0f + i * 144, 640}, {110, 110},
+            Decor(root, std::string("Hung") + std::to_string(i), sprites::Emoji(hung[i], 128), {-360.0f + i * 144, 680}, {110, 110},
                   i % 2 ? 12.0f : -12.0f);
         Decor(root, "Shadow", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x5D4037, 0.25f), {900, 80}), {-20, -235}, {900, 80});
 
@@ -183,7 +183,8 @@ Template Lv1RepairTemplate() {
         Object* laid = Object::Create("posBanhXeKeoRa", &root);
         laid->anchoredPosition = {-330, -520};
         x->posBanhXeKeoRa = laid;
-        ProgressBar bar = RepairArt::AddProgressBar(*xe, {0, 520});
+        // Between the handlebar and the pegboard, covering neither.
+        ProgressBar bar = RepairArt::AddProgressBar(*xe, {0, 390});
         x->frameProgress = bar.frameProgress;
         x->imgFill = bar.imgFill;
 

@@ -192,7 +192,8 @@ Template lv2RepairTemplate() {
         Decor(*sel, "Hand", sprites::Emoji("👆", 128), {50, -70}, {100, 100});
         x->selectYenXe = sel->AddComponent<Button>();
         sel->SetActive(false);
-        ProgressBar bar = RepairArt::AddProgressBar(*xe, {0, 600});
+        // In the open sky between the tree and the handlebars.
+        ProgressBar bar = RepairArt::AddProgressBar(*xe, {0, 295});
         x->frameProgress = bar.frameProgress;
         x->imgFill = bar.imgFill;
 
