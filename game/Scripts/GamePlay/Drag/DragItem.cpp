@@ -1,6 +1,7 @@
 #include "Scripts/GamePlay/Drag/DragItem.h"
 
 #include "Scripts/DataManager/GlobalDataManager.h"
+#include "Scripts/PopupManager/PopupManager.h"
 #include "Scripts/SDK/Ads/AdViewCover.h"
 #include "Scripts/Sounds/Sound.h"
 #include "Scripts/Sounds/SoundManager.h"
@@ -185,9 +186,11 @@ void DragItem::KeepInPlayArea() {
     Object* o = rectTransform ? rectTransform : gameObject();
     if (!enableDrag || !o->activeInHierarchy()) return;
     _keepParent = ParentPlacement(o);
+    _keepShape = o->worldMatrix();
     _keepLocal = o->anchoredPosition;
     _keepLeft = kSettleWait;
     _keepSlid = _edgeTween && _edgeTween->IsActive();
+    _keepSlidAny = _keepSlid;
     if (!_keep) _keep = Scheduler::EveryFrame(this, [this] { return KeepStep(); });
 }
 
@@ -196,19 +199,30 @@ bool DragItem::KeepingInPlayArea() const { return _keep.running(); }
 bool DragItem::KeepStep() {
     Object* o = rectTransform ? rectTransform : gameObject();
     if (!enableDrag || InFlight() || input::IsHeld(o)) return false;   // the level or a finger has it
+    // Nothing is taken while a popup is over the level, and the medium rectangle that comes
+    // with every popup goes with it: judged once the level is in the open again.
+    if (!PopupManager::IsAllPopupOff()) return true;
     const Affine parent = ParentPlacement(o);
+    Affine shape = o->worldMatrix();
     const bool carried = !SamePlacement(parent, _keepParent);
     const bool movedItself = Vec2::Distance(o->anchoredPosition, _keepLocal) > kRestSlack;
+    shape.tx = _keepShape.tx;   // its turn and size alone: a tilt the level gives it
+    shape.ty = _keepShape.ty;
+    const bool turning = !SamePlacement(shape, _keepShape);
     const bool sliding = _edgeTween && _edgeTween->IsActive();
     _keepParent = parent;
+    _keepShape = o->worldMatrix();
     _keepLocal = o->anchoredPosition;
     if (movedItself && !sliding && !_keepSlid) return false;   // a move of the level's own has it
     _keepSlid = sliding;
-    if (carried || sliding) {
+    _keepSlidAny = _keepSlidAny || sliding;
+    if (carried || sliding || turning) {
         _keepLeft -= Time::deltaTime();
         return _keepLeft > 0;
     }
-    SlideBackIfOut();
+    // After a slide the whole item ends inside, as it rests now (a tilt may have widened it).
+    if (_keepSlidAny) MoveBubbleToEdge();
+    else SlideBackIfOut();
     return false;
 }
 

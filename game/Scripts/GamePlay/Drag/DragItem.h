@@ -70,9 +70,9 @@ public:
     void MoveBubbleToEdge();
     void SlideBackIfOut();                     // MoveBubbleToEdge when IsNotVisible and not InFlight
     void StopEdgeSlide();                      // a finger took the item over
-    // Once the item rests (no parent carrying it, no slide of its own running), SlideBackIfOut.
-    // Given up when the finger or a move of the level takes the item, it is switched off or
-    // hidden, or it is still carried after kSettleWait seconds.
+    // Once the item rests (no parent carrying it, no slide of its own running) and no popup is
+    // open, SlideBackIfOut. Given up when the finger or a move of the level takes the item, it
+    // is switched off or hidden, or it is still carried after kSettleWait seconds.
     void KeepInPlayArea();
     bool KeepingInPlayArea() const;            // that wait still runs
     static constexpr float kSettleWait = 5.0f;
@@ -104,9 +104,11 @@ private:
     engine::TweenPtr _flight;
     engine::TaskHandle _keep;
     engine::Affine _keepParent;                // the parent's placement last frame
+    engine::Affine _keepShape;                 // the item's own placement last frame
     engine::Vec2 _keepLocal;                   // the item's own anchored position last frame
     float _keepLeft = 0;                       // seconds it may still wait for its parent
     bool _keepSlid = false;                    // its own slide ran in the last frame watched
+    bool _keepSlidAny = false;                 // ... in any frame of this wait
 };
 
 // Builds a child object of parent carrying an image and an item of type T (inside a template
