@@ -191,6 +191,7 @@ void DragItem::KeepInPlayArea() {
     _keepLeft = kSettleWait;
     _keepSlid = _edgeTween && _edgeTween->IsActive();
     _keepSlidAny = _keepSlid;
+    _keepStill = 0;
     if (!_keep) _keep = Scheduler::EveryFrame(this, [this] { return KeepStep(); });
 }
 
@@ -217,9 +218,12 @@ bool DragItem::KeepStep() {
     _keepSlid = sliding;
     _keepSlidAny = _keepSlidAny || sliding;
     if (carried || sliding || turning) {
+        _keepStill = 0;
         _keepLeft -= Time::deltaTime();
         return _keepLeft > 0;
     }
+    // Still for two frames in a row: a move begun just before the wait has had a frame to show.
+    if (++_keepStill < 2) return true;
     // After a slide the whole item ends inside, as it rests now (a tilt may have widened it).
     if (_keepSlidAny) MoveBubbleToEdge();
     else SlideBackIfOut();

@@ -109,6 +109,7 @@ private:
     float _keepLeft = 0;                       // seconds it may still wait for its parent
     bool _keepSlid = false;                    // its own slide ran in the last frame watched
     bool _keepSlidAny = false;                 // ... in any frame of this wait
+    int _keepStill = 0;                        // frames in a row it has rested
 };
 
 // Builds a child object of parent carrying an image and an item of type T (inside a template
