@@ -195,8 +195,6 @@ void DragItem::KeepInPlayArea() {
     if (!_keep) _keep = Scheduler::EveryFrame(this, [this] { return KeepStep(); });
 }
 
-bool DragItem::KeepingInPlayArea() const { return _keep.running(); }
-
 bool DragItem::KeepStep() {
     Object* o = rectTransform ? rectTransform : gameObject();
     if (!enableDrag || InFlight() || input::IsHeld(o)) return false;   // the level or a finger has it

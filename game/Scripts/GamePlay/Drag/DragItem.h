@@ -74,7 +74,6 @@ public:
     // open, SlideBackIfOut. Given up when the finger or a move of the level takes the item, it
     // is switched off or hidden, or it is still carried after kSettleWait seconds.
     void KeepInPlayArea();
-    bool KeepingInPlayArea() const;            // that wait still runs
     static constexpr float kSettleWait = 5.0f;
     engine::Vec2 CanvasCentre() const;         // centre of the item's rectangle, canvas space
     // A move of the level's own (a fly home, in or out) has the item: a release during it
