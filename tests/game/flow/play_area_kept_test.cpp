@@ -14,6 +14,8 @@
 #include "Scripts/GamePlay/MucBang/Lv4/Lv4Muc.h"
 #include "Scripts/Popup/Pause.h"
 
+#include "engine/time/time.h"
+
 using namespace engine;
 using harness::Finger;
 namespace ads = engine::sdk::ads;
@@ -62,7 +64,7 @@ protected:
 
     // Waits until the banner shows, then for any slide it starts to end.
     void untilBanner(double atMost) {
-        for (double t = 0; t < atMost && !BannerUp(); t += 0.1) seconds(0.1);
+        for (double t = 0; t < atMost && !BannerUp(); t += Finger::kFrame) frames(1);
         ASSERT_TRUE(BannerUp()) << "the banner should have shown by now";
         seconds(1.2);
     }
@@ -104,12 +106,13 @@ TEST_F(PlayAreaKept, AnItemPutDownLowSlidesUpWhenTheBannerFirstShows) {
         SCOPED_TRACE("level 6, the brush dropped in the bottom strip 0.35 s before the banner");
         auto* lv = enter<lvTwoMuc>("lvTwoMuc");
         ASSERT_NE(lv, nullptr);
-        seconds(2.2);
+        seconds(2.62);
         const Vec2 at = Finger::CanvasCentre(lv->banChai->gameObject());
         dropAt(lv->banChai, {at.x, -900});
         ASSERT_FALSE(BannerUp());
-        seconds(0.4);
+        const double letGo = Time::time();
         untilBanner(1);
+        EXPECT_NEAR(Time::time() - 1.2 - letGo, 0.35, 0.05) << "the banner came that long after";
         expectTakeable(lv->banChai, "the brush");
     }
 }
