@@ -117,7 +117,7 @@ TEST_F(PlayAreaKept, AnItemPutDownLowSlidesUpWhenTheBannerFirstShows) {
     }
 }
 
-// A banner that loads late (here after 16 s, as after a failed first load) covers what lay low.
+// A banner whose ad comes late (here after 16 s) covers what was left lying low.
 TEST_F(PlayAreaKept, AnItemLeftLowSlidesUpWhenALateBannerShows) {
     writeAds(BannerAfter(16));
     load();
