@@ -29,6 +29,7 @@ struct PointerState {
     PointerEventData data;
     Weak<Object> press, down, up, click, drag;
     bool upSent = false;
+    bool onOverlay = false;     // the press landed in an overlay layer
 };
 
 struct State {
@@ -133,18 +134,22 @@ void rayWalk(const Object* o, Vec2 p, std::vector<Rect>& clips, std::vector<Obje
     if (clip) clips.pop_back();
 }
 
-std::vector<Object*> raycastCanvas(Vec2 p) {
+// Hits topmost first; `overlayHits` (when asked) is how many of the first ones lie in overlay
+// layers, which are hit before anything in the scene below them.
+std::vector<Object*> raycastCanvas(Vec2 p, size_t* overlayHits = nullptr) {
     std::vector<Object*> hits;
     std::vector<DeferredRay> deferred;
     std::vector<Rect> clips;
     World& w = World::get();
     rayWalk(w.sceneRoot(), p, clips, hits, &deferred, true);
     rayWalk(w.persistentRoot(), p, clips, hits, &deferred, true);
+    const size_t inScene = hits.size();
     std::stable_sort(deferred.begin(), deferred.end(), [](const DeferredRay& a, const DeferredRay& b) { return a.layer < b.layer; });
     for (auto& d : deferred) {
         clips.clear();
         rayWalk(d.obj, p, clips, hits, nullptr, true);
     }
+    if (overlayHits) *overlayHits = hits.size() - inScene;
     std::reverse(hits.begin(), hits.end());
     return hits;
 }
@@ -164,7 +169,10 @@ void onDown(const Fed& f) {
     e.pointerId = f.id;
     e.position = f.pos;
     e.pressPosition = f.pos;
-    Object* hit = RaycastTop(f.pos);
+    size_t overlayHits = 0;
+    std::vector<Object*> hits = raycastCanvas(Screen::ScreenToCanvas(f.pos), &overlayHits);
+    Object* hit = hits.empty() ? nullptr : hits.front();
+    ps.onOverlay = overlayHits > 0;
     e.pointerEnter = hit;
     Object* down = nearest<IPointerDownHandler>(hit);
     Object* up = nearest<IPointerUpHandler>(hit);
@@ -398,6 +406,18 @@ Object* RaycastTop(Vec2 screen) {
 std::vector<Object*> RaycastAll(Vec2 screen) { return raycastCanvas(Screen::ScreenToCanvas(screen)); }
 
 bool IsPointerOverGameObject() { return RaycastTop(S().mouse) != nullptr; }
+
+bool IsHeld(const Object* o) {
+    if (!o) return false;
+    for (auto& [id, ps] : S().pointers)
+        if (ps.press.get() == o || ps.drag.get() == o) return true;
+    return false;
+}
+
+bool PressOnOverlay(int id) {
+    auto it = S().pointers.find(id);
+    return it != S().pointers.end() && it->second.onOverlay;
+}
 
 int AddFocusListener(std::function<void(bool)> fn) {
     S().focusListeners.emplace_back(++S().lastListenerId, std::move(fn));

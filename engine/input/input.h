@@ -92,6 +92,12 @@ void Reset();                   // drops queued events, presses, state and focus
 Object* RaycastTop(Vec2 screen);               // topmost object that would take a press there
 std::vector<Object*> RaycastAll(Vec2 screen);  // hit objects, topmost first
 bool IsPointerOverGameObject();
+// A pointer that is down pressed this object or drags it (the finger still has it).
+bool IsHeld(const Object* o);
+// The current press of this pointer landed on something drawn in an overlay layer (a popup,
+// a toast, an ad, a dialog): it belongs to that, not to the scene below. False when the
+// pointer is up.
+bool PressOnOverlay(int id = 0);
 
 // Application focus listeners (the level flow shows an interstitial on return).
 int AddFocusListener(std::function<void(bool focused)> fn);

@@ -392,8 +392,9 @@ void SwipeSlicer::Update() {
     if (!held_) {
         held_ = true;
         ++swipe_;
-        blocked_ = false;
-        if (pressOn.isSet()) {
+        const int pointer = input::touchCount() > 0 ? input::GetTouch(0).fingerId : 0;
+        blocked_ = input::PressOnOverlay(pointer);
+        if (!blocked_ && pressOn.isSet()) {
             Object* hit = input::RaycastTop(screen);
             Object* area = pressOn.get();
             blocked_ = !area || !hit || !hit->IsChildOf(area);

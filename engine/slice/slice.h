@@ -100,7 +100,9 @@ private:
 // [SECTION] Swipe
 // Follows the pointer while it is held and slices every sliceable the swipe crosses fully, as
 // soon as it has crossed; pieces made by the swipe go on being cut by the rest of it. Draws
-// the trail of the last `trailTime` seconds. Works only while its object is active.
+// the trail of the last `trailTime` seconds. Works only while its object is active. A press
+// that lands on something in an overlay layer (a popup, an ad, a dialog) belongs to that and
+// makes no swipe; any other press does, wherever it begins.
 class SwipeSlicer : public Drawable {
 public:
     float trailTime = 0.2f;             // = 0.2 s of trail

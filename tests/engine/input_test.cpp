@@ -228,3 +228,30 @@ TEST_F(InputTest, FocusPausesAndTellsListeners) {
     Runtime::Step(Runtime::kFixedDelta);
     EXPECT_EQ(heard.size(), 2u);
 }
+
+// While a pointer is down the event system says what it holds and whether its press landed in
+// an overlay layer, which then owns the whole gesture wherever it goes.
+TEST_F(InputTest, APressKnowsWhatItHoldsAndWhetherItLandedOnAnOverlay) {
+    Object* item = box("Item", nullptr, {0, 0});
+    probe<Probe>(item, "item");
+    Object* layer = Object::Create("Popup");
+    layer->AddComponent<Overlay>()->layer = 5;
+    box("Panel", layer, {0, 500}, {600, 300});
+    struct Case { const char* what; Vec2 press, moveTo; bool holds, onOverlay; } cases[] = {
+        {"on the item", {0, 0}, {0, 0}, true, false},
+        {"on the item, dragged under the popup", {0, 0}, {0, 500}, true, false},
+        {"on the popup", {0, 500}, {0, 500}, false, true},
+        {"on the popup, dragged over the item", {0, 500}, {0, 0}, false, true},
+        {"on nothing", {-400, -600}, {0, 0}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Finger f;
+        f.press(Finger::At(c.press)).moveTo(Finger::At(c.moveTo), 0.1);
+        EXPECT_EQ(input::IsHeld(item), c.holds);
+        EXPECT_EQ(input::PressOnOverlay(), c.onOverlay);
+        f.release();
+        EXPECT_FALSE(input::IsHeld(item));
+        EXPECT_FALSE(input::PressOnOverlay());
+    }
+}

@@ -1,4 +1,5 @@
 // Sprite slicing: the geometry of a cut, the pieces it builds in the scene, and the swipe.
+#include "engine/input/input.h"
 #include "engine/slice/slice.h"
 #include "engine/ui/ui.h"
 
@@ -254,4 +255,32 @@ TEST_F(SliceScene, SwipeLimitedToAnAreaIgnoresPressesThatBeginElsewhere) {
     EXPECT_EQ(swipe->cutCount(), 0);
     f.press(Vec2{300, -300}).moveTo(Vec2{300, 300}, 0.2).release();
     EXPECT_EQ(swipe->cutCount(), 1);
+}
+
+// A press that lands on an overlay layer (a popup, an ad) belongs to it: the swipe that follows
+// cuts nothing. One that lands on the scene, or on nothing, is a swipe wherever it begins.
+TEST_F(SliceScene, SwipeWhosePressLandsOnAnOverlayCutsNothing) {
+    Object* parent = nullptr;
+    MakeSquare(parent);
+    Object* wall = Object::Create("Wall");   // the level's own picture behind the fruit
+    wall->anchoredPosition = {300, 400};
+    wall->sizeDelta = {600, 300};
+    wall->AddComponent<Image>();
+    Object* popup = Object::Create("Popup");
+    popup->AddComponent<Overlay>()->layer = 10;
+    Object* panel = Object::Create("Panel", popup);
+    panel->anchoredPosition = {300, -400};
+    panel->sizeDelta = {600, 300};
+    panel->AddComponent<Image>();
+    Object* trail = Object::Create("Trail");
+    auto* swipe = trail->AddComponent<SwipeSlicer>();
+    frames(1);
+    harness::Finger f;
+    f.press(Vec2{300, -400}).moveTo(Vec2{300, 400}, 0.2).release();   // begins on the popup
+    EXPECT_EQ(swipe->cutCount(), 0);
+    EXPECT_FALSE(input::PressOnOverlay()) << "up again";
+    f.press(Vec2{300, 400}).moveTo(Vec2{300, -400}, 0.2).release();   // begins on the wall
+    EXPECT_EQ(swipe->cutCount(), 1);
+    f.press(Vec2{-300, 0}).moveTo(Vec2{700, 50}, 0.2).release();      // begins on nothing
+    EXPECT_EQ(swipe->cutCount(), 3) << "both halves";
 }

@@ -1,8 +1,10 @@
 #include "game_fixture.h"
 
 #include "Scripts/GamePlay/Drag/DragItem.h"
+#include "Scripts/SDK/Ads/AdViewCover.h"
 
 #include "engine/sdk/ads_common/ad_sim.h"
+#include "engine/signal/signal.h"
 
 using namespace engine;
 using harness::Finger;
@@ -215,6 +217,79 @@ TEST_F(DragItemTest, UnderAMovedScaledOrTurnedParentSlidesBackInCanvasSpace) {
         EXPECT_NEAR(at.x, r.endCanvas.x, 0.05);
         EXPECT_NEAR(at.y, r.endCanvas.y, 0.05);
         Object::Destroy(parent);
+        frames(1);
+    }
+}
+
+// A slide back takes the whole item inside, not only its centre: one wider or taller than the
+// inset stops with its edge on the screen's edge; one wider than the screen keeps to its middle.
+TEST_F(DragItemTest, ALargeItemSlidesWhollyInside) {
+    struct Row { const char* what; Vec2 size, drop, end; } rows[] = {
+        {"wide, past the right edge", {320, 200}, {700, 0}, {380, 0}},
+        {"tall, below the bottom", {200, 400}, {0, -1100}, {0, -760}},
+        {"wider than the screen, below the bottom", {1200, 100}, {0, -1100}, {0, -860}},
+        {"small, past the left edge", {100, 100}, {-700, 0}, {-440, 0}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        DragItem* item = makeItem(r.drop);
+        item->gameObject()->sizeDelta = r.size;
+        frames(1);
+        PointerEventData e;
+        item->OnEndDrag(e);
+        seconds(1.5);
+        EXPECT_NEAR(item->gameObject()->anchoredPosition.x, r.end.x, 0.01);
+        EXPECT_NEAR(item->gameObject()->anchoredPosition.y, r.end.y, 0.01);
+        Object::Destroy(item->gameObject());
+        frames(1);
+    }
+}
+
+// When an ad view comes to cover more of the screen, the items now under it slide clear once
+// they rest; an item a finger holds, one switched off and one the level moves itself are left
+// alone.
+TEST_F(DragItemTest, ItemsAnAdViewComesToCoverSlideClearOnceTheyRest) {
+    const float aboveBanner = -960 + 137.5f + 100, aboveMRec = -960 + 250 * 2.75f + 100;
+    enum class Then { Rests, Held, Off, LevelMovesIt, ParentMoves };
+    struct Row { const char* what; Then then; bool mrec; Vec2 at; Vec2 end; } rows[] = {
+        {"resting under the banner", Then::Rests, false, {100, -900}, {100, aboveBanner}},
+        {"resting under the medium rectangle", Then::Rests, true, {100, -600}, {100, aboveMRec}},
+        {"resting in the open", Then::Rests, false, {100, -700}, {100, -700}},
+        {"held by a finger, then let go", Then::Held, false, {100, -900}, {100, aboveBanner}},
+        {"switched off", Then::Off, false, {100, -900}, {100, -900}},
+        {"sent off the screen by the level", Then::LevelMovesIt, false, {100, -900}, {100, -1300}},
+        {"carried under the banner by its parent", Then::ParentMoves, false, {100, -600}, {100, aboveBanner}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Object* holder = Object::Create("Holder", canvas);
+        holder->sizeDelta = {100, 100};
+        DragItem* item = nullptr;
+        {
+            BuildScope scope;
+            item = AddDragItem<DragItem>(*holder, "Item", nullptr, r.at);
+        }
+        frames(1);
+        Finger finger;
+        if (r.then == Then::Held) finger.press(item);
+        if (r.then == Then::Off) item->SetDrag(false);
+        if (r.then == Then::LevelMovesIt) tw::AnchorPos(item->gameObject(), {100, -1300}, 0.5f)->SetOwner(item);
+        if (r.then == Then::ParentMoves) tw::AnchorPos(holder, {0, -300}, 0.5f)->SetOwner(holder);
+        ShowView("banner", ads::AdFormat::Banner, ads::ViewAnchor::BottomCenter);
+        if (r.mrec) ShowView("mrec", ads::AdFormat::MRec, ads::ViewAnchor::BottomCenter);
+        Signals::Get<AdViewsGrewSignals>().Dispatch();
+        seconds(1.5);
+        if (r.then == Then::Held) {
+            EXPECT_NEAR(harness::Finger::CanvasCentre(item->gameObject()).y, r.at.y, 0.01) << "stays under the finger";
+            finger.release();
+            seconds(1.5);
+        }
+        const Vec2 c = harness::Finger::CanvasCentre(item->gameObject());
+        EXPECT_NEAR(c.x, r.end.x, 0.05);
+        EXPECT_NEAR(c.y, r.end.y, 0.05);
+        Object::Destroy(holder);
+        ads::views::remove("test", "banner");
+        ads::views::remove("test", "mrec");
         frames(1);
     }
 }

@@ -1,5 +1,6 @@
 // Whatever the player drops, wherever, it comes back where a finger can take it again: past any
 // edge of the screen, and under the banner, which takes the touches on it.
+#include "game/flow/reach.h"
 #include "game/shipped_game_fixture.h"
 
 #include "Scripts/GamePlay/Drag/DragItem.h"
@@ -36,24 +37,6 @@ Rect reachable(const Rect& banner, float rowBottom) {
     return {-kCanvasWidth / 2, bottom, kCanvasWidth, top - bottom};
 }
 
-// A point of the item where a press lands on the item itself (nothing above it takes it).
-bool grabPoint(DragItem* item, Vec2& out) {
-    const Object* o = item->gameObject();
-    const Rect r = o->localRect();
-    for (float fy : {0.5f, 0.3f, 0.7f, 0.15f, 0.85f})
-        for (float fx : {0.5f, 0.3f, 0.7f, 0.15f, 0.85f}) {
-            Vec2 c = o->worldMatrix().apply({r.x + r.w * fx, r.y + r.h * fy});
-            for (Object* hit = input::RaycastTop(Screen::CanvasToScreen(c)); hit; hit = hit->parent()) {
-                if (hit->GetComponent<DragItem>() == item) {
-                    out = c;
-                    return true;
-                }
-                if (hit->GetComponent<DragItem>()) break;   // another item takes the press
-            }
-        }
-    return false;
-}
-
 bool draggable(const Weak<DragItem>& w) {
     DragItem* d = w.get();
     return d && d->enableDrag && d->gameObject()->activeInHierarchy();
@@ -85,18 +68,24 @@ protected:
     }
 
     // Drops the item with its centre at `to` (a finger holding it where it took it), lets any
-    // slide end, and checks it ended within reach. False when no finger could take it.
+    // slide end, and checks it ended wholly within reach. False when no finger could take it.
     bool dropAt(const Weak<DragItem>& w, Vec2 to, const Rect& area, const std::string& what) {
         Vec2 grab;
-        if (!grabPoint(w.get(), grab)) return false;
-        const Vec2 offset = grab - harness::Finger::CanvasCentre(w.get()->gameObject());
+        if (!reach::GrabPoint(w.get(), grab)) return false;
+        const Vec2 home = harness::Finger::CanvasCentre(w.get()->gameObject());
+        const Vec2 offset = grab - home;
         finger.press(harness::Finger::At(grab)).moveTo(harness::Finger::At(to + offset), 0.2).release();
         seconds(1.1);
         if (!draggable(w)) return true;   // the level took it (placed, put away, step over)
-        Vec2 c = harness::Finger::CanvasCentre(w.get()->gameObject());
-        EXPECT_TRUE(c.x >= area.x - 0.01f && c.x <= area.x + area.w + 0.01f && c.y >= area.y - 0.01f &&
-                    c.y <= area.y + area.h + 0.01f)
-            << what << " ends at (" << c.x << ", " << c.y << "), out of reach";
+        const Vec2 c = harness::Finger::CanvasCentre(w.get()->gameObject());
+        EXPECT_TRUE(area.contains(c)) << what << " ends at (" << c.x << ", " << c.y << "), out of reach";
+        if ((c - home).length() < 1) return true;   // the level sent it home: its own place
+        // Slid back inside: the whole item, not only its centre.
+        const Rect r = w.get()->gameObject()->canvasBounds();
+        EXPECT_TRUE(r.x >= area.x - 0.5f && r.x + r.w <= area.x + area.w + 0.5f && r.y >= area.y - 0.5f &&
+                    r.y + r.h <= area.y + area.h + 0.5f)
+            << what << " ends over (" << r.x << ", " << r.y << ") - (" << r.x + r.w << ", " << r.y + r.h
+            << "), not wholly within reach";
         return true;
     }
 
@@ -230,7 +219,7 @@ TEST_F(DropWithinReachTest, LitterLetGoOnTheScreenStaysWhereItWasLetGo) {
         for (const Weak<DragItem>& w : items) {
             if (!draggable(w)) continue;
             Vec2 grab;
-            if (!grabPoint(w.get(), grab)) continue;
+            if (!reach::GrabPoint(w.get(), grab)) continue;
             const Vec2 to{-250, 450};
             const Vec2 offset = grab - harness::Finger::CanvasCentre(w.get()->gameObject());
             finger.press(harness::Finger::At(grab)).moveTo(harness::Finger::At(to + offset), 0.2).release();

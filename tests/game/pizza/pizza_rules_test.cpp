@@ -4,6 +4,9 @@
 #include "pizza_fixture.h"
 
 #include "Scripts/Extension/GameExtension.h"
+#include "Scripts/SDK/Ads/AdViewCover.h"
+
+#include "engine/sdk/ads_common/ad_sim.h"
 
 using namespace engine;
 
@@ -254,4 +257,39 @@ TEST_F(PizzaTest, ALooseToppingLetGoOffTheScreenComesBackWithinReach) {
     const Object* spot = lv->pizza->xucXichInfo[0].rect;
     finger.press(harness::Target::At(C(copy) - Vec2{0, kHold})).moveTo(harness::Target::At(C(spot) - Vec2{0, kHold}), 0.5).release();
     EXPECT_FALSE(copy->enableDrag) << "placed";
+}
+
+// A banner that shows over a loose topping copy takes it clear; while the finger carries the
+// copy the banner doesn't pull it away.
+TEST_F(PizzaTest, ALooseToppingUnderABannerThatShowsComesClearButOneCarriedStaysWithTheFinger) {
+    namespace ads = engine::sdk::ads;
+    Show();
+    Roll();
+    SauceAndCheese();
+    finger.press(lv->btnXucXich);
+    ThitPizza* copy = lv->pizza->_xucXich;
+    ASSERT_NE(copy, nullptr);
+    const float low = -900;
+    finger.moveTo(harness::Target::At({-300, low - kHold}), 0.5);
+    auto showBanner = [] {
+        ads::AdView& v = ads::views::get("test", "banner");
+        v.format = ads::AdFormat::Banner;
+        v.loaded = v.visible = true;
+        Signals::Get<AdViewsGrewSignals>().Dispatch();
+    };
+    showBanner();
+    seconds(1);
+    EXPECT_NEAR(C(copy).y, low, 1) << "it stays with the finger that carries it";
+    finger.release();
+    seconds(1);
+    ads::views::remove("test", "banner");
+    frames(1);
+    finger.press(harness::Target::At(C(copy) - Vec2{0, kHold})).moveTo(harness::Target::At({-300, low - kHold}), 0.5).release();
+    seconds(1);
+    ASSERT_TRUE(copy->enableDrag) << "loose, low, nothing covers it";
+    EXPECT_NEAR(C(copy).y, low, 1);
+    showBanner();
+    seconds(1);
+    EXPECT_GE(copy->gameObject()->canvasBounds().y, -960 + 137.5f - 0.5f) << "wholly above the banner";
+    ads::views::remove("test", "banner");
 }

@@ -6,11 +6,15 @@
 // after looping is switched off on the effect channel. While enableDrag is off none of the
 // handlers does anything and the image lets the finger through.
 // An item dropped outside the play area (the canvas less the ad views on it) slides back
-// inside its nearest edge, whatever object it sits under.
+// inside its nearest edge, whatever object it sits under, its whole rectangle inside. The play
+// area is kept, not only checked at the release: when an ad view comes to cover more of the
+// screen, and when a released item was still being carried by a moving parent, the item is
+// checked again once it rests.
 #pragma once
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/signal/event.h"
+#include "engine/time/scheduler.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 
@@ -41,7 +45,8 @@ public:
 
     // Overridable handlers; derived items call these first to keep the base behaviour.
     virtual void OnValidate();                 // caches rectTransform and img from the object
-    void OnEnable() override;
+    void OnEnable() override;                  // also starts hearing the ad views grow
+    void OnDestroy() override;
     void OnDrag(engine::PointerEventData& e) override;
     void OnBeginDrag(engine::PointerEventData& e) override;
     void OnEndDrag(engine::PointerEventData& e) override;
@@ -57,12 +62,19 @@ public:
     void MoveItem(engine::Vec2 from, engine::Vec2 to, std::function<void()> done = {});
     engine::TweenPtr RotateOnDrag(engine::Vec3 euler);   // to euler.z in 0.7 s, shortest way
 
-    // Both measure the centre of the item's rectangle in canvas space against PlayArea(), so an
-    // item moved under a board, a bowl or a bin is judged where the player sees it.
-    bool IsNotVisible() const;                 // outside the play area (an edge counts as inside)
-    void MoveBubbleToEdge();                   // slide back inside the nearest edge
+    // Both judge the item in canvas space against PlayArea(), so an item moved under a board,
+    // a bowl or a bin is judged where the player sees it.
+    bool IsNotVisible() const;                 // its centre is outside the play area (an edge counts as inside)
+    // Slides back inside: along the side the centre is farthest out on first, until the whole
+    // rectangle is inside (at least kEdgeInset from the edge for its centre).
+    void MoveBubbleToEdge();
     void SlideBackIfOut();                     // MoveBubbleToEdge when IsNotVisible and not InFlight
     void StopEdgeSlide();                      // a finger took the item over
+    // Once the item rests (no parent carrying it, no slide of its own running) and no popup is
+    // open, SlideBackIfOut. Given up when the finger or a move of the level takes the item, it
+    // is switched off or hidden, or it is still carried after kSettleWait seconds.
+    void KeepInPlayArea();
+    static constexpr float kSettleWait = 5.0f;
     engine::Vec2 CanvasCentre() const;         // centre of the item's rectangle, canvas space
     // A move of the level's own (a fly home, in or out) has the item: a release during it
     // leaves the item to that move instead of sliding it inside.
@@ -84,8 +96,19 @@ public:
     static engine::Object* _canvas();
 
 private:
+    bool KeepStep();                           // one frame of KeepInPlayArea; false: done
+    void OnAdViewsGrew();
+
     engine::TweenPtr _edgeTween;
     engine::TweenPtr _flight;
+    engine::TaskHandle _keep;
+    engine::Affine _keepParent;                // the parent's placement last frame
+    engine::Affine _keepShape;                 // the item's own placement last frame
+    engine::Vec2 _keepLocal;                   // the item's own anchored position last frame
+    float _keepLeft = 0;                       // seconds it may still wait for its parent
+    bool _keepSlid = false;                    // its own slide ran in the last frame watched
+    bool _keepSlidAny = false;                 // ... in any frame of this wait
+    int _keepStill = 0;                        // frames in a row it has rested
 };
 
 // Builds a child object of parent carrying an image and an item of type T (inside a template

@@ -2,6 +2,7 @@
 
 #include "Scripts/DataManager/GameModel.h"
 #include "Scripts/FirebaseConfig/FRemote.h"
+#include "Scripts/SDK/Ads/AdViewCover.h"
 #include "Scripts/SDK/Ads/AdsRules.h"
 #include "Scripts/SDK/Firebase/AppsFlyerUtils.h"
 #include "Scripts/SDK/Firebase/FirebaseEvent.h"
@@ -43,6 +44,13 @@ void AdsManager::SingletonStarted() {
         },
     });
     Initialize();
+    // Whatever the ad views come to cover, the game hears of it in that frame (it keeps its
+    // draggables where a finger can take them).
+    auto cover = std::make_shared<AdViewCover>();
+    engine::Scheduler::EveryFrame(this, [cover] {
+        if (cover->Grew()) engine::Signals::Get<AdViewsGrewSignals>().Dispatch();
+        return true;
+    }, engine::Lifetime::UntilDestroyed);
 }
 
 // ---- initialization -------------------------------------------------------------------------

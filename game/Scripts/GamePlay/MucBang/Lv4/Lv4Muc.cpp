@@ -42,10 +42,9 @@ void Lv4Muc::ShowView() {
         Object* set = Instantiate(sliceFruit, World::get().sceneRoot(), Vec3{0, 0, 0});
         set->localRotation = 0;
         _sliceFruit = set->GetComponent<SliceFruit>();
+        // The swipe cuts wherever it begins, on the board, the wall or below; a press on a
+        // popup or an ad over the level is theirs and never makes one.
         _slice = _sliceFruit;
-        // Only swipes over the board cut: a popup over the level keeps the fruit whole.
-        if (_sliceFruit && _sliceFruit->trail && thotHoaQua)
-            if (auto* swipe = _sliceFruit->trail->GetComponent<slice::SwipeSlicer>()) swipe->pressOn = thotHoaQua->gameObject();
     }
 
     Weak<Lv4Muc> self(this);
