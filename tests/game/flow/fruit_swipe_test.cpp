@@ -47,7 +47,7 @@ TEST_F(FruitSwipe, ASwipeCutsWhereverItBeginsButNotFromAPopup) {
         const int before = pieces(lv);
         Pause* pause = nullptr;
         if (c.popup) {
-            finger.tap("BtnPause");
+            finger.tap("Timer");   // the countdown opens the plain pause
             seconds(0.8);
             pause = openPopup<Pause>();
             ASSERT_NE(pause, nullptr);

@@ -185,7 +185,7 @@ TEST_F(PlayAreaKept, TheMediumRectangleOfAPopupMovesNothing) {
     ASSERT_NE(lv, nullptr);
     seconds(2);
     const Vec2 pin = Finger::CanvasCentre(lv->canBot->gameObject());
-    finger.tap("BtnPause");
+    finger.tap("Timer");   // the countdown opens the plain pause
     seconds(1);
     Pause* pause = openPopup<Pause>();
     ASSERT_NE(pause, nullptr);
