@@ -159,7 +159,7 @@ TEST_F(FruitLevel, PlaysFromTheBasketToTheEatingSceneOnce) {
             f.press(Finger::At(CanvasOf(lv->posHoaQuaInThot) + Vec2{-330, 0}))
                 .moveTo(Finger::At(CanvasOf(lv->posHoaQuaInThot) + Vec2{330, -20}), 0.3);
             Shot("2_slicing", {O(lv->thotHoaQua)});
-            EXPECT_EQ(lv->_sliceFruit->TotalSlice(fruit->typeHoaQua), 4);
+            EXPECT_EQ(lv->sliceFruitSet()->TotalSlice(fruit->typeHoaQua), 4);
             f.release();
             EXPECT_GE(rec->soundCount("chem_qua"), 3);
         }
@@ -221,7 +221,7 @@ TEST_F(FruitLevel, FruitGoesOntoTheBoardWithinOneUnitAndAnyReleaseLocksTheOthers
     lv->CatHoaQua(a);
     seconds(0.4);
     EXPECT_FALSE(a->gameObject()->activeSelf()) << "exactly 1.0 away goes onto the board";
-    EXPECT_TRUE(lv->_sliceFruit->container(a->typeHoaQua)->activeSelf());
+    EXPECT_TRUE(lv->sliceFruitSet()->container(a->typeHoaQua)->activeSelf());
     EXPECT_TRUE(lv->thotHoaQua->_isChem);
 }
 
@@ -229,7 +229,7 @@ TEST_F(FruitLevel, FruitGoesOntoTheBoardWithinOneUnitAndAnyReleaseLocksTheOthers
 // pineapple's crown, the orange's round).
 TEST_F(FruitLevel, SlicedFruitOutlinesHoldTheirWholePicture) {
     Start();
-    for (Object* c : lv->_sliceFruit->hoaQua) {
+    for (Object* c : lv->sliceFruitSet()->hoaQua) {
         SCOPED_TRACE(c->name);
         ASSERT_GT(c->childCount(), 0);
         auto* piece = c->child(0)->GetComponent<slice::Sliceable>();
@@ -258,7 +258,7 @@ TEST_F(FruitLevel, BoardChopsOnlyOnceTheFruitIsInFivePieces) {
     const Vec2 c = CanvasOf(lv->posHoaQuaInThot);
     f.press(Finger::At(c + Vec2{-20, 200})).moveTo(Finger::At(c + Vec2{20, -280}), 0.3).release();
     f.press(Finger::At(c + Vec2{-330, 0})).moveTo(Finger::At(c + Vec2{330, -20}), 0.3).release();
-    ASSERT_EQ(lv->_sliceFruit->TotalSlice(fruit->typeHoaQua), 4);
+    ASSERT_EQ(lv->sliceFruitSet()->TotalSlice(fruit->typeHoaQua), 4);
     PointerEventData e;
     lv->thotHoaQua->OnDrag(e);
     seconds(0.6);
@@ -271,7 +271,7 @@ TEST_F(FruitLevel, BoardChopsOnlyOnceTheFruitIsInFivePieces) {
     Vec2 mid = r.center();
     ASSERT_TRUE(quarter->SliceAlong({{mid.x - 2, mid.y - 0.01f}, {mid.x + 2, mid.y + 0.01f}}).has_value());
     frames(1);
-    ASSERT_EQ(lv->_sliceFruit->TotalSlice(fruit->typeHoaQua), 5);
+    ASSERT_EQ(lv->sliceFruitSet()->TotalSlice(fruit->typeHoaQua), 5);
     lv->thotHoaQua->OnDrag(e);
     frames(2);
     EXPECT_TRUE(lv->thotHoaQua->animChem->gameObject()->activeSelf());
@@ -282,7 +282,7 @@ TEST_F(FruitLevel, BoardChopsOnlyOnceTheFruitIsInFivePieces) {
     seconds(0.2);
     EXPECT_FALSE(lv->thotHoaQua->_isChem);
     EXPECT_TRUE(fruit->isCatDone);
-    EXPECT_FALSE(lv->_sliceFruit->trail->activeSelf());
+    EXPECT_FALSE(lv->sliceFruitSet()->trail->activeSelf());
 }
 
 TEST_F(FruitLevel, CupsPourOnlyInFruitOrder) {

@@ -54,6 +54,8 @@ struct GameExtension {
     static engine::TaskHandle WaitTimeout(engine::Component* owner, std::function<void()> action, float seconds);
 
     static engine::Vec3 PosTouch();   // the pointer (first touch, else mouse) in world units
+    // World x-y distance between two objects' positions, the one every drop and nearness test uses.
+    static float Distance2D(const engine::Object* a, const engine::Object* b);
 
     // "sound_ui/do_vat_bay_vao" once, GameModel::timeWaitItemIn seconds of real time from now;
     // owned by owner, so it never sounds over the next or a replayed level.

@@ -18,6 +18,10 @@ void GameExtension::ShowTymWithCallBack(Component* /*owner*/, TypeTym type, std:
     else if (done) done();
 }
 
+float GameExtension::Distance2D(const Object* a, const Object* b) {
+    return Vec3::Distance2D(a->position(), b->position());
+}
+
 Vec3 GameExtension::PosTouch() {
     if (input::touchSupported() && input::touchCount() > 0 && !GameUtils::IsWeb())
         return Screen::ScreenToWorld(input::GetTouch(0).position);

@@ -24,7 +24,7 @@ protected:
         seconds(0.5);
         return lv;
     }
-    int pieces(Lv4Muc* lv) const { return lv->_sliceFruit->TotalSlice(fruit->typeHoaQua); }
+    int pieces(Lv4Muc* lv) const { return lv->sliceFruitSet()->TotalSlice(fruit->typeHoaQua); }
     HoaQua* fruit = nullptr;
 };
 

@@ -91,6 +91,21 @@ RubfoilManager* AddLayer(Object& parent, const LayerDef& entry) {
     return m;
 }
 
+Image* StampImage(const Image* tpl, Object* parent, const std::string& name, Vec3 worldPos) {
+    Object* copy = Object::Create(name, parent);
+    copy->sizeDelta = tpl->gameObject()->sizeDelta;
+    copy->localScale = tpl->gameObject()->localScale;
+    Image* im = copy->AddComponent<Image>();
+    im->sprite = tpl->sprite;
+    im->color = tpl->color;
+    im->preserveAspect = tpl->preserveAspect;
+    im->raycastTarget = false;
+    copy->setPosition(worldPos);
+    copy->setWorldRotation(0);
+    copy->SetActive(true);
+    return im;
+}
+
 RubfoilManager* CloneLayer(const RubfoilManager* tpl, Object* parent, Vec3 worldPos) {
     if (!tpl || !parent) return nullptr;
     LayerDef s;

@@ -95,6 +95,9 @@ struct LayerDef {
 RubfoilManager* AddLayer(engine::Object& parent, const LayerDef& entry);
 // A copy of a layer (art, brush, size) at a world point under parent, unrotated, shown.
 RubfoilManager* CloneLayer(const RubfoilManager* tpl, engine::Object* parent, engine::Vec3 worldPos);
+// A copy of a picture (its art, colour, size and scale) at a world point under parent, upright,
+// shown, and never in the way of a press: a blob of soap or gel where the tool went.
+engine::Image* StampImage(const engine::Image* tpl, engine::Object* parent, const std::string& name, engine::Vec3 worldPos);
 } // namespace CleaningSteps
 
 class ScratchSurfaceStep {

@@ -14,8 +14,6 @@ using namespace engine;
 namespace {
 constexpr float kSlide = 0.5f;
 constexpr float kInOut = GameModel::timeItemInOut;
-
-float Distance(Object* a, Object* b) { return Vec3::Distance2D(a->position(), b->position()); }
 } // namespace
 
 const LevelTwoData& lvTwoMuc::levelTwoData() const {
@@ -180,7 +178,7 @@ void lvTwoMuc::NuocSoi() {
 
 void lvTwoMuc::TomVaoNoi() {
     const LevelTwoData& d = levelTwoData();
-    if (Distance(tom->rectTom, nuocInNoi) > kPotRadius) {
+    if (GameExtension::Distance2D(tom->rectTom, nuocInNoi) > kPotRadius) {
         tom->SetTom(diaTomSong, d.posTomInDia);
         return;
     }
@@ -234,7 +232,7 @@ void lvTwoMuc::ShowKep() {
 // ---- Step 8: lift with the tongs --------------------------------------------------------------
 
 void lvTwoMuc::KepTom() {
-    if (_kepTom || Distance(rectkep, tom->rectTom) > kLiftRadius) return;
+    if (_kepTom || GameExtension::Distance2D(rectkep, tom->rectTom) > kLiftRadius) return;
     const LevelTwoData& d = levelTwoData();
     _kepTom = true;
     kep->SetDrag(false);
@@ -267,7 +265,7 @@ void lvTwoMuc::KepTom() {
 // ---- Step 9: onto the board -------------------------------------------------------------------
 
 void lvTwoMuc::KepTomInThot() {
-    if (_kepTomInThot || Distance(thot, tom->rectTom) > kBoardRadius) return;
+    if (_kepTomInThot || GameExtension::Distance2D(thot, tom->rectTom) > kBoardRadius) return;
     _kepTomInThot = true;
     kep->SetDrag(false);
     tom->rectTom->SetParent(thot, true);

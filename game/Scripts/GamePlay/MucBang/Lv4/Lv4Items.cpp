@@ -10,9 +10,6 @@
 
 using namespace engine;
 
-namespace {
-float Dist2D(const Object* a, const Object* b) { return Vec3::Distance2D(a->position(), b->position()); }
-} // namespace
 
 const char* TypeHoaQuaName(TypeHoaQua t) {
     switch (t) {
@@ -110,7 +107,6 @@ void SoundSlice::OnDestroy() {
 // ---- board -----------------------------------------------------------------------------------
 
 void ThotHoaQua::Init(SliceFruit* sliceFruit) {
-    _sliceFruit = sliceFruit;
     _slice = sliceFruit;
     _isChem = false;
 }
@@ -169,7 +165,7 @@ void ThotHoaQua::SetMoveMiengHoaQua(TypeHoaQua typeHoaQua, Object* target, std::
         MiengHoaQua* m = wi.get();
         Object* tg = wt.get();
         if (!t || !m || !tg) return;
-        if (Dist2D(m->gameObject(), tg) > kDropRadius) return;   // stays where it was let go
+        if (GameExtension::Distance2D(m->gameObject(), tg) > kDropRadius) return;   // stays where it was let go
         m->SetDrag(false);
         if (t->_sq) t->_sq->Kill();
         t->_sq = tw::Seq(t);
@@ -226,7 +222,7 @@ void BatHoaQua::SetDragMiengXay(std::function<void(TypeHoaQua, int)> moveDone, O
                 MiengHoaQuaXay* b = wb.get();
                 Object* tg = wt.get();
                 if (!b || !tg) return;
-                if (Dist2D(b->gameObject(), tg) > kDropRadius) {
+                if (GameExtension::Distance2D(b->gameObject(), tg) > kDropRadius) {
                     b->ResetPosAnChor();
                     return;
                 }
@@ -305,7 +301,7 @@ void BinhLamKem::SetCocNuocDrag() {
 void BinhLamKem::PourTest(CocNuocEp* cup) {
     if (!cup) return;
     Object* tg = _target;
-    if (!tg || Dist2D(cup->gameObject(), tg) > kPourRadius || static_cast<int>(cup->typeHoaQua) != _indexDo) {
+    if (!tg || GameExtension::Distance2D(cup->gameObject(), tg) > kPourRadius || static_cast<int>(cup->typeHoaQua) != _indexDo) {
         cup->ResetPosAnChor();
         return;
     }

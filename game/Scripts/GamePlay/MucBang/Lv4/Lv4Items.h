@@ -94,7 +94,6 @@ public:
     TypeHoaQua typeHoaQuaChem = TypeHoaQua::dau;
     bool _isChem = false;
     std::function<void()> _cutDone;
-    SliceFruit* _sliceFruit = nullptr;
 
     void Init(SliceFruit* sliceFruit);
     void ShowMiengHoaQua(TypeHoaQua typeHoaQua, std::function<void()> cutDone);

@@ -12,11 +12,6 @@
 
 using namespace engine;
 
-namespace {
-
-float Dist2D(const Object* a, const Object* b) { return Vec3::Distance2D(a->position(), b->position()); }
-
-} // namespace
 
 // The level owns its sequences, so their steps die with it; what it hands to the fruit, the
 // board, the bowl, the mould and the freezer holds it weakly.
@@ -29,7 +24,6 @@ SequencePtr Lv4Muc::NewLevelSeq() {
 void Lv4Muc::DestroySliceFruit() {
     if (SliceFruit* s = _slice.get()) Object::Destroy(s->gameObject());
     _slice.reset();
-    _sliceFruit = nullptr;
 }
 
 void Lv4Muc::OnDestroy() { DestroySliceFruit(); }
@@ -41,10 +35,9 @@ void Lv4Muc::ShowView() {
     if (sliceFruit) {
         Object* set = Instantiate(sliceFruit, World::get().sceneRoot(), Vec3{0, 0, 0});
         set->localRotation = 0;
-        _sliceFruit = set->GetComponent<SliceFruit>();
         // The swipe cuts wherever it begins, on the board, the wall or below; a press on a
         // popup or an ad over the level is theirs and never makes one.
-        _slice = _sliceFruit;
+        _slice = set->GetComponent<SliceFruit>();
     }
 
     Weak<Lv4Muc> self(this);
@@ -89,7 +82,7 @@ void Lv4Muc::CatHoaQua(HoaQua* fruit) {
     fruit->isCat = true;
     for (HoaQua* f : hoaQua)
         if (f && !f->isCat && !f->isCatDone) f->SetDrag(false);
-    if (!posHoaQuaInThot || Dist2D(fruit->gameObject(), posHoaQuaInThot) > kBoardRadius) return;
+    if (!posHoaQuaInThot || GameExtension::Distance2D(fruit->gameObject(), posHoaQuaInThot) > kBoardRadius) return;
 
     fruit->SetDrag(false);
     Weak<HoaQua> wf(fruit);
@@ -274,7 +267,7 @@ void Lv4Muc::SetScale(bool) {
 }
 
 void Lv4Muc::SetBinhInTu() {
-    const float d = Dist2D(binhLamKem->gameObject(), poBinhLamKemInTuLanh);
+    const float d = GameExtension::Distance2D(binhLamKem->gameObject(), poBinhLamKemInTuLanh);
     char line[64];
     std::snprintf(line, sizeof line, "SetBinhInTu: %g", static_cast<double>(d));
     log::info(line);

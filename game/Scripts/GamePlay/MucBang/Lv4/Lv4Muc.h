@@ -38,7 +38,6 @@ public:
     engine::Object* posBinhLamKemDone = nullptr;
     engine::Object* posKemDone = nullptr;
 
-    SliceFruit* _sliceFruit = nullptr;
     engine::SequencePtr _sqLevel;
 
     TypeLevel typeLevel() const override { return TypeLevel::MucBang; }
@@ -56,6 +55,7 @@ public:
     void KemDong();
     void KeoBinhKemOutTu();
 
+    SliceFruit* sliceFruitSet() const { return _slice.get(); }   // null once the blender step took it away
     bool sliceFruitAlive() const { return static_cast<bool>(_slice); }
 
 private:

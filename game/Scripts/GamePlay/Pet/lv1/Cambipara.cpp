@@ -62,7 +62,7 @@ void Cambipara::ShowTym() {
 
 // 1. Litter into the bin.
 void Cambipara::ShowView() {
-    _step = 1;
+    _step.Enter(1);
     _bots.clear();
     Weak<Cambipara> w(this);
     BringBinIn(this, trash, posThungRac, [w] { if (Cambipara* x = w.get()) x->OpenTrashDone(); });
@@ -72,21 +72,21 @@ void Cambipara::OpenTrashDone() {
     Weak<Cambipara> w(this);
     BindLitterToBin(this, rac, trash, kLitterRadius, [w] {
         Cambipara* x = w.get();
-        if (!x || x->_step != 1) return;
+        if (!x || !x->_step.Is(1)) return;
         x->Wet();
     });
 }
 
 // 2. Wet the capybara: five passes of the shower near it.
 void Cambipara::Wet() {
-    _step = 2;
+    _step.Enter(2);
     _tool = TypeToolCampy::voiSen;
     ShowTym();
     Weak<Cambipara> w(this);
     voiSen->onDragItem.AddListener([w](bool) { if (Cambipara* l = w.get()) l->XaNuocVoiSen(); });
     voiSen->onPointerUp.AddListener([w] {
         Cambipara* l = w.get();
-        if (!l || l->_step != 2 || l->_indexXa <= 4) return;
+        if (!l || !l->_step.Is(2) || l->_indexXa <= 4) return;
         l->_tool = TypeToolCampy::liBoy;
         l->ShowTym();
     });
@@ -109,9 +109,9 @@ void Cambipara::XaNuocVoiSen() {
         Cambipara* l = w.get();
         if (!l) return;
         l->_isXa = false;
-        if (l->_indexXa < kPasses || l->_step != 2) return;
+        if (l->_indexXa < kPasses || !l->_step.Is(2)) return;
         // 3. Soap.
-        l->_step = 3;
+        l->_step.Enter(3);
         l->_tool = TypeToolCampy::liBoy;
         l->ShowTym();
         l->liBoy->onPointerUp.AddListener([w] { if (Cambipara* x = w.get()) x->XitBot(); });
@@ -119,7 +119,7 @@ void Cambipara::XaNuocVoiSen() {
 }
 
 void Cambipara::XitBot() {
-    if (_step != 3 || !liBoy || !liBoy->dauTool) return;
+    if (!_step.Is(3) || !liBoy || !liBoy->dauTool) return;
     Object* nozzle = liBoy->dauTool;
     float posMin = 1;
     if (!_bots.empty()) {
@@ -127,19 +127,9 @@ void Cambipara::XitBot() {
         for (Image* b : _bots) posMin = std::min(posMin, Distance(nozzle, b->gameObject()));
     }
     for (Image* spot : bots) {
-        if (_step != 3) return;
+        if (!_step.Is(3)) return;
         if (!spot || !Within(spot->gameObject(), nozzle, kSoapRadius) || posMin < kSoapSpacing || !botTemplate) continue;
-        Object* blob = Object::Create("bot" + std::to_string(_bots.size()), parentBot);
-        blob->sizeDelta = botTemplate->gameObject()->size();
-        Image* img = blob->AddComponent<Image>();
-        img->sprite = botTemplate->sprite;
-        img->color = botTemplate->color;
-        img->raycastTarget = false;
-        img->preserveAspect = botTemplate->preserveAspect;
-        blob->setPosition(nozzle->position());
-        blob->localRotation = 0;
-        blob->SetActive(true);
-        _bots.push_back(img);
+        _bots.push_back(CleaningSteps::StampImage(botTemplate, parentBot, "bot" + std::to_string(_bots.size()), nozzle->position()));
         if (static_cast<int>(_bots.size()) >= kBlobs) {
             // The soap is on: the marks that showed where it goes have done their work.
             for (Image* s : bots)
@@ -153,16 +143,16 @@ void Cambipara::XitBot() {
 
 // 4. Scrub the soap into bubbles with the fur brush, the tray's expected tool here.
 void Cambipara::UseChaiBot() {
-    _step = 4;
+    _step.Enter(4);
     Weak<Cambipara> w(this);
     banChaiLong->onDragItem.AddListener([w](bool) {
         Cambipara* l = w.get();
-        if (!l || l->_step != 4) return;
+        if (!l || !l->_step.Is(4)) return;
         for (Image* b : l->bongBong) b->gameObject()->SetActive(Within(b->gameObject(), l->banChaiLong->gameObject(), kBubbleRadius));
     });
     banChaiLong->onPointerUp.AddListener([w] {
         Cambipara* l = w.get();
-        if (!l || l->_step != 4) return;
+        if (!l || !l->_step.Is(4)) return;
         int hidden = 0;
         for (Image* b : l->bongBong) hidden += !Shown(b);
         if (hidden > kBubblesLeft) return;
@@ -178,11 +168,11 @@ void Cambipara::UseChaiBot() {
 
 // 5. Rinse the bubbles off from above.
 void Cambipara::UseVoiSenXaBongBong() {
-    _step = 5;
+    _step.Enter(5);
     Weak<Cambipara> w(this);
     voiSen->onDragItem.AddListener([w](bool) {
         Cambipara* l = w.get();
-        if (!l || l->_step != 5) return;
+        if (!l || !l->_step.Is(5)) return;
         l->ClampShower();
         Object* s = l->voiSen->gameObject();
         for (Image* b : l->bongBong) {
@@ -195,7 +185,7 @@ void Cambipara::UseVoiSenXaBongBong() {
     });
     voiSen->onPointerUp.AddListener([w] {
         Cambipara* l = w.get();
-        if (!l || l->_step != 5) return;
+        if (!l || !l->_step.Is(5)) return;
         for (Image* b : l->bongBong)
             if (Shown(b)) return;
         l->_tool = TypeToolCampy::maySay;
@@ -206,7 +196,7 @@ void Cambipara::UseVoiSenXaBongBong() {
 
 // 6. Blow it dry: five passes of the dryer.
 void Cambipara::SayCambipara() {
-    _step = 6;
+    _step.Enter(6);
     Weak<Cambipara> w(this);
     maySay->onDragItem.AddListener([w](bool) {
         Cambipara* l = w.get();
@@ -225,7 +215,7 @@ void Cambipara::SayCambipara() {
             GameExtension::SetAnimSkeleton(x->cambi, 0, false);
             x->_isSay = false;
             if (!last) return;
-            x->_step = 7;
+            x->_step.Enter(7);
             Sfx()->PlayGameSound(Sound::hoan_thanh, false);
             if (x->lapLanh) x->lapLanh->gameObject()->SetActive(true);
         });

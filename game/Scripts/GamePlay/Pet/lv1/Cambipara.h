@@ -93,13 +93,13 @@ public:
     void SayCambipara();
     void SetDataRac(engine::Object* bin);
 
-    int step() const { return _step; }            // 1..6, 7 once the drying has finished
+    int step() const { return _step.current(); }            // 1..6, 7 once the drying has finished
 
 private:
     void Wet();
     void ClampShower();
     ToolTray _tray;
-    int _step = 0;
+    StepOrder _step;
 };
 
 engine::Template CambiparaTemplate();

@@ -50,20 +50,9 @@ void HopPhan::ShowBot(Object* dauTool) {
         if (!spot || spot->gameObject()->activeSelf()) continue;
         if (!Within(spot->gameObject(), dauTool, kFoamRadius)) continue;
         GameExtension::Show(spot);
-        if (botTemplate && parentBot) {
-            Object* copy = Object::Create(botTemplate->gameObject()->name + "(Clone)", parentBot);
-            copy->sizeDelta = botTemplate->gameObject()->sizeDelta;
-            copy->localScale = botTemplate->gameObject()->localScale;
-            Image* im = copy->AddComponent<Image>();
-            im->sprite = botTemplate->sprite;
-            im->color = botTemplate->color;
-            im->preserveAspect = botTemplate->preserveAspect;
-            im->raycastTarget = false;
-            copy->setPosition(dauTool->position());
-            copy->setWorldRotation(0);
-            copy->SetActive(true);
-            _bots.push_back(im);
-        }
+        if (botTemplate && parentBot)
+            _bots.push_back(CleaningSteps::StampImage(botTemplate, parentBot, botTemplate->gameObject()->name + "(Clone)",
+                                                      dauTool->position()));
         _bots.push_back(spot);
     }
     if (imgGel && imgGel->gameObject()->activeSelf() && Within(imgGel->gameObject(), dauTool, kFoamRadius))
