@@ -20,6 +20,9 @@
 
 #include <functional>
 
+// A row of controls (the level's button row) that dropped items are kept clear of.
+class ReservedStrip : public engine::Component {};
+
 class DragItem : public engine::Component,
                  public engine::IPointerDownHandler,
                  public engine::IPointerUpHandler,
@@ -87,7 +90,9 @@ public:
     // The level's own button row is kept clear of the same way while it shows: an item left
     // under a button could never be picked up again.
     static engine::Rect PlayArea();
-    static void ReserveStrip(engine::Object* strip);   // a row of controls along the top or bottom
+    // Marks a row of controls along the top or bottom as kept clear: the row carries a
+    // ReservedStrip and goes with its scene, so nothing outlives the screen that laid it out.
+    static void ReserveStrip(engine::Object* strip);
 
     engine::Vec2 AnchorPos() const;
     void SetAnchorPos(engine::Vec2 p);
