@@ -19,6 +19,7 @@ namespace {
 struct Tex {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
+    float grown = 1;                    // the raster's own enlargement of its source (font glyphs)
 };
 
 SDL_Color toSdl(Color c) {
@@ -40,11 +41,11 @@ struct SdlRenderer::Impl {
     float s = 1, ox = 0, oy = 0;
     SDL_Rect canvasPx{};
 
-    std::unordered_map<std::string, Tex> sprites;   // by sprite key and rung
+    std::unordered_map<std::string, Tex> sprites;   // by sprite key and size class
     struct Fast {
         std::weak_ptr<const Sprite> ref;
         Tex* tex;
-        int rung;
+        int rung;                       // size class, 0: native
     };
     std::unordered_map<const Sprite*, Fast> spriteFast;
 
@@ -113,22 +114,33 @@ struct SdlRenderer::Impl {
         return t;
     }
 
-    // Sprites are rasterised near the size they are drawn at, never stretched up from a small
-    // copy: one drawn between half its native size and its native size uses the native texture;
-    // any other from a copy rasterised at the next rung of a half-octave ladder at or above the
-    // drawn size (so the GPU only ever shrinks it, by at most 1.41), made once per rung.
-    static constexpr int kRungs[] = {16, 23, 32, 45, 64, 91, 128, 181, 256, 362, 512, 724, 1024, 1448, 2048};
-    static int rungFor(float drawnPx, float nativePx) {
-        if (drawnPx <= 0 || (nativePx >= drawnPx && nativePx <= 2 * drawnPx)) return 0;   // 0: native
-        for (int r : kRungs)
-            if (r >= drawnPx) return r;
-        return kRungs[std::size(kRungs) - 1];
+    // Sprites are rasterised at the size they are drawn, from their description (shapes) or
+    // their SVG (emoji): one drawn at its native size or a little below uses the native raster;
+    // any other a raster made at the next size class at or above the drawn size, so the GPU
+    // only ever shrinks a picture, by at most a quarter octave (1.19), made once per class.
+    static int sizeClassFor(float drawnPx, float nativePx) {
+        static const std::vector<int> classes = [] {
+            std::vector<int> v;
+            for (int i = 0;; ++i) {
+                int c = static_cast<int>(std::ceil(8 * std::pow(2.0, i / 4.0)));
+                if (c >= kMaxRaster) break;
+                v.push_back(c);
+            }
+            v.push_back(kMaxRaster);
+            return v;
+        }();
+        if (drawnPx <= 0 || (nativePx >= drawnPx && nativePx <= kClassStep * drawnPx)) return 0;   // 0: native
+        for (int c : classes)
+            if (c >= drawnPx) return c;
+        return kMaxRaster;
     }
-    // The sprite as drawn at `rung` pixels across its longer side: geometry in native pixels
+    static constexpr float kClassStep = 1.1892f;   // 2^(1/4)
+    static constexpr int kMaxRaster = 4096;
+    // The sprite as drawn at `px` pixels across its longer side: geometry in native pixels
     // grows with it, so outlines and corners keep their look.
-    static Sprite scaledTo(const Sprite& sp, int rung) {
+    static Sprite scaledTo(const Sprite& sp, int px) {
         Sprite out = sp;
-        float k = static_cast<float>(rung) / std::max({sp.nativeSize.x, sp.nativeSize.y, 1.0f});
+        float k = static_cast<float>(px) / std::max({sp.nativeSize.x, sp.nativeSize.y, 1.0f});
         out.nativeSize = {std::max(1.0f, sp.nativeSize.x * k), std::max(1.0f, sp.nativeSize.y * k)};
         out.outlineWidth *= k;
         out.cornerRadius *= k;
@@ -139,22 +151,37 @@ struct SdlRenderer::Impl {
 
     // drawnPx: the sprite's longer side on the target, in pixels (0: unknown, native).
     Tex* spriteTexture(const SpriteRef& sp, float drawnPx) {
-        const int rung = rungFor(drawnPx, std::max(sp->nativeSize.x, sp->nativeSize.y));
+        Tex* t = lookupSprite(sp, drawnPx);
+        if (t->tex && drawnPx > 0) {   // how far this draw enlarges the picture's own detail
+            float mag = drawnPx / static_cast<float>(std::max(1, std::max(t->w, t->h))) * t->grown;
+            if (mag > worstMag) {
+                worstMag = mag;
+                worstMagSprite = sp->name.empty() ? sp->emoji : sp->name;
+            }
+        }
+        return t;
+    }
+    Tex* lookupSprite(const SpriteRef& sp, float drawnPx) {
+        const int size = sizeClassFor(drawnPx, std::max(sp->nativeSize.x, sp->nativeSize.y));
         auto f = spriteFast.find(sp.get());
-        if (f != spriteFast.end() && !f->second.ref.expired() && f->second.rung == rung) return f->second.tex;
+        if (f != spriteFast.end() && !f->second.ref.expired() && f->second.rung == size) return f->second.tex;
         std::string key = sp->key();
-        if (rung) key += "@" + std::to_string(rung);
+        if (size) key += "@" + std::to_string(size);
         auto it = sprites.find(key);
         if (it == sprites.end()) {
-            Tex t = upload(rung ? sdl::RasteriseSprite(scaledTo(*sp, rung)) : sdl::RasteriseSprite(*sp));
+            sdl::RgbaImage img = size ? sdl::RasteriseSprite(scaledTo(*sp, size)) : sdl::RasteriseSprite(*sp);
+            Tex t = upload(img);
             if (!t.tex) t = placeholderTex();
+            t.grown = img.grown;
             it = sprites.emplace(key, t).first;
         }
         if (spriteFast.size() > 4 * sprites.size() + 64)   // drop entries of sprites gone
             for (auto i = spriteFast.begin(); i != spriteFast.end();) i = i->second.ref.expired() ? spriteFast.erase(i) : std::next(i);
-        spriteFast[sp.get()] = {sp, &it->second, rung};
+        spriteFast[sp.get()] = {sp, &it->second, size};
         return &it->second;
     }
+    float worstMag = 0;                 // this frame's
+    std::string worstMagSprite;
     // Pixels across the longer side of local rectangle lr drawn through m.
     float drawnPx(const Affine& m, Rect lr) const {
         return std::max(m.applyVector({lr.w, 0}).length(), m.applyVector({0, lr.h}).length()) * s;
@@ -447,6 +474,8 @@ struct SdlRenderer::Impl {
 
     void frameBegin(Color clearColor) {
         ++frame;
+        worstMag = 0;
+        worstMagSprite.clear();
         SDL_GetRendererOutputSize(r, &W, &H);
         s = std::min(W / kCanvasWidth, H / kCanvasHeight);
         ox = W * 0.5f;
@@ -586,6 +615,8 @@ int SdlRenderer::height() const {
     return h;
 }
 size_t SdlRenderer::cachedSpriteTextures() const { return impl_->sprites.size(); }
+float SdlRenderer::worstMagnification() const { return impl_->worstMag; }
+const std::string& SdlRenderer::worstMagnifiedSprite() const { return impl_->worstMagSprite; }
 size_t SdlRenderer::cachedTextTextures() const { return impl_->texts.size(); }
 SDL_Renderer* SdlRenderer::sdlRenderer() const { return impl_->r; }
 

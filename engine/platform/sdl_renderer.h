@@ -2,8 +2,8 @@
 // offscreen surface through SDL's software renderer (no display needed).
 //
 // The 1080 x 1920 canvas is letterboxed into the target: black bars, canvas y up mapped to
-// pixel rows downwards. Sprites are rasterised near the size they are drawn at and cached as
-// textures by Sprite::key() and that size (a few rungs at most per sprite);
+// pixel rows downwards. Sprites are rasterised at the size they are drawn (rounded up to a
+// size class a quarter octave apart) and cached as textures by Sprite::key() and that size;
 // texts by (text, size, bold, wrap width) with an LRU bound; raw RGBA layers keep one
 // streaming texture per owner and upload only their dirty rectangle.
 //
@@ -44,6 +44,11 @@ public:
     int height() const;
     size_t cachedSpriteTextures() const;
     size_t cachedTextTextures() const;
+    // The last frame's largest enlargement of a sprite's own detail: drawn pixels over the
+    // raster's, times how far the raster itself grew its source (a font glyph). At most 1 when
+    // every picture was rasterised at least at the size it was drawn. 0: no sprite drawn.
+    float worstMagnification() const;
+    const std::string& worstMagnifiedSprite() const;   // its name, or its emoji
     size_t textCacheLimit = 256;        // = 256 text textures kept
     SDL_Renderer* sdlRenderer() const;  // for platform code that draws beside the engine
 
