@@ -84,8 +84,9 @@ struct SdlRenderer::Impl {
 
     SDL_FPoint px(Vec2 c) const { return {ox + c.x * s, oy - c.y * s}; }
 
+    bool dryRun = false;                // textures made as for drawing, nothing drawn
     void flush() {
-        if (!idx.empty()) SDL_RenderGeometry(r, batchTex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+        if (!idx.empty() && !dryRun) SDL_RenderGeometry(r, batchTex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
         verts.clear();
         idx.clear();
     }
@@ -135,13 +136,19 @@ struct SdlRenderer::Impl {
         return kMaxRaster;
     }
     static constexpr float kClassStep = 1.1892f;   // 2^(1/4)
+    // The pixels of a sprite's native raster (its size rounded to whole pixels).
+    static Vec2 rasterSize(const Sprite& sp) {
+        return {std::max(1.0f, std::round(sp.nativeSize.x)), std::max(1.0f, std::round(sp.nativeSize.y))};
+    }
     static constexpr int kMaxRaster = 4096;
     // The sprite as drawn at `px` pixels across its longer side: geometry in native pixels
     // grows with it, so outlines and corners keep their look.
     static Sprite scaledTo(const Sprite& sp, int px) {
         Sprite out = sp;
-        float k = static_cast<float>(px) / std::max({sp.nativeSize.x, sp.nativeSize.y, 1.0f});
-        out.nativeSize = {std::max(1.0f, sp.nativeSize.x * k), std::max(1.0f, sp.nativeSize.y * k)};
+        Vec2 n = rasterSize(sp);
+        float k = static_cast<float>(px) / std::max(n.x, n.y);
+        // Whole pixels, rounded up: the raster is never smaller than asked on either side.
+        out.nativeSize = {std::max(1.0f, std::ceil(n.x * k - 1e-3f)), std::max(1.0f, std::ceil(n.y * k - 1e-3f))};
         out.outlineWidth *= k;
         out.cornerRadius *= k;
         out.labelSize *= k;
@@ -149,20 +156,25 @@ struct SdlRenderer::Impl {
         return out;
     }
 
-    // drawnPx: the sprite's longer side on the target, in pixels (0: unknown, native).
-    Tex* spriteTexture(const SpriteRef& sp, float drawnPx) {
+    // drawnPx: the longer side of a raster at least as large as the sprite is drawn (0: native).
+    // drawn: the sprite's width and height on the target, in pixels (0: unknown, native).
+    Tex* spriteTexture(const SpriteRef& sp, Vec2 drawn) {
+        // Scaled evenly until both sides are at least as drawn (a stretched shape too).
+        Vec2 n = rasterSize(*sp);
+        float drawnPx = std::max(drawn.x / n.x, drawn.y / n.y) * std::max(n.x, n.y);
         Tex* t = lookupSprite(sp, drawnPx);
-        if (t->tex && drawnPx > 0) {   // how far this draw enlarges the picture's own detail
-            float mag = drawnPx / static_cast<float>(std::max(1, std::max(t->w, t->h))) * t->grown;
+        if (t->tex && drawn.x > 0 && drawn.y > 0) {   // how far this draw enlarges the picture's own detail
+            float mag = std::max(drawn.x / static_cast<float>(std::max(1, t->w)), drawn.y / static_cast<float>(std::max(1, t->h))) * t->grown;
             if (mag > worstMag) {
                 worstMag = mag;
-                worstMagSprite = sp->name.empty() ? sp->emoji : sp->name;
+                worstMagSprite = !sp->emoji.empty() ? sp->emoji : !sp->name.empty() ? sp->name : sp->key();
             }
         }
         return t;
     }
     Tex* lookupSprite(const SpriteRef& sp, float drawnPx) {
-        const int size = sizeClassFor(drawnPx, std::max(sp->nativeSize.x, sp->nativeSize.y));
+        Vec2 n = rasterSize(*sp);
+        const int size = sizeClassFor(drawnPx, std::max(n.x, n.y));
         auto f = spriteFast.find(sp.get());
         if (f != spriteFast.end() && !f->second.ref.expired() && f->second.rung == size) return f->second.tex;
         std::string key = sp->key();
@@ -182,9 +194,9 @@ struct SdlRenderer::Impl {
     }
     float worstMag = 0;                 // this frame's
     std::string worstMagSprite;
-    // Pixels across the longer side of local rectangle lr drawn through m.
-    float drawnPx(const Affine& m, Rect lr) const {
-        return std::max(m.applyVector({lr.w, 0}).length(), m.applyVector({0, lr.h}).length()) * s;
+    // Pixels across local rectangle lr drawn through m, along its own sides.
+    Vec2 drawnPx(const Affine& m, Rect lr) const {
+        return {m.applyVector({lr.w, 0}).length() * s, m.applyVector({0, lr.h}).length() * s};
     }
     // No texture: the quad is drawn as a plain magenta rectangle instead.
     static Tex placeholderTex() { return {}; }
@@ -318,13 +330,15 @@ struct SdlRenderer::Impl {
 
     // A piece shows part of its sprite: the whole sprite's size follows from how far the
     // piece's uvs reach against how far its points do.
-    float polygonSpritePx(const DrawPolygon& p) const {
+    Vec2 polygonSpritePx(const DrawPolygon& p) const {
         Rect pts = boundsOf(p.points), uv = boundsOf(p.uvs);
-        if (uv.w <= 1e-4f && uv.h <= 1e-4f) return 0;
+        if (uv.w <= 1e-4f && uv.h <= 1e-4f) return {};
         Affine m = p.xform;
         float w = uv.w > 1e-4f ? m.applyVector({pts.w / uv.w, 0}).length() : 0;
         float h = uv.h > 1e-4f ? m.applyVector({0, pts.h / uv.h}).length() : 0;
-        return std::max(w, h) * s;
+        if (w <= 0) w = h;   // a piece one texel wide: its other side tells
+        if (h <= 0) h = w;
+        return Vec2{w, h} * s;
     }
     static Rect boundsOf(const std::vector<Vec2>& v) {
         if (v.empty()) return {};
@@ -421,7 +435,7 @@ struct SdlRenderer::Impl {
         }
         L.pixels = base;
         L.lastFrame = frame;
-        if (d.color.a > 0) copyEx(L.tex.tex, d.xform, d.rect, toSdl(d.color));
+        if (d.color.a > 0 && !dryRun) copyEx(L.tex.tex, d.xform, d.rect, toSdl(d.color));
     }
 
     // Layers change after their first draw, and SDL's software triangle path keeps showing
@@ -484,10 +498,10 @@ struct SdlRenderer::Impl {
         SDL_RenderSetClipRect(r, nullptr);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
+        if (!dryRun) SDL_RenderClear(r);
         SDL_Color cc = toSdl(clearColor);
         SDL_SetRenderDrawColor(r, cc.r, cc.g, cc.b, 255);
-        SDL_RenderFillRect(r, &canvasPx);
+        if (!dryRun) SDL_RenderFillRect(r, &canvasPx);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         clips.assign(1, canvasPx);
         emptyClipDepth = 0;
@@ -615,6 +629,7 @@ int SdlRenderer::height() const {
     return h;
 }
 size_t SdlRenderer::cachedSpriteTextures() const { return impl_->sprites.size(); }
+void SdlRenderer::setDryRun(bool on) { impl_->dryRun = on; }
 float SdlRenderer::worstMagnification() const { return impl_->worstMag; }
 const std::string& SdlRenderer::worstMagnifiedSprite() const { return impl_->worstMagSprite; }
 size_t SdlRenderer::cachedTextTextures() const { return impl_->texts.size(); }

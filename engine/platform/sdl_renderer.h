@@ -48,7 +48,10 @@ public:
     // raster's, times how far the raster itself grew its source (a font glyph). At most 1 when
     // every picture was rasterised at least at the size it was drawn. 0: no sprite drawn.
     float worstMagnification() const;
-    const std::string& worstMagnifiedSprite() const;   // its name, or its emoji
+    const std::string& worstMagnifiedSprite() const;   // its emoji, name or key
+    // Makes every texture a frame needs, as for drawing, and draws nothing (checks of what a
+    // frame would draw on a large target, cheaply).
+    void setDryRun(bool on);
     size_t textCacheLimit = 256;        // = 256 text textures kept
     SDL_Renderer* sdlRenderer() const;  // for platform code that draws beside the engine
 
