@@ -119,7 +119,7 @@ struct SdlRenderer::Impl {
     // their SVG (emoji): one drawn at its native size or a little below uses the native raster;
     // any other a raster made at the next size class at or above the drawn size, so the GPU
     // only ever shrinks a picture, by at most a quarter octave (1.19), made once per class.
-    static int sizeClassFor(float drawnPx, float nativePx) {
+    int sizeClassFor(float drawnPx, float nativePx) const {
         static const std::vector<int> classes = [] {
             std::vector<int> v;
             for (int i = 0;; ++i) {
@@ -132,8 +132,15 @@ struct SdlRenderer::Impl {
         }();
         if (drawnPx <= 0 || (nativePx >= drawnPx && nativePx <= kClassStep * drawnPx)) return 0;   // 0: native
         for (int c : classes)
-            if (c >= drawnPx) return c;
-        return kMaxRaster;
+            if (c >= drawnPx) return std::min(c, maxRaster);
+        return maxRaster;
+    }
+    int maxRaster = kMaxRaster;         // lowered to what the renderer's textures can hold
+    void limitRasters() {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(r, &info) != 0) return;
+        for (int m : {info.max_texture_width, info.max_texture_height})
+            if (m > 0) maxRaster = std::min(maxRaster, m);
     }
     static constexpr float kClassStep = 1.1892f;   // 2^(1/4)
     // The pixels of a sprite's native raster (its size rounded to whole pixels).
@@ -539,6 +546,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, bo
         log::error(std::string("RENDER: can't create a renderer for the window: ") + SDL_GetError());
         return nullptr;
     }
+    impl->limitRasters();
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
 
@@ -550,6 +558,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
         log::error(std::string("RENDER: can't create the offscreen renderer: ") + SDL_GetError());
         return nullptr;
     }
+    impl->limitRasters();
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
 
