@@ -9,7 +9,8 @@ PKGS := cmake g++ make pkg-config \
         fonts-noto-color-emoji fonts-dejavu-core \
         librsvg2-dev npm
 # The emoji pictures' SVGs (Apache-2.0), from the npm registry into the build tree; the build
-# takes from it only the pictures the game uses.
+# takes from it only the pictures the game uses. 1.2.6 draws them as the emoji font does (later
+# releases redraw the media buttons, the wheel, the ruler, the abacus...).
 NOTO_ICONS_VERSION := 1.2.6
 JOBS  ?= $(shell nproc 2>/dev/null || echo 4)
 BUILD ?= build

@@ -6,10 +6,9 @@
 //   node extract_emoji_svg.js ICON_DIR OUT.cpp SOURCE_DIR...
 //
 // A symbol is any run of code points in a source file that the set's code point table knows
-// (longest match first, variation selectors ignored). Each entry keeps its SVG document twice
-// over when it has to: as written (for a full renderer) and made fit for nanosvg, which knows
-// neither <use> nor SVG 2's plain href; pictures with clip paths are marked, since nanosvg
-// draws clipped content unclipped.
+// (longest match first, variation selectors ignored). Each entry holds one SVG document: made
+// fit for nanosvg, which knows neither <use> nor SVG 2's plain href, or, for a picture with clip
+// paths (which nanosvg would draw unclipped), as written and marked for the full renderer.
 'use strict';
 const fs = require('fs');
 const path = require('path');
