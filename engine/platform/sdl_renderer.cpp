@@ -53,6 +53,7 @@ struct SdlRenderer::Impl {
         std::string key;
         Tex tex;
         int size;
+        float w, h;                     // its layout's size, font units
     };
     std::list<TextEntry> texts;   // most recent first
     std::unordered_map<std::string, std::list<TextEntry>::iterator> textIndex;
@@ -200,6 +201,7 @@ struct SdlRenderer::Impl {
         return &it->second;
     }
     float worstMag = 0;                 // this frame's
+    float worstTextMag = 0;
     std::string worstMagSprite;
     // Pixels across local rectangle lr drawn through m, along its own sides.
     Vec2 drawnPx(const Affine& m, Rect lr) const {
@@ -208,27 +210,42 @@ struct SdlRenderer::Impl {
     // No texture: the quad is drawn as a plain magenta rectangle instead.
     static Tex placeholderTex() { return {}; }
 
-    Tex* textTexture(const std::string& text, int size, bool bold, float wrapPx, TextAlign align, size_t limit) {
+    // A text's texture and the size of its layout (font units at `size`). drawSize > 0: drawn
+    // at that font size instead, lines broken as at `size`, for a target that shows the canvas
+    // enlarged; the texture then covers the same box, only with more pixels.
+    struct TextTex {
+        Tex* tex;
+        float w, h;
+    };
+    TextTex textTexture(const std::string& text, int size, bool bold, float wrapPx, TextAlign align, size_t limit, int drawSize) {
         char buf[64];
-        std::snprintf(buf, sizeof buf, "|%d|%d|%.1f|%d", size, bold ? 1 : 0, wrapPx, static_cast<int>(align));
+        std::snprintf(buf, sizeof buf, "|%d|%d|%.1f|%d|%d", size, bold ? 1 : 0, wrapPx, static_cast<int>(align), drawSize);
         std::string key = text + buf;
         auto it = textIndex.find(key);
         if (it != textIndex.end()) {
             texts.splice(texts.begin(), texts, it->second);
-            return &texts.front().tex;
+            return {&texts.front().tex, texts.front().w, texts.front().h};
         }
         Tex t;
-        if (SDL_Surface* surf = sdl::RenderText(text, size, bold, wrapPx, align)) {
+        float lw = 0, lh = 0;
+        if (SDL_Surface* surf = sdl::RenderText(text, size, bold, wrapPx, align, drawSize)) {
             t.tex = SDL_CreateTextureFromSurface(r, surf);
             t.w = surf->w;
             t.h = surf->h;
+            lw = static_cast<float>(surf->w);
+            lh = static_cast<float>(surf->h);
+            if (drawSize > 0) {
+                sdl::TextLines tl = sdl::BreakLines(text, size, bold, wrapPx);
+                lw = static_cast<float>(tl.width);
+                lh = static_cast<float>(tl.height());
+            }
             SDL_FreeSurface(surf);
             if (t.tex) {
                 SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
             }
         }
-        texts.push_front({key, t, size});
+        texts.push_front({key, t, size, lw, lh});
         textIndex[key] = texts.begin();
         while (texts.size() > std::max<size_t>(limit, 1)) {
             if (texts.back().tex.tex == batchTex) flush();
@@ -236,7 +253,7 @@ struct SdlRenderer::Impl {
             textIndex.erase(texts.back().key);
             texts.pop_back();
         }
-        return &texts.front().tex;
+        return {&texts.front().tex, lw, lh};
     }
 
     // A textured quad over local rectangle lr, texture coordinates (u0, v0) top left.
@@ -326,13 +343,17 @@ struct SdlRenderer::Impl {
         int size = sdl::FontSizeFor(t.fontSize);
         float k = t.fontSize / static_cast<float>(size);
         float wrap = t.wrap && t.rect.w > 0 ? t.rect.w / k : 0;
-        Tex* tx = textTexture(t.text, size, t.bold, wrap, t.align, limit);
-        if (!tx->tex) return;
-        float tw = tx->w * k, th = tx->h * k;
+        // Shown larger than the canvas (a big window or full screen): drawn at the pixel size.
+        int drawSize = s > 1.001f ? static_cast<int>(std::ceil(t.fontSize * s - 0.01f)) : 0;
+        TextTex tx = textTexture(t.text, size, t.bold, wrap, t.align, limit, drawSize == size ? 0 : drawSize);
+        if (!tx.tex->tex) return;
+        float tw = tx.w * k, th = tx.h * k;
+        Vec2 drawn{t.xform.applyVector({tw, 0}).length() * s, t.xform.applyVector({0, th}).length() * s};
+        worstTextMag = std::max({worstTextMag, drawn.x / static_cast<float>(std::max(1, tx.tex->w)), drawn.y / static_cast<float>(std::max(1, tx.tex->h))});
         const Rect& r = t.rect;
         float x0 = t.align == TextAlign::Left ? r.x : t.align == TextAlign::Right ? r.x + r.w - tw : r.x + (r.w - tw) * 0.5f;
         float y0 = t.valign == TextVAlign::Bottom ? r.y : t.valign == TextVAlign::Top ? r.y + r.h - th : r.y + (r.h - th) * 0.5f;
-        quad(tx->tex, t.xform, {x0, y0, tw, th}, toSdl(t.color), 0, 0, 1, 1);
+        quad(tx.tex->tex, t.xform, {x0, y0, tw, th}, toSdl(t.color), 0, 0, 1, 1);
     }
 
     // A piece shows part of its sprite: the whole sprite's size follows from how far the
@@ -496,6 +517,7 @@ struct SdlRenderer::Impl {
     void frameBegin(Color clearColor) {
         ++frame;
         worstMag = 0;
+        worstTextMag = 0;
         worstMagSprite.clear();
         SDL_GetRendererOutputSize(r, &W, &H);
         s = std::min(W / kCanvasWidth, H / kCanvasHeight);
@@ -640,6 +662,7 @@ int SdlRenderer::height() const {
 size_t SdlRenderer::cachedSpriteTextures() const { return impl_->sprites.size(); }
 void SdlRenderer::setDryRun(bool on) { impl_->dryRun = on; }
 float SdlRenderer::worstMagnification() const { return impl_->worstMag; }
+float SdlRenderer::worstTextMagnification() const { return impl_->worstTextMag; }
 const std::string& SdlRenderer::worstMagnifiedSprite() const { return impl_->worstMagSprite; }
 size_t SdlRenderer::cachedTextTextures() const { return impl_->texts.size(); }
 SDL_Renderer* SdlRenderer::sdlRenderer() const { return impl_->r; }

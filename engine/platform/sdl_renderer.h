@@ -4,7 +4,7 @@
 // The 1080 x 1920 canvas is letterboxed into the target: black bars, canvas y up mapped to
 // pixel rows downwards. Sprites are rasterised at the size they are drawn (rounded up to a
 // size class a quarter octave apart) and cached as textures by Sprite::key() and that size;
-// texts by (text, size, bold, wrap width) with an LRU bound; raw RGBA layers keep one
+// texts by (text, size, bold, wrap width, drawn size) with an LRU bound; raw RGBA layers keep one
 // streaming texture per owner and upload only their dirty rectangle.
 //
 // Raw layers: DrawRgba::dirty is in buffer pixels, x from the left and y counted in rows from
@@ -49,6 +49,9 @@ public:
     // every picture was rasterised at least at the size it was drawn. 0: no sprite drawn.
     float worstMagnification() const;
     const std::string& worstMagnifiedSprite() const;   // its emoji, name or key
+    // The same for texts: on a target that shows the canvas enlarged they are drawn at the
+    // pixel size (lines broken as laid out), so about 1 there too; below 1 on smaller targets.
+    float worstTextMagnification() const;
     // Makes every texture a frame needs, as for drawing, and draws nothing (checks of what a
     // frame would draw on a large target, cheaply).
     void setDryRun(bool on);

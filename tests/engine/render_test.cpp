@@ -545,3 +545,37 @@ TEST_F(RenderTest, EverySvgPictureLooksLikeItsGlyph) {
         EXPECT_TRUE(RenderSceneToPng((std::filesystem::path(harness::PicturesDir()) / ("emoji_contact_sheet_" + std::to_string(sheet) + ".png")).string()));
     }
 }
+
+// A target that shows the canvas enlarged (a big window, full screen) gets its texts drawn at
+// the pixel size, lines broken as they were laid out: sharp, and in the same box.
+TEST_F(RenderTest, TextOnALargeTargetIsDrawnAtItsPixelSizeInTheSameBox) {
+    auto* t = box("t", {0, 0}, {500, 400})->AddComponent<TextDraw>();
+    t->text = "Bạn không đủ khóa để mở";   // wraps onto two lines or more at 500
+    t->size = 70;
+    auto inkBox = [&](int w, int h, float& mag) {
+        auto target = SdlRenderer::CreateOffscreen(w, h);
+        DrawList list;
+        BuildDrawList(list);
+        target->render(list, Color::white());
+        mag = target->worstTextMagnification();
+        std::vector<uint8_t> px;
+        int pw = 0, ph = 0;
+        target->readPixels(px, pw, ph);
+        float s = static_cast<float>(w) / 1080;
+        Rect ink{1e9f, 1e9f, -1e9f, -1e9f};   // canvas units: x0, y0, x1, y1
+        for (int y = 0; y < ph; ++y)
+            for (int x = 0; x < pw; ++x)
+                if (px[(static_cast<size_t>(y) * pw + x) * 4] < 128) {
+                    float cx = (x + 0.5f - pw / 2.0f) / s, cy = (ph / 2.0f - y - 0.5f) / s;
+                    ink = {std::min(ink.x, cx), std::min(ink.y, cy), std::max(ink.w, cx), std::max(ink.h, cy)};
+                }
+        return ink;
+    };
+    float magSmall = 0, magLarge = 0;
+    Rect small = inkBox(1080, 1920, magSmall), large = inkBox(2160, 3840, magLarge);
+    EXPECT_LE(magSmall, 1.05f);
+    EXPECT_LE(magLarge, 1.05f) << "drawn at the pixel size, not stretched 2x";
+    EXPECT_GT(small.h - small.y, 120) << "two lines or more";
+    for (auto [a, b] : {std::pair{small.x, large.x}, {small.y, large.y}, {small.w, large.w}, {small.h, large.h}})
+        EXPECT_NEAR(a, b, 6) << "the same box";
+}

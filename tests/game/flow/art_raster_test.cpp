@@ -1,6 +1,6 @@
 // Through the shipped game: on the list, at the start, in the middle and at the win of every
-// level, no picture is drawn larger than the raster it came from, on targets from a small
-// window to a full screen larger than the canvas (portrait and landscape).
+// level, no picture (nor text) is drawn larger than the raster it came from, on targets from a
+// small window to a full screen larger than the canvas (portrait and landscape).
 #include "game/shipped_game_fixture.h"
 
 #include "engine/platform/sdl_emoji_art.h"
@@ -35,6 +35,8 @@ protected:
                 EXPECT_LE(t.r->worstMagnification(), 1.0f)
                     << where << " on " << t.w << " x " << t.h << ": '" << worst << "' is enlarged " << t.r->worstMagnification() << "x"
                     << (engine::sdl::SourceOf(worst) == engine::sdl::EmojiSource::Glyph ? " (a font glyph)" : "");
+                // Texts too: drawn at the pixel size, within the few per cent hinting moves a line.
+                EXPECT_LE(t.r->worstTextMagnification(), 1.05f) << where << " on " << t.w << " x " << t.h << ": a text is enlarged";
             }
         }
     }
