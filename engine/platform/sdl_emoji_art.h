@@ -13,6 +13,6 @@ EmojiSource SourceOf(const std::string& utf8);   // what an emoji sprite of this
 size_t VectorEmojiCount();                       // pictures compiled in (0: built without the set)
 std::vector<std::string> VectorEmoji();          // the UTF-8 text of each, in table order
 void SetVectorEmoji(bool on);                    // off: every emoji from the font (tests)
-bool FullSvgRenderer();                          // clip paths drawn too (built with librsvg)
+bool FullSvgRenderer();                          // clip paths drawn too (librsvg, opened on first use)
 
 } // namespace engine::sdl

@@ -9,6 +9,7 @@
 
 #ifdef TIDYHANDS_HAVE_RSVG
 #include <cairo.h>
+#include <dlfcn.h>
 #include <librsvg/rsvg.h>
 #endif
 
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <set>
+#include <type_traits>
 #include <vector>
 
 namespace engine::sdl {
@@ -87,25 +89,67 @@ bool nanosvg(const EmojiSvg& e, int side, RgbaImage& out, int x, int y) {
 }
 
 #ifdef TIDYHANDS_HAVE_RSVG
+// librsvg (and cairo under it) is opened on the first picture that needs it, so the twenty-odd
+// libraries it brings cost nothing at start-up, and a machine without it keeps the glyph.
+struct Rsvg {
+    decltype(&rsvg_handle_new_from_data) newFromData = nullptr;
+    decltype(&rsvg_handle_render_document) renderDocument = nullptr;
+    decltype(&g_object_unref) unref = nullptr;
+    decltype(&g_error_free) errorFree = nullptr;
+    decltype(&cairo_image_surface_create) surfaceCreate = nullptr;
+    decltype(&cairo_create) create = nullptr;
+    decltype(&cairo_destroy) destroy = nullptr;
+    decltype(&cairo_surface_flush) surfaceFlush = nullptr;
+    decltype(&cairo_image_surface_get_data) surfaceData = nullptr;
+    decltype(&cairo_image_surface_get_stride) surfaceStride = nullptr;
+    decltype(&cairo_surface_destroy) surfaceDestroy = nullptr;
+    bool ok = false;
+};
+const Rsvg& rsvgLib() {
+    static const Rsvg lib = [] {
+        Rsvg r;
+        void* h = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!h) {
+            log::warning(std::string("EMOJI: can't open librsvg (") + dlerror() + "); pictures with clip paths come from the font");
+            return r;
+        }
+        auto get = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(h, name));
+            return fn != nullptr;
+        };
+        r.ok = get(r.newFromData, "rsvg_handle_new_from_data") && get(r.renderDocument, "rsvg_handle_render_document") &&
+               get(r.unref, "g_object_unref") && get(r.errorFree, "g_error_free") &&
+               get(r.surfaceCreate, "cairo_image_surface_create") && get(r.create, "cairo_create") &&
+               get(r.destroy, "cairo_destroy") && get(r.surfaceFlush, "cairo_surface_flush") &&
+               get(r.surfaceData, "cairo_image_surface_get_data") && get(r.surfaceStride, "cairo_image_surface_get_stride") &&
+               get(r.surfaceDestroy, "cairo_surface_destroy");
+        if (!r.ok) log::warning("EMOJI: librsvg lacks what it should have; pictures with clip paths come from the font");
+        return r;
+    }();
+    return lib;
+}
+
 bool rsvg(const EmojiSvg& e, int side, RgbaImage& out, int x, int y) {
+    const Rsvg& L = rsvgLib();
+    if (!L.ok) return false;
     GError* err = nullptr;
-    RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(e.svg), e.size, &err);
+    RsvgHandle* h = L.newFromData(reinterpret_cast<const guint8*>(e.svg), e.size, &err);
     if (!h) {
         warnOnce(e, err ? err->message : "librsvg");
-        if (err) g_error_free(err);
+        if (err) L.errorFree(err);
         return false;
     }
-    cairo_surface_t* cs = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
-    cairo_t* cr = cairo_create(cs);
+    cairo_surface_t* cs = L.surfaceCreate(CAIRO_FORMAT_ARGB32, side, side);
+    cairo_t* cr = L.create(cs);
     RsvgRectangle vp{0, 0, static_cast<double>(side), static_cast<double>(side)};
-    bool ok = rsvg_handle_render_document(h, cr, &vp, &err);
-    cairo_destroy(cr);
-    cairo_surface_flush(cs);
+    bool ok = L.renderDocument(h, cr, &vp, &err);
+    L.destroy(cr);
+    L.surfaceFlush(cs);
     if (ok) {
         // Cairo keeps premultiplied ARGB in native 32-bit words.
         out.px.assign(static_cast<size_t>(out.w) * out.h * 4, 0);
-        const unsigned char* data = cairo_image_surface_get_data(cs);
-        int stride = cairo_image_surface_get_stride(cs);
+        const unsigned char* data = L.surfaceData(cs);
+        int stride = L.surfaceStride(cs);
         for (int r = 0; r < side; ++r) {
             int dy = y + r;
             if (dy < 0 || dy >= out.h) continue;
@@ -127,9 +171,9 @@ bool rsvg(const EmojiSvg& e, int side, RgbaImage& out, int x, int y) {
     } else {
         warnOnce(e, err ? err->message : "librsvg");
     }
-    if (err) g_error_free(err);
-    cairo_surface_destroy(cs);
-    g_object_unref(h);
+    if (err) L.errorFree(err);
+    L.surfaceDestroy(cs);
+    L.unref(h);
     return ok;
 }
 #endif
@@ -156,9 +200,7 @@ const EmojiSvg* FindEmojiSvg(const std::string& utf8) {
     const EmojiSvg* end = kEmojiSvgTable + kEmojiSvgCount;
     const EmojiSvg* it = std::lower_bound(kEmojiSvgTable, end, key, [](const EmojiSvg& e, const std::string& k) { return k.compare(e.key) > 0; });
     if (it == end || key != it->key) return nullptr;
-#ifndef TIDYHANDS_HAVE_RSVG
-    if (it->clipped) return nullptr;   // nanosvg would draw the clipped parts unclipped
-#endif
+    if (it->clipped && !FullSvgRenderer()) return nullptr;   // nanosvg would draw the clipped parts unclipped
     return it;
 }
 
@@ -198,7 +240,7 @@ std::vector<std::string> VectorEmoji() {
 void SetVectorEmoji(bool on) { g_vectorOn = on; }
 bool FullSvgRenderer() {
 #ifdef TIDYHANDS_HAVE_RSVG
-    return true;
+    return rsvgLib().ok;
 #else
     return false;
 #endif
