@@ -486,8 +486,9 @@ TEST_F(RenderTest, EmojiAreNeverDrawnLargerThanTheirRaster) {
 TEST_F(RenderTest, EverySvgPictureLooksLikeItsGlyph) {
     if (sdl::VectorEmojiCount() == 0) GTEST_SKIP() << "built without the icon set";
     const std::vector<std::string> all = sdl::VectorEmoji();
-    if (sdl::FullSvgRenderer())   // the few with clip paths need librsvg, else their glyph stays
+    if (sdl::FullSvgRenderer()) {   // the few with clip paths need librsvg, else their glyph stays
         for (const std::string& e : all) EXPECT_EQ(sdl::SourceOf(e), sdl::EmojiSource::Vector) << e;
+    }
     constexpr int kCols = 5, kRows = 17, kCell = 108, kPic = 96;   // pairs of square cells, 1:1 pixels
     constexpr int kSheetW = 1080, kSheetH = 1920;
     auto drawSheet = [&](size_t first, bool vector) {
