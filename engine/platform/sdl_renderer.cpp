@@ -117,9 +117,10 @@ struct SdlRenderer::Impl {
     }
 
     // Sprites are rasterised at the size they are drawn, from their description (shapes) or
-    // their SVG (emoji): one drawn at its native size or a little below uses the native raster;
-    // any other a raster made at the next size class at or above the drawn size, so the GPU
-    // only ever shrinks a picture, by at most a quarter octave (1.19), made once per class.
+    // their SVG (emoji): one drawn at its native size or up to a quarter octave below it uses
+    // the native raster; any other a raster made at the next size class at or above the drawn
+    // size, so the GPU only ever shrinks a picture, by at most a quarter octave (1.19), made
+    // once per class.
     int sizeClassFor(float drawnPx, float nativePx) const {
         static const std::vector<int> classes = [] {
             std::vector<int> v;
@@ -164,7 +165,6 @@ struct SdlRenderer::Impl {
         return out;
     }
 
-    // drawnPx: the longer side of a raster at least as large as the sprite is drawn (0: native).
     // drawn: the sprite's width and height on the target, in pixels (0: unknown, native).
     Tex* spriteTexture(const SpriteRef& sp, Vec2 drawn) {
         // Scaled evenly until both sides are at least as drawn (a stretched shape too).
@@ -180,6 +180,7 @@ struct SdlRenderer::Impl {
         }
         return t;
     }
+    // drawnPx: the longer side of a raster at least as large as the sprite is drawn (0: native).
     Tex* lookupSprite(const SpriteRef& sp, float drawnPx) {
         Vec2 n = rasterSize(*sp);
         const int size = sizeClassFor(drawnPx, std::max(n.x, n.y));
