@@ -20,6 +20,7 @@ struct Tex {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
     float grown = 1;                    // the raster's own enlargement of its source (font glyphs)
+    uint64_t lastUsed = 0;              // frame it was last drawn in
 };
 
 SDL_Color toSdl(Color c) {
@@ -171,6 +172,7 @@ struct SdlRenderer::Impl {
         Vec2 n = rasterSize(*sp);
         float drawnPx = std::max(drawn.x / n.x, drawn.y / n.y) * std::max(n.x, n.y);
         Tex* t = lookupSprite(sp, drawnPx);
+        t->lastUsed = frame;
         if (t->tex && drawn.x > 0 && drawn.y > 0) {   // how far this draw enlarges the picture's own detail
             float mag = std::max(drawn.x / static_cast<float>(std::max(1, t->w)), drawn.y / static_cast<float>(std::max(1, t->h))) * t->grown;
             if (mag > worstMag) {
@@ -194,12 +196,36 @@ struct SdlRenderer::Impl {
             Tex t = upload(img);
             if (!t.tex) t = placeholderTex();
             t.grown = img.grown;
+            spriteBytes += static_cast<size_t>(t.w) * t.h * 4;
             it = sprites.emplace(key, t).first;
         }
         if (spriteFast.size() > 4 * sprites.size() + 64)   // drop entries of sprites gone
             for (auto i = spriteFast.begin(); i != spriteFast.end();) i = i->second.ref.expired() ? spriteFast.erase(i) : std::next(i);
         spriteFast[sp.get()] = {sp, &it->second, size};
         return &it->second;
+    }
+    size_t spriteBytes = 0;             // of every texture in `sprites`
+    // Over the budget, the textures drawn longest ago go (never one this frame drew); a sprite
+    // drawn again is rasterised again.
+    void trimSprites(size_t budget) {
+        if (spriteBytes <= budget) return;
+        std::vector<std::pair<uint64_t, const std::string*>> old;
+        for (auto& [k, t] : sprites)
+            if (t.lastUsed != frame) old.push_back({t.lastUsed, &k});
+        std::sort(old.begin(), old.end());
+        std::vector<const Tex*> gone;
+        std::vector<std::string> keys;
+        for (auto& [used, key] : old) {
+            if (spriteBytes <= budget) break;
+            Tex& t = sprites[*key];
+            spriteBytes -= static_cast<size_t>(t.w) * t.h * 4;
+            if (t.tex) SDL_DestroyTexture(t.tex);
+            gone.push_back(&t);
+            keys.push_back(*key);
+        }
+        for (auto i = spriteFast.begin(); i != spriteFast.end();)
+            i = std::find(gone.begin(), gone.end(), i->second.tex) != gone.end() ? spriteFast.erase(i) : std::next(i);
+        for (auto& k : keys) sprites.erase(k);
     }
     float worstMag = 0;                 // this frame's
     float worstTextMag = 0;
@@ -539,8 +565,9 @@ struct SdlRenderer::Impl {
         batchTex = nullptr;
     }
 
-    void frameEnd() {
+    void frameEnd(size_t spriteBudget) {
         flush();
+        trimSprites(spriteBudget);
         // Layers not drawn this frame lose their texture: their owner may be gone, and a new
         // owner at the same address must not inherit old pixels.
         for (auto it = layers.begin(); it != layers.end();) {
@@ -601,7 +628,7 @@ void SdlRenderer::render(const DrawList& list, Color clearColor) {
         default: break;
         }
     }
-    m.frameEnd();
+    m.frameEnd(spriteCacheBytes);
     if (m.window) {
         if (keepLastFrame_) {
             if (!m.lastFrame || m.lastFrame->w != m.W || m.lastFrame->h != m.H) {
@@ -661,6 +688,11 @@ int SdlRenderer::height() const {
     return h;
 }
 size_t SdlRenderer::cachedSpriteTextures() const { return impl_->sprites.size(); }
+size_t SdlRenderer::cachedSpriteBytes() const {
+    size_t n = 0;
+    for (auto& [k, t] : impl_->sprites) n += static_cast<size_t>(t.w) * t.h * 4;
+    return n;
+}
 void SdlRenderer::setDryRun(bool on) { impl_->dryRun = on; }
 float SdlRenderer::worstMagnification() const { return impl_->worstMag; }
 float SdlRenderer::worstTextMagnification() const { return impl_->worstTextMag; }

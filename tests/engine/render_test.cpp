@@ -582,3 +582,23 @@ TEST_F(RenderTest, TextOnALargeTargetIsDrawnAtItsPixelSizeInTheSameBox) {
     for (auto [a, b] : {std::pair{small.x, large.x}, {small.y, large.y}, {small.w, large.w}, {small.h, large.h}})
         EXPECT_NEAR(a, b, 6) << "the same box";
 }
+
+// Rasters made at the drawn size add up on a large screen: past its byte budget the renderer
+// lets go of the textures drawn longest ago, never one the frame drew, and a sprite drawn again
+// afterwards is rasterised again (no stale texture behind its fast path).
+TEST_F(RenderTest, SpriteTexturesStayWithinTheirBudget) {
+    renderer->spriteCacheBytes = 1 << 20;
+    SpriteRef first = sprites::Shape(ShapeKind::Rect, Color(1, 0, 0), {400, 400});   // 640 kB
+    QuadDraw* q = quad({0, 0}, {800, 800}, Color::white(), first);
+    quad({-400, 800}, {100, 100}, Color::white(), sprites::Shape(ShapeKind::Rect, Color(0, 0, 1), {50, 50}));
+    draw();
+    for (int i = 1; i <= 8; ++i) {
+        q->sprite = sprites::Shape(ShapeKind::Rect, Color(0, 1, 0, 0.5f + i * 0.05f), {400, 400});
+        draw();
+        EXPECT_LE(renderer->cachedSpriteBytes(), size_t{1} << 20);
+    }
+    q->sprite = first;
+    draw();
+    EXPECT_PRED2(near, at({0, 0}), kRed) << "drawn again after it was let go";
+    EXPECT_PRED2(near, at({-400, 800}), kBlue) << "drawn every frame, kept";
+}
