@@ -5,6 +5,7 @@
 #include "engine/platform/internal/sdl_fonts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -208,6 +209,11 @@ RgbaImage RasteriseShape(const Sprite& s) {
         return img;
     }
 
+    // Pixels wholly inside the fill or wholly on the outline take its colour as it is (what
+    // blending it over the empty pixel gives); only the edges blend. Large rasters are mostly
+    // such pixels.
+    auto solid = [](Color c) { return std::array<uint8_t, 4>{u8(c.r), u8(c.g), u8(c.b), u8(c.a)}; };
+    const std::array<uint8_t, 4> fillPx = solid(s.fill), linePx = solid(s.outline);
     for (int y = 0; y < img.h; ++y)
         for (int x = 0; x < img.w; ++x) {
             float px = x + 0.5f - hw, py = y + 0.5f - hh;
@@ -220,6 +226,11 @@ RgbaImage RasteriseShape(const Sprite& s) {
             }
             float total = cov(d), inner = ow > 0 ? cov(d + ow) : total;
             uint8_t* p = img.at(x, y);
+            if (total >= 1 && (inner >= 1 || inner <= 0)) {
+                const std::array<uint8_t, 4>& c = inner >= 1 ? fillPx : linePx;
+                if (c[3] > 0) std::copy(c.begin(), c.end(), p);
+                continue;
+            }
             blendOver(p, s.fill, inner);
             if (ow > 0) blendOver(p, s.outline, std::max(0.0f, total - inner));
         }
