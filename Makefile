@@ -6,7 +6,12 @@ PKGS := cmake g++ make pkg-config \
         libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
         nlohmann-json3-dev libssl-dev openssl libcurl4-openssl-dev libzip-dev \
         libgtest-dev libgmock-dev libbenchmark-dev \
-        fonts-noto-color-emoji fonts-dejavu-core
+        fonts-noto-color-emoji fonts-dejavu-core \
+        librsvg2-dev npm
+# The emoji pictures' SVGs (Apache-2.0), from the npm registry into the build tree; the build
+# takes from it only the pictures the game uses. 1.2.6 draws them as the emoji font does (later
+# releases redraw the media buttons, the wheel, the ruler, the abacus...).
+NOTO_ICONS_VERSION := 1.2.6
 JOBS  ?= $(shell nproc 2>/dev/null || echo 4)
 BUILD ?= build
 TYPE  ?= RelWithDebInfo
@@ -14,10 +19,11 @@ ARGS  ?=
 TIMEOUT ?= 120
 SHOTS ?= shots
 
-.PHONY: deps configure build play test shots bench asan clean
+.PHONY: deps icons configure build play test shots bench asan clean
 
 deps:
-	@missing=$$(for p in $(PKGS); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	@missing=$$(for p in $(PKGS); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || \
+	  { [ $$p = npm ] && command -v npm >/dev/null; } || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
 	    echo "Installing:" $$missing; \
@@ -28,7 +34,15 @@ deps:
 	  fi; \
 	fi
 
-configure: deps
+# Without the icon set (no network) the game still builds and draws its emoji from the font.
+NOTO_DIR := $(BUILD)/npm/node_modules/@iconify-json/noto
+icons: deps
+	@grep -qs '"version": "$(NOTO_ICONS_VERSION)"' $(NOTO_DIR)/package.json || \
+	  npm install --prefix $(BUILD)/npm --no-save --no-package-lock --no-audit --no-fund --ignore-scripts --loglevel=error \
+	    @iconify-json/noto@$(NOTO_ICONS_VERSION) || \
+	  echo "warning: couldn't install @iconify-json/noto; emoji will come from the font"
+
+configure: icons
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(TYPE) $(CMAKE_ARGS) >/dev/null
 
 build: configure

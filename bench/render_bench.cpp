@@ -2,6 +2,7 @@
 // draw list, texture caches, SDL renderer) against the same quads drawn with SDL alone, both on
 // a 1080 x 1920 offscreen software renderer. The engine should stay within 1.3x of the floor.
 #include "engine/core/world.h"
+#include "engine/platform/sdl_emoji_art.h"
 #include "engine/platform/sdl_floor.h"
 #include "engine/platform/sdl_renderer.h"
 #include "engine/runtime/runtime.h"
@@ -78,4 +79,29 @@ void BM_DrawSpritesBareSDL(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 BENCHMARK(BM_DrawSpritesBareSDL)->Unit(benchmark::kMillisecond);
+
+// The first draw of large art, when its raster is made: the bicycle and the sparkles as a level
+// shows them on a full-screen 2160 x 3840 target (drawn 1960 and 600 px across), from their SVG
+// (arg 1) or from the font's glyph (arg 0), on a fresh renderer each time.
+void BM_FirstDrawOfLargeArt(benchmark::State& state) {
+    sdl::SetVectorEmoji(state.range(0) != 0);
+    Runtime::Reset();
+    for (auto [emoji, size] : {std::pair{"🚲", 980.0f}, {"✨", 300.0f}}) {
+        Object* o = Object::Create("art");
+        o->sizeDelta = {size, size};
+        auto* img = o->AddComponent<Image>();
+        img->sprite = sprites::Emoji(emoji);
+        img->raycastTarget = false;
+    }
+    DrawList list;
+    BuildDrawList(list);
+    for (auto _ : state) {
+        auto renderer = SdlRenderer::CreateOffscreen(2160, 3840);
+        renderer->setDryRun(true);   // the raster, not the fill of 8 million pixels
+        renderer->render(list, Color::black());
+    }
+    Runtime::Reset();
+    sdl::SetVectorEmoji(true);
+}
+BENCHMARK(BM_FirstDrawOfLargeArt)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -1,9 +1,11 @@
 #include "engine/platform/internal/sdl_raster.h"
 
 #include "engine/log/log.h"
+#include "engine/platform/internal/emoji_svg.h"
 #include "engine/platform/internal/sdl_fonts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -129,61 +131,13 @@ RgbaImage PlaceholderImage(int w, int h) {
     return img;
 }
 
-namespace {
-// Catmull-Rom weights for a tap at distance t from the sample point.
-float cubicWeight(float t) {
-    t = std::fabs(t);
-    if (t < 1) return 1.5f * t * t * t - 2.5f * t * t + 1;
-    if (t < 2) return -0.5f * t * t * t + 2.5f * t * t - 4 * t + 2;
-    return 0;
-}
-
-// Growing: bicubic on premultiplied colour, so curves and diagonals come out smooth instead of
-// in bilinear steps, and the alpha edge steepened by the growth (up to 4x) so the outline stays
-// about a pixel wide rather than smearing over several. The glyph is the most detail there is.
-void Enlarge(const RgbaImage& src, RgbaImage& dst, float k, float ox, float oy, float ow, float oh) {
-    const float sharpen = std::clamp(k / 2, 1.0f, 4.0f);
-    for (int y = 0; y < dst.h; ++y) {
-        if (y + 1 <= oy || y >= oy + oh) continue;
-        const float sy = (y + 0.5f - oy) / k - 0.5f;
-        const int y0 = static_cast<int>(std::floor(sy));
-        float wy[4];
-        for (int j = 0; j < 4; ++j) wy[j] = cubicWeight(sy - static_cast<float>(y0 - 1 + j));
-        for (int x = 0; x < dst.w; ++x) {
-            if (x + 1 <= ox || x >= ox + ow) continue;
-            const float sx = (x + 0.5f - ox) / k - 0.5f;
-            const int x0 = static_cast<int>(std::floor(sx));
-            float wx[4];
-            for (int i = 0; i < 4; ++i) wx[i] = cubicWeight(sx - static_cast<float>(x0 - 1 + i));
-            float acc[4] = {0, 0, 0, 0};
-            for (int j = 0; j < 4; ++j) {
-                const int yy = std::clamp(y0 - 1 + j, 0, src.h - 1);
-                for (int i = 0; i < 4; ++i) {
-                    const int xx = std::clamp(x0 - 1 + i, 0, src.w - 1);
-                    const uint8_t* q = src.at(xx, yy);
-                    const float w = wx[i] * wy[j], a = q[3] / 255.0f * w;
-                    acc[0] += q[0] * a;
-                    acc[1] += q[1] * a;
-                    acc[2] += q[2] * a;
-                    acc[3] += a;
-                }
-            }
-            if (acc[3] <= 1e-4f) continue;
-            uint8_t* p = dst.at(x, y);
-            for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(std::clamp(acc[c] / acc[3] + 0.5f, 0.0f, 255.0f));
-            p[3] = u8((std::min(acc[3], 1.0f) - 0.5f) * sharpen + 0.5f);
-        }
-    }
-}
-} // namespace
-
 void ResampleInto(const RgbaImage& src, RgbaImage& dst) {
     dst.px.assign(static_cast<size_t>(dst.w) * dst.h * 4, 0);
     if (src.w <= 0 || src.h <= 0) return;
     float k = std::min(static_cast<float>(dst.w) / src.w, static_cast<float>(dst.h) / src.h);
     float ow = src.w * k, oh = src.h * k;
     float ox = (dst.w - ow) * 0.5f, oy = (dst.h - oh) * 0.5f;
-    if (k > 1.25f) return Enlarge(src, dst, k, ox, oy, ow, oh);
+    dst.grown = std::max(1.0f, k) * src.grown;
     // Several bilinear taps per target pixel: a box filter when shrinking, smooth when growing.
     int taps = std::max(1, static_cast<int>(std::ceil(1.0f / k)));
     auto sample = [&](float sx, float sy, float* acc) {
@@ -255,6 +209,11 @@ RgbaImage RasteriseShape(const Sprite& s) {
         return img;
     }
 
+    // Pixels wholly inside the fill or wholly on the outline take its colour as it is (what
+    // blending it over the empty pixel gives); only the edges blend. Large rasters are mostly
+    // such pixels.
+    auto solid = [](Color c) { return std::array<uint8_t, 4>{u8(c.r), u8(c.g), u8(c.b), u8(c.a)}; };
+    const std::array<uint8_t, 4> fillPx = solid(s.fill), linePx = solid(s.outline);
     for (int y = 0; y < img.h; ++y)
         for (int x = 0; x < img.w; ++x) {
             float px = x + 0.5f - hw, py = y + 0.5f - hh;
@@ -267,6 +226,11 @@ RgbaImage RasteriseShape(const Sprite& s) {
             }
             float total = cov(d), inner = ow > 0 ? cov(d + ow) : total;
             uint8_t* p = img.at(x, y);
+            if (total >= 1 && (inner >= 1 || inner <= 0)) {
+                const std::array<uint8_t, 4>& c = inner >= 1 ? fillPx : linePx;
+                if (c[3] > 0) std::copy(c.begin(), c.end(), p);
+                continue;
+            }
             blendOver(p, s.fill, inner);
             if (ow > 0) blendOver(p, s.outline, std::max(0.0f, total - inner));
         }
@@ -274,6 +238,15 @@ RgbaImage RasteriseShape(const Sprite& s) {
 }
 
 bool RasteriseEmoji(const Sprite& s, RgbaImage& out) {
+    if (const EmojiSvg* svg = FindEmojiSvg(s.emoji)) {
+        RgbaImage pic;
+        pic.w = nativeDim(s.nativeSize.x);
+        pic.h = nativeDim(s.nativeSize.y);
+        if (RasteriseEmojiSvg(*svg, pic)) {
+            out = std::move(pic);
+            return true;
+        }
+    }
     TTF_Font* f = EmojiFont();
     if (!f) return false;   // the font's own warning was logged
     uint32_t cp = 0;

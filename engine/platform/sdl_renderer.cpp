@@ -19,6 +19,8 @@ namespace {
 struct Tex {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
+    float grown = 1;                    // the raster's own enlargement of its source (font glyphs)
+    uint64_t lastUsed = 0;              // frame it was last drawn in
 };
 
 SDL_Color toSdl(Color c) {
@@ -40,11 +42,11 @@ struct SdlRenderer::Impl {
     float s = 1, ox = 0, oy = 0;
     SDL_Rect canvasPx{};
 
-    std::unordered_map<std::string, Tex> sprites;   // by sprite key and rung
+    std::unordered_map<std::string, Tex> sprites;   // by sprite key and size class
     struct Fast {
         std::weak_ptr<const Sprite> ref;
         Tex* tex;
-        int rung;
+        int rung;                       // size class, 0: native
     };
     std::unordered_map<const Sprite*, Fast> spriteFast;
 
@@ -52,6 +54,7 @@ struct SdlRenderer::Impl {
         std::string key;
         Tex tex;
         int size;
+        float w, h;                     // its layout's size, font units
     };
     std::list<TextEntry> texts;   // most recent first
     std::unordered_map<std::string, std::list<TextEntry>::iterator> textIndex;
@@ -83,8 +86,9 @@ struct SdlRenderer::Impl {
 
     SDL_FPoint px(Vec2 c) const { return {ox + c.x * s, oy - c.y * s}; }
 
+    bool dryRun = false;                // textures made as for drawing, nothing drawn
     void flush() {
-        if (!idx.empty()) SDL_RenderGeometry(r, batchTex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+        if (!idx.empty() && !dryRun) SDL_RenderGeometry(r, batchTex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
         verts.clear();
         idx.clear();
     }
@@ -113,23 +117,48 @@ struct SdlRenderer::Impl {
         return t;
     }
 
-    // Sprites are rasterised near the size they are drawn at, never stretched up from a small
-    // copy: one drawn between half its native size and its native size uses the native texture;
-    // any other from a copy rasterised at the next rung of a half-octave ladder at or above the
-    // drawn size (so the GPU only ever shrinks it, by at most 1.41), made once per rung.
-    static constexpr int kRungs[] = {16, 23, 32, 45, 64, 91, 128, 181, 256, 362, 512, 724, 1024, 1448, 2048};
-    static int rungFor(float drawnPx, float nativePx) {
-        if (drawnPx <= 0 || (nativePx >= drawnPx && nativePx <= 2 * drawnPx)) return 0;   // 0: native
-        for (int r : kRungs)
-            if (r >= drawnPx) return r;
-        return kRungs[std::size(kRungs) - 1];
+    // Sprites are rasterised at the size they are drawn, from their description (shapes) or
+    // their SVG (emoji): one drawn at its native size or up to a quarter octave below it uses
+    // the native raster; any other a raster made at the next size class at or above the drawn
+    // size, so the GPU only ever shrinks a picture, by at most a quarter octave (1.19), made
+    // once per class.
+    int sizeClassFor(float drawnPx, float nativePx) const {
+        static const std::vector<int> classes = [] {
+            std::vector<int> v;
+            for (int i = 0;; ++i) {
+                int c = static_cast<int>(std::ceil(8 * std::pow(2.0, i / 4.0)));
+                if (c >= kMaxRaster) break;
+                v.push_back(c);
+            }
+            v.push_back(kMaxRaster);
+            return v;
+        }();
+        if (drawnPx <= 0 || (nativePx >= drawnPx && nativePx <= kClassStep * drawnPx)) return 0;   // 0: native
+        for (int c : classes)
+            if (c >= drawnPx) return std::min(c, maxRaster);
+        return maxRaster;
     }
-    // The sprite as drawn at `rung` pixels across its longer side: geometry in native pixels
+    int maxRaster = kMaxRaster;         // lowered to what the renderer's textures can hold
+    void limitRasters() {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(r, &info) != 0) return;
+        for (int m : {info.max_texture_width, info.max_texture_height})
+            if (m > 0) maxRaster = std::min(maxRaster, m);
+    }
+    static constexpr float kClassStep = 1.1892f;   // 2^(1/4)
+    // The pixels of a sprite's native raster (its size rounded to whole pixels).
+    static Vec2 rasterSize(const Sprite& sp) {
+        return {std::max(1.0f, std::round(sp.nativeSize.x)), std::max(1.0f, std::round(sp.nativeSize.y))};
+    }
+    static constexpr int kMaxRaster = 4096;
+    // The sprite as drawn at `px` pixels across its longer side: geometry in native pixels
     // grows with it, so outlines and corners keep their look.
-    static Sprite scaledTo(const Sprite& sp, int rung) {
+    static Sprite scaledTo(const Sprite& sp, int px) {
         Sprite out = sp;
-        float k = static_cast<float>(rung) / std::max({sp.nativeSize.x, sp.nativeSize.y, 1.0f});
-        out.nativeSize = {std::max(1.0f, sp.nativeSize.x * k), std::max(1.0f, sp.nativeSize.y * k)};
+        Vec2 n = rasterSize(sp);
+        float k = static_cast<float>(px) / std::max(n.x, n.y);
+        // Whole pixels, rounded up: the raster is never smaller than asked on either side.
+        out.nativeSize = {std::max(1.0f, std::ceil(n.x * k - 1e-3f)), std::max(1.0f, std::ceil(n.y * k - 1e-3f))};
         out.outlineWidth *= k;
         out.cornerRadius *= k;
         out.labelSize *= k;
@@ -137,52 +166,113 @@ struct SdlRenderer::Impl {
         return out;
     }
 
-    // drawnPx: the sprite's longer side on the target, in pixels (0: unknown, native).
-    Tex* spriteTexture(const SpriteRef& sp, float drawnPx) {
-        const int rung = rungFor(drawnPx, std::max(sp->nativeSize.x, sp->nativeSize.y));
+    // drawn: the sprite's width and height on the target, in pixels (0: unknown, native).
+    Tex* spriteTexture(const SpriteRef& sp, Vec2 drawn) {
+        // Scaled evenly until both sides are at least as drawn (a stretched shape too).
+        Vec2 n = rasterSize(*sp);
+        float drawnPx = std::max(drawn.x / n.x, drawn.y / n.y) * std::max(n.x, n.y);
+        Tex* t = lookupSprite(sp, drawnPx);
+        t->lastUsed = frame;
+        if (t->tex && drawn.x > 0 && drawn.y > 0) {   // how far this draw enlarges the picture's own detail
+            float mag = std::max(drawn.x / static_cast<float>(std::max(1, t->w)), drawn.y / static_cast<float>(std::max(1, t->h))) * t->grown;
+            if (mag > worstMag) {
+                worstMag = mag;
+                worstMagSprite = !sp->emoji.empty() ? sp->emoji : !sp->name.empty() ? sp->name : sp->key();
+            }
+        }
+        return t;
+    }
+    // drawnPx: the longer side of a raster at least as large as the sprite is drawn (0: native).
+    Tex* lookupSprite(const SpriteRef& sp, float drawnPx) {
+        Vec2 n = rasterSize(*sp);
+        const int size = sizeClassFor(drawnPx, std::max(n.x, n.y));
         auto f = spriteFast.find(sp.get());
-        if (f != spriteFast.end() && !f->second.ref.expired() && f->second.rung == rung) return f->second.tex;
+        if (f != spriteFast.end() && !f->second.ref.expired() && f->second.rung == size) return f->second.tex;
         std::string key = sp->key();
-        if (rung) key += "@" + std::to_string(rung);
+        if (size) key += "@" + std::to_string(size);
         auto it = sprites.find(key);
         if (it == sprites.end()) {
-            Tex t = upload(rung ? sdl::RasteriseSprite(scaledTo(*sp, rung)) : sdl::RasteriseSprite(*sp));
+            sdl::RgbaImage img = size ? sdl::RasteriseSprite(scaledTo(*sp, size)) : sdl::RasteriseSprite(*sp);
+            Tex t = upload(img);
             if (!t.tex) t = placeholderTex();
+            t.grown = img.grown;
+            spriteBytes += static_cast<size_t>(t.w) * t.h * 4;
             it = sprites.emplace(key, t).first;
         }
         if (spriteFast.size() > 4 * sprites.size() + 64)   // drop entries of sprites gone
             for (auto i = spriteFast.begin(); i != spriteFast.end();) i = i->second.ref.expired() ? spriteFast.erase(i) : std::next(i);
-        spriteFast[sp.get()] = {sp, &it->second, rung};
+        spriteFast[sp.get()] = {sp, &it->second, size};
         return &it->second;
     }
-    // Pixels across the longer side of local rectangle lr drawn through m.
-    float drawnPx(const Affine& m, Rect lr) const {
-        return std::max(m.applyVector({lr.w, 0}).length(), m.applyVector({0, lr.h}).length()) * s;
+    size_t spriteBytes = 0;             // of every texture in `sprites`
+    // Over the budget, the textures drawn longest ago go (never one this frame drew); a sprite
+    // drawn again is rasterised again.
+    void trimSprites(size_t budget) {
+        if (spriteBytes <= budget) return;
+        std::vector<std::pair<uint64_t, const std::string*>> old;
+        for (auto& [k, t] : sprites)
+            if (t.lastUsed != frame) old.push_back({t.lastUsed, &k});
+        std::sort(old.begin(), old.end());
+        std::vector<const Tex*> gone;
+        std::vector<std::string> keys;
+        for (auto& [used, key] : old) {
+            if (spriteBytes <= budget) break;
+            Tex& t = sprites[*key];
+            spriteBytes -= static_cast<size_t>(t.w) * t.h * 4;
+            if (t.tex) SDL_DestroyTexture(t.tex);
+            gone.push_back(&t);
+            keys.push_back(*key);
+        }
+        for (auto i = spriteFast.begin(); i != spriteFast.end();)
+            i = std::find(gone.begin(), gone.end(), i->second.tex) != gone.end() ? spriteFast.erase(i) : std::next(i);
+        for (auto& k : keys) sprites.erase(k);
+    }
+    float worstMag = 0;                 // this frame's
+    float worstTextMag = 0;
+    std::string worstMagSprite;
+    // Pixels across local rectangle lr drawn through m, along its own sides.
+    Vec2 drawnPx(const Affine& m, Rect lr) const {
+        return {m.applyVector({lr.w, 0}).length() * s, m.applyVector({0, lr.h}).length() * s};
     }
     // No texture: the quad is drawn as a plain magenta rectangle instead.
     static Tex placeholderTex() { return {}; }
 
-    Tex* textTexture(const std::string& text, int size, bool bold, float wrapPx, TextAlign align, size_t limit) {
+    // A text's texture and the size of its layout (font units at `size`). drawSize > 0: drawn
+    // at that font size instead, lines broken as at `size`, for a target that shows the canvas
+    // enlarged; the texture then covers the same box, only with more pixels.
+    struct TextTex {
+        Tex* tex;
+        float w, h;
+    };
+    TextTex textTexture(const std::string& text, int size, bool bold, float wrapPx, TextAlign align, size_t limit, int drawSize) {
         char buf[64];
-        std::snprintf(buf, sizeof buf, "|%d|%d|%.1f|%d", size, bold ? 1 : 0, wrapPx, static_cast<int>(align));
+        std::snprintf(buf, sizeof buf, "|%d|%d|%.1f|%d|%d", size, bold ? 1 : 0, wrapPx, static_cast<int>(align), drawSize);
         std::string key = text + buf;
         auto it = textIndex.find(key);
         if (it != textIndex.end()) {
             texts.splice(texts.begin(), texts, it->second);
-            return &texts.front().tex;
+            return {&texts.front().tex, texts.front().w, texts.front().h};
         }
         Tex t;
-        if (SDL_Surface* surf = sdl::RenderText(text, size, bold, wrapPx, align)) {
+        float lw = 0, lh = 0;
+        if (SDL_Surface* surf = sdl::RenderText(text, size, bold, wrapPx, align, drawSize)) {
             t.tex = SDL_CreateTextureFromSurface(r, surf);
             t.w = surf->w;
             t.h = surf->h;
+            lw = static_cast<float>(surf->w);
+            lh = static_cast<float>(surf->h);
+            if (drawSize > 0) {
+                sdl::TextLines tl = sdl::BreakLines(text, size, bold, wrapPx);
+                lw = static_cast<float>(tl.width);
+                lh = static_cast<float>(tl.height());
+            }
             SDL_FreeSurface(surf);
             if (t.tex) {
                 SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
             }
         }
-        texts.push_front({key, t, size});
+        texts.push_front({key, t, size, lw, lh});
         textIndex[key] = texts.begin();
         while (texts.size() > std::max<size_t>(limit, 1)) {
             if (texts.back().tex.tex == batchTex) flush();
@@ -190,7 +280,7 @@ struct SdlRenderer::Impl {
             textIndex.erase(texts.back().key);
             texts.pop_back();
         }
-        return &texts.front().tex;
+        return {&texts.front().tex, lw, lh};
     }
 
     // A textured quad over local rectangle lr, texture coordinates (u0, v0) top left.
@@ -280,24 +370,30 @@ struct SdlRenderer::Impl {
         int size = sdl::FontSizeFor(t.fontSize);
         float k = t.fontSize / static_cast<float>(size);
         float wrap = t.wrap && t.rect.w > 0 ? t.rect.w / k : 0;
-        Tex* tx = textTexture(t.text, size, t.bold, wrap, t.align, limit);
-        if (!tx->tex) return;
-        float tw = tx->w * k, th = tx->h * k;
+        // Shown larger than the canvas (a big window or full screen): drawn at the pixel size.
+        int drawSize = s > 1.001f ? static_cast<int>(std::ceil(t.fontSize * s - 0.01f)) : 0;
+        TextTex tx = textTexture(t.text, size, t.bold, wrap, t.align, limit, drawSize == size ? 0 : drawSize);
+        if (!tx.tex->tex) return;
+        float tw = tx.w * k, th = tx.h * k;
+        Vec2 drawn{t.xform.applyVector({tw, 0}).length() * s, t.xform.applyVector({0, th}).length() * s};
+        worstTextMag = std::max({worstTextMag, drawn.x / static_cast<float>(std::max(1, tx.tex->w)), drawn.y / static_cast<float>(std::max(1, tx.tex->h))});
         const Rect& r = t.rect;
         float x0 = t.align == TextAlign::Left ? r.x : t.align == TextAlign::Right ? r.x + r.w - tw : r.x + (r.w - tw) * 0.5f;
         float y0 = t.valign == TextVAlign::Bottom ? r.y : t.valign == TextVAlign::Top ? r.y + r.h - th : r.y + (r.h - th) * 0.5f;
-        quad(tx->tex, t.xform, {x0, y0, tw, th}, toSdl(t.color), 0, 0, 1, 1);
+        quad(tx.tex->tex, t.xform, {x0, y0, tw, th}, toSdl(t.color), 0, 0, 1, 1);
     }
 
     // A piece shows part of its sprite: the whole sprite's size follows from how far the
     // piece's uvs reach against how far its points do.
-    float polygonSpritePx(const DrawPolygon& p) const {
+    Vec2 polygonSpritePx(const DrawPolygon& p) const {
         Rect pts = boundsOf(p.points), uv = boundsOf(p.uvs);
-        if (uv.w <= 1e-4f && uv.h <= 1e-4f) return 0;
+        if (uv.w <= 1e-4f && uv.h <= 1e-4f) return {};
         Affine m = p.xform;
         float w = uv.w > 1e-4f ? m.applyVector({pts.w / uv.w, 0}).length() : 0;
         float h = uv.h > 1e-4f ? m.applyVector({0, pts.h / uv.h}).length() : 0;
-        return std::max(w, h) * s;
+        if (w <= 0) w = h;   // a piece one texel wide: its other side tells
+        if (h <= 0) h = w;
+        return Vec2{w, h} * s;
     }
     static Rect boundsOf(const std::vector<Vec2>& v) {
         if (v.empty()) return {};
@@ -394,7 +490,7 @@ struct SdlRenderer::Impl {
         }
         L.pixels = base;
         L.lastFrame = frame;
-        if (d.color.a > 0) copyEx(L.tex.tex, d.xform, d.rect, toSdl(d.color));
+        if (d.color.a > 0 && !dryRun) copyEx(L.tex.tex, d.xform, d.rect, toSdl(d.color));
     }
 
     // Layers change after their first draw, and SDL's software triangle path keeps showing
@@ -447,6 +543,9 @@ struct SdlRenderer::Impl {
 
     void frameBegin(Color clearColor) {
         ++frame;
+        worstMag = 0;
+        worstTextMag = 0;
+        worstMagSprite.clear();
         SDL_GetRendererOutputSize(r, &W, &H);
         s = std::min(W / kCanvasWidth, H / kCanvasHeight);
         ox = W * 0.5f;
@@ -455,10 +554,10 @@ struct SdlRenderer::Impl {
         SDL_RenderSetClipRect(r, nullptr);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
+        if (!dryRun) SDL_RenderClear(r);
         SDL_Color cc = toSdl(clearColor);
         SDL_SetRenderDrawColor(r, cc.r, cc.g, cc.b, 255);
-        SDL_RenderFillRect(r, &canvasPx);
+        if (!dryRun) SDL_RenderFillRect(r, &canvasPx);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         clips.assign(1, canvasPx);
         emptyClipDepth = 0;
@@ -466,8 +565,9 @@ struct SdlRenderer::Impl {
         batchTex = nullptr;
     }
 
-    void frameEnd() {
+    void frameEnd(size_t spriteBudget) {
         flush();
+        trimSprites(spriteBudget);
         // Layers not drawn this frame lose their texture: their owner may be gone, and a new
         // owner at the same address must not inherit old pixels.
         for (auto it = layers.begin(); it != layers.end();) {
@@ -496,6 +596,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, bo
         log::error(std::string("RENDER: can't create a renderer for the window: ") + SDL_GetError());
         return nullptr;
     }
+    impl->limitRasters();
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
 
@@ -507,6 +608,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
         log::error(std::string("RENDER: can't create the offscreen renderer: ") + SDL_GetError());
         return nullptr;
     }
+    impl->limitRasters();
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
 
@@ -526,7 +628,7 @@ void SdlRenderer::render(const DrawList& list, Color clearColor) {
         default: break;
         }
     }
-    m.frameEnd();
+    m.frameEnd(spriteCacheBytes);
     if (m.window) {
         if (keepLastFrame_) {
             if (!m.lastFrame || m.lastFrame->w != m.W || m.lastFrame->h != m.H) {
@@ -586,6 +688,15 @@ int SdlRenderer::height() const {
     return h;
 }
 size_t SdlRenderer::cachedSpriteTextures() const { return impl_->sprites.size(); }
+size_t SdlRenderer::cachedSpriteBytes() const {
+    size_t n = 0;
+    for (auto& [k, t] : impl_->sprites) n += static_cast<size_t>(t.w) * t.h * 4;
+    return n;
+}
+void SdlRenderer::setDryRun(bool on) { impl_->dryRun = on; }
+float SdlRenderer::worstMagnification() const { return impl_->worstMag; }
+float SdlRenderer::worstTextMagnification() const { return impl_->worstTextMag; }
+const std::string& SdlRenderer::worstMagnifiedSprite() const { return impl_->worstMagSprite; }
 size_t SdlRenderer::cachedTextTextures() const { return impl_->texts.size(); }
 SDL_Renderer* SdlRenderer::sdlRenderer() const { return impl_->r; }
 

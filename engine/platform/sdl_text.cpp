@@ -154,8 +154,15 @@ TextLines BreakLines(const std::string& text, int size, bool bold, float wrapWid
     return out;
 }
 
-SDL_Surface* RenderText(const std::string& text, int size, bool bold, float wrapWidth, TextAlign align) {
+SDL_Surface* RenderText(const std::string& text, int size, bool bold, float wrapWidth, TextAlign align, int drawSize) {
     if (text.empty()) return nullptr;
+    if (drawSize > 0 && drawSize != size) {
+        // Broken into lines at the layout's size, each line drawn at the larger one.
+        TextLines at = BreakLines(text, size, bold, wrapWidth);
+        std::string joined;
+        for (size_t i = 0; i < at.lines.size(); ++i) joined += (i ? "\n" : "") + at.lines[i];
+        return joined.empty() ? nullptr : RenderText(joined, drawSize, bold, 0, align, 0);
+    }
     TTF_Font* f = UiFont(size, bold);
     if (!f) return nullptr;
     TextLines tl = BreakLines(text, size, bold, wrapWidth);

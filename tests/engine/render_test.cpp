@@ -2,11 +2,15 @@
 #include "harness/fixture.h"
 
 #include "engine/platform/offscreen.h"
+#include "engine/platform/sdl_emoji_art.h"
 #include "engine/platform/sdl_renderer.h"
 #include "engine/platform/sdl_text.h"
 #include "engine/ui/ui.h"
 
+#include "harness/screen.h"
+
 #include <filesystem>
+#include <optional>
 
 using namespace engine;
 
@@ -269,7 +273,16 @@ TEST_F(RenderTest, MissingEmojiWarnsOnceAndDrawsThePlaceholder) {
     EXPECT_PRED2(near, at({0, 0}), kMagenta);
 }
 
+namespace {
+// Every emoji from the font while it lives.
+struct VectorEmojiOff {
+    VectorEmojiOff() { sdl::SetVectorEmoji(false); }
+    ~VectorEmojiOff() { sdl::SetVectorEmoji(true); }
+};
+} // namespace
+
 TEST_F(RenderTest, MissingFontWarnsOnceAndNothingBreaks) {
+    VectorEmojiOff fontOnly;
     sdl::FontPaths saved = sdl::fontPaths(), broken = saved;
     broken.emoji = "/nonexistent/emoji.ttf";
     broken.regular = "/nonexistent/sans.ttf";
@@ -286,6 +299,37 @@ TEST_F(RenderTest, MissingFontWarnsOnceAndNothingBreaks) {
         EXPECT_EQ(logs.count("sans.ttf"), 1) << logs.all();
         EXPECT_PRED2(near, at({0, 0}), kMagenta);
         EXPECT_EQ(MeasureText("x", 40).x, MeasureText("x", 40).x);   // still answers
+    }
+    sdl::SetFontPaths(saved);
+}
+
+// Pictures from the icon set need no font; the font's glyph stands in when vector art is off
+// (or the build had no icon set), and then a missing font shows the placeholder.
+TEST_F(RenderTest, EmojiComeFromTheirSvgAndFallBackToTheFont) {
+    if (sdl::VectorEmojiCount() == 0) GTEST_SKIP() << "built without the icon set";
+    sdl::FontPaths saved = sdl::fontPaths(), broken = saved;
+    broken.emoji = "/nonexistent/emoji.ttf";
+    const Rgb kAppleRed{240, 40, 40};
+    auto apple = [&] {
+        Runtime::Reset();
+        renderer = SdlRenderer::CreateOffscreen(kW, kH);   // a fresh texture cache
+        quad({0, 0}, {400, 400}, Color::white(), sprites::Emoji("🍎"));
+        draw();
+        return at({0, -60});
+    };
+    EXPECT_EQ(sdl::SourceOf("🍎"), sdl::EmojiSource::Vector);
+    EXPECT_EQ(sdl::SourceOf("✔️"), sdl::EmojiSource::Vector) << "a variation selector doesn't matter";
+    EXPECT_EQ(sdl::SourceOf("🇬🇧"), sdl::EmojiSource::Glyph) << "flags are not in the set";
+    sdl::SetFontPaths(broken);
+    {
+        LogCapture logs;
+        EXPECT_PRED3(nearTol, apple(), kAppleRed, 60) << "drawn from its SVG, no font needed";
+        EXPECT_EQ(logs.count("emoji.ttf"), 0) << logs.all();
+        VectorEmojiOff fontOnly;
+        EXPECT_EQ(sdl::SourceOf("🍎"), sdl::EmojiSource::Glyph);
+        EXPECT_PRED2(near, apple(), kMagenta) << "vector art off and no font: the placeholder";
+        sdl::SetFontPaths(saved);
+        EXPECT_PRED3(nearTol, apple(), kAppleRed, 60) << "the font's glyph";
     }
     sdl::SetFontPaths(saved);
 }
@@ -407,4 +451,154 @@ TEST_F(RenderTest, LargeArtIsRasterisedAtTheSizeItIsDrawn) {
         EXPECT_PRED2(near, atPixel(kW / 2 - 100, kH / 2), kBlue);
         EXPECT_PRED2(near, atPixel(40, kH / 2 - 230), kWhite) << "the circle leaves its corners empty";
     }
+}
+
+// Emoji pictures come from their SVG at the size they are drawn, on any target (a full-screen
+// window draws the canvas larger than 1080 x 1920): no picture is drawn larger than the raster
+// it came from. The font's 136 x 128 glyph, the fallback, is enlarged, and the renderer says so.
+TEST_F(RenderTest, EmojiAreNeverDrawnLargerThanTheirRaster) {
+    if (sdl::VectorEmojiCount() == 0) GTEST_SKIP() << "built without the icon set";
+    struct Case { int w, h; bool vector; float worstAtMost, worstAtLeast; };
+    for (Case c : {Case{kW, kH, true, 1.0f, 0.5f}, Case{2400, 3840, true, 1.0f, 0.5f}, Case{3000, 3840, true, 1.0f, 0.5f},
+                   Case{2400, 3840, false, 100, 7}}) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + (c.vector ? " from SVG" : " from the font"));
+        std::optional<VectorEmojiOff> fontOnly;
+        if (!c.vector) fontOnly.emplace();
+        Runtime::Reset();
+        auto target = SdlRenderer::CreateOffscreen(c.w, c.h);
+        ASSERT_TRUE(target);
+        quad({0, 200}, {980, 980}, Color::white(), sprites::Emoji("🚲"));
+        quad({-300, -600}, {300, 300}, Color::white(), sprites::Emoji("✨", 64))->gameObject()->localRotation = 30;
+        quad({300, -600}, {40, 40}, Color::white(), sprites::Emoji("🫧"));
+        DrawList list;
+        for (int frame = 0; frame < 2; ++frame) {   // the second from the caches
+            BuildDrawList(list);
+            target->render(list, Color::white());
+            EXPECT_LE(target->worstMagnification(), c.worstAtMost) << target->worstMagnifiedSprite();
+            EXPECT_GE(target->worstMagnification(), c.worstAtLeast) << target->worstMagnifiedSprite();
+        }
+    }
+}
+
+// Each picture drawn from its SVG looks like the font's glyph of it: the same shape in the same
+// place and the same colours (a part lost, drawn unclipped or in a wrong colour shows up here).
+// With `make shots` the two are kept side by side in emoji_contact_sheet_N.png (glyph left).
+TEST_F(RenderTest, EverySvgPictureLooksLikeItsGlyph) {
+    if (sdl::VectorEmojiCount() == 0) GTEST_SKIP() << "built without the icon set";
+    const std::vector<std::string> all = sdl::VectorEmoji();
+    if (sdl::FullSvgRenderer()) {   // the few with clip paths need librsvg, else their glyph stays
+        for (const std::string& e : all) EXPECT_EQ(sdl::SourceOf(e), sdl::EmojiSource::Vector) << e;
+    }
+    constexpr int kCols = 5, kRows = 17, kCell = 108, kPic = 96;   // pairs of square cells, 1:1 pixels
+    constexpr int kSheetW = 1080, kSheetH = 1920;
+    auto drawSheet = [&](size_t first, bool vector) {
+        std::optional<VectorEmojiOff> fontOnly;
+        if (!vector) fontOnly.emplace();
+        Runtime::Reset();
+        for (size_t i = first; i < all.size() && i < first + kCols * kRows; ++i) {
+            int k = static_cast<int>(i - first), col = k % kCols, row = k / kCols;
+            for (int side = 0; side < 2; ++side)
+                quad({-kSheetW / 2.0f + kCell * (2 * col + side + 0.5f), kSheetH / 2.0f - kCell * (row + 0.5f)},
+                     {kPic, kPic}, Color::white(), sprites::Emoji(all[i]));
+        }
+        auto target = SdlRenderer::CreateOffscreen(kSheetW, kSheetH);
+        DrawList list;
+        BuildDrawList(list);
+        target->render(list, Color::white());
+        std::vector<uint8_t> px;
+        int w = 0, h = 0;
+        target->readPixels(px, w, h);
+        return px;
+    };
+    auto ink = [](const uint8_t* p) { return p[0] < 235 || p[1] < 235 || p[2] < 235; };
+    for (size_t first = 0, sheet = 1; first < all.size(); first += kCols * kRows, ++sheet) {
+        std::vector<uint8_t> glyph = drawSheet(first, false), svg = drawSheet(first, true);
+        ASSERT_EQ(glyph.size(), static_cast<size_t>(kSheetW) * kSheetH * 4);
+        for (size_t i = first; i < all.size() && i < first + kCols * kRows; ++i) {
+            int k = static_cast<int>(i - first), col = k % kCols, row = k / kCols;
+            int x0 = 2 * col * kCell, y0 = row * kCell;   // the left cell of the pair
+            int both = 0, either = 0;
+            double diff = 0;
+            for (int y = y0; y < y0 + kCell; ++y)
+                for (int x = x0; x < x0 + kCell; ++x) {
+                    const uint8_t* a = &glyph[(static_cast<size_t>(y) * kSheetW + x) * 4];
+                    const uint8_t* b = &svg[(static_cast<size_t>(y) * kSheetW + x) * 4];
+                    bool ia = ink(a), ib = ink(b);
+                    either += ia || ib;
+                    if (!(ia && ib)) continue;
+                    ++both;
+                    diff += (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2])) / 3.0;
+                }
+            double overlap = either ? static_cast<double>(both) / either : 0, meanDiff = both ? diff / both : 255;
+            EXPECT_GE(overlap, 0.75) << all[i] << ": the picture's shape differs from the glyph's";
+            EXPECT_LE(meanDiff, 40) << all[i] << ": the picture's colours differ from the glyph's";
+        }
+        if (harness::PicturesDir().empty()) continue;
+        // The sheet: glyphs in the left cell of each pair, SVG rasters in the right.
+        for (size_t y = 0; y < static_cast<size_t>(kSheetH); ++y)
+            for (size_t x = 0; x < static_cast<size_t>(kSheetW); ++x)
+                if ((x / kCell) % 2 == 1)
+                    std::copy_n(&svg[(y * kSheetW + x) * 4], 4, &glyph[(y * kSheetW + x) * 4]);
+        Runtime::Reset();
+        auto* sheetLayer = box("sheet", {0, 0}, {kSheetW, kSheetH})->AddComponent<LayerDraw>();
+        sheetLayer->w = kSheetW;
+        sheetLayer->h = kSheetH;
+        sheetLayer->px = std::move(glyph);
+        std::filesystem::create_directories(harness::PicturesDir());
+        EXPECT_TRUE(RenderSceneToPng((std::filesystem::path(harness::PicturesDir()) / ("emoji_contact_sheet_" + std::to_string(sheet) + ".png")).string()));
+    }
+}
+
+// A target that shows the canvas enlarged (a big window, full screen) gets its texts drawn at
+// the pixel size, lines broken as they were laid out: sharp, and in the same box.
+TEST_F(RenderTest, TextOnALargeTargetIsDrawnAtItsPixelSizeInTheSameBox) {
+    auto* t = box("t", {0, 0}, {500, 400})->AddComponent<TextDraw>();
+    t->text = "Bạn không đủ khóa để mở";   // wraps onto two lines or more at 500
+    t->size = 70;
+    auto inkBox = [&](int w, int h, float& mag) {
+        auto target = SdlRenderer::CreateOffscreen(w, h);
+        DrawList list;
+        BuildDrawList(list);
+        target->render(list, Color::white());
+        mag = target->worstTextMagnification();
+        std::vector<uint8_t> px;
+        int pw = 0, ph = 0;
+        target->readPixels(px, pw, ph);
+        float s = static_cast<float>(w) / 1080;
+        Rect ink{1e9f, 1e9f, -1e9f, -1e9f};   // canvas units: x0, y0, x1, y1
+        for (int y = 0; y < ph; ++y)
+            for (int x = 0; x < pw; ++x)
+                if (px[(static_cast<size_t>(y) * pw + x) * 4] < 128) {
+                    float cx = (x + 0.5f - pw / 2.0f) / s, cy = (ph / 2.0f - y - 0.5f) / s;
+                    ink = {std::min(ink.x, cx), std::min(ink.y, cy), std::max(ink.w, cx), std::max(ink.h, cy)};
+                }
+        return ink;
+    };
+    float magSmall = 0, magLarge = 0;
+    Rect small = inkBox(1080, 1920, magSmall), large = inkBox(2160, 3840, magLarge);
+    EXPECT_LE(magSmall, 1.05f);
+    EXPECT_LE(magLarge, 1.05f) << "drawn at the pixel size, not stretched 2x";
+    EXPECT_GT(small.h - small.y, 120) << "two lines or more";
+    for (auto [a, b] : {std::pair{small.x, large.x}, {small.y, large.y}, {small.w, large.w}, {small.h, large.h}})
+        EXPECT_NEAR(a, b, 6) << "the same box";
+}
+
+// Rasters made at the drawn size add up on a large screen: past its byte budget the renderer
+// lets go of the textures drawn longest ago, never one the frame drew, and a sprite drawn again
+// afterwards is rasterised again (no stale texture behind its fast path).
+TEST_F(RenderTest, SpriteTexturesStayWithinTheirBudget) {
+    renderer->spriteCacheBytes = 1 << 20;
+    SpriteRef first = sprites::Shape(ShapeKind::Rect, Color(1, 0, 0), {400, 400});   // 640 kB
+    QuadDraw* q = quad({0, 0}, {800, 800}, Color::white(), first);
+    quad({-400, 800}, {100, 100}, Color::white(), sprites::Shape(ShapeKind::Rect, Color(0, 0, 1), {50, 50}));
+    draw();
+    for (int i = 1; i <= 8; ++i) {
+        q->sprite = sprites::Shape(ShapeKind::Rect, Color(0, 1, 0, 0.5f + i * 0.05f), {400, 400});
+        draw();
+        EXPECT_LE(renderer->cachedSpriteBytes(), size_t{1} << 20);
+    }
+    q->sprite = first;
+    draw();
+    EXPECT_PRED2(near, at({0, 0}), kRed) << "drawn again after it was let go";
+    EXPECT_PRED2(near, at({-400, 800}), kBlue) << "drawn every frame, kept";
 }

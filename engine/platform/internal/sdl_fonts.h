@@ -28,8 +28,9 @@ struct TextLines {
 TextLines BreakLines(const std::string& utf8, int size, bool bold, float wrapWidth);
 
 // White text, lines aligned inside the widest one; the renderer tints it. Null for empty text
-// or a missing font. The caller frees the surface.
-SDL_Surface* RenderText(const std::string& utf8, int size, bool bold, float wrapWidth, TextAlign align);
+// or a missing font. The caller frees the surface. drawSize > 0: the lines as broken at `size`,
+// drawn at drawSize (text shown larger than its layout size, kept sharp).
+SDL_Surface* RenderText(const std::string& utf8, int size, bool bold, float wrapWidth, TextAlign align, int drawSize = 0);
 
 int FontSizeFor(float canvasSize);               // rounded, at least 1
 

@@ -1,5 +1,5 @@
-// Sprite rasterisation: shapes drawn with antialiasing into RGBA pixels, emoji from the colour
-// emoji font, optional labels. Done once per sprite key; the renderer uploads the result.
+// Sprite rasterisation: shapes drawn with antialiasing into RGBA pixels, emoji from their SVG
+// (the colour emoji font's glyph where there is none), optional labels. Done once per sprite key; the renderer uploads the result.
 // Platform internals: include only from engine/platform.
 #pragma once
 #include "engine/render/sprite.h"
@@ -14,6 +14,7 @@ struct RgbaImage {                 // straight alpha, RGBA8, top row first
     int w = 0, h = 0;
     std::vector<uint8_t> px;
     bool placeholder = false;      // the sprite couldn't be drawn; this is the magenta stand-in
+    float grown = 1;               // how far its source was enlarged to fill it (a font glyph)
     uint8_t* at(int x, int y) { return &px[(static_cast<size_t>(y) * w + x) * 4]; }
     const uint8_t* at(int x, int y) const { return &px[(static_cast<size_t>(y) * w + x) * 4]; }
 };
