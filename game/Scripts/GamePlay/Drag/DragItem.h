@@ -11,6 +11,7 @@
 // screen, and when a released item was still being carried by a moving parent, the item is
 // checked again once it rests.
 #pragma once
+#include "Scripts/Extension/GameExtension.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/signal/event.h"
@@ -28,7 +29,8 @@ class DragItem : public engine::Component,
                  public engine::IPointerUpHandler,
                  public engine::IBeginDragHandler,
                  public engine::IDragHandler,
-                 public engine::IEndDragHandler {
+                 public engine::IEndDragHandler,
+                 public IMovedByLevel {
 public:
     engine::Object* rectTransform = nullptr;   // the item's own rectangle
     engine::Image* img = nullptr;              // may be absent
@@ -81,7 +83,7 @@ public:
     engine::Vec2 CanvasCentre() const;         // centre of the item's rectangle, canvas space
     // A move of the level's own (a fly home, in or out) has the item: a release during it
     // leaves the item to that move instead of sliding it inside.
-    void FlyBy(engine::TweenPtr move);
+    void FlyBy(engine::TweenPtr move) override;
     bool InFlight() const;                     // that move or MoveItem still runs
 
     // Where a finger can pick an item up: the global canvas without the strips the ad views
