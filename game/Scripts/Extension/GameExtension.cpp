@@ -1,7 +1,6 @@
 #include "Scripts/Extension/GameExtension.h"
 
 #include "Scripts/DataManager/GameModel.h"
-#include "Scripts/GamePlay/Drag/DragItem.h"
 #include "Scripts/Sounds/Sound.h"
 #include "Scripts/Sounds/SoundManager.h"
 #include "engine/core/world.h"
@@ -108,7 +107,7 @@ void GameExtension::FlyInSound(Component* owner) {
 namespace {
 // A draggable the level sends somewhere must not be pulled back by its own slide inside.
 void Fly(Component* c, const TweenPtr& t) {
-    if (DragItem* d = c->gameObject()->GetComponent<DragItem>()) d->FlyBy(t);
+    if (IMovedByLevel* d = c->gameObject()->GetComponent<IMovedByLevel>()) d->FlyBy(t);
 }
 } // namespace
 

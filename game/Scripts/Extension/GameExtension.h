@@ -18,6 +18,15 @@ namespace engine { class Graphic; }
 
 enum class TypeTym { TymDo = 0, TymVo = 1 };   // red heart: the expected item; broken: any other
 
+// Told of the moves the toolbox starts on its object (MoveItem, MoveItemIn, MoveItemOut), so a
+// draggable can leave the item to such a move instead of pulling it back itself.
+class IMovedByLevel {
+public:
+    virtual void FlyBy(engine::TweenPtr move) = 0;
+protected:
+    ~IMovedByLevel() = default;
+};
+
 struct GameExtension {
     static void Show(engine::Object* o);
     static void Show(engine::Component* c);

@@ -121,15 +121,8 @@ TweenPtr DragItem::RotateOnDrag(Vec3 euler) {
     return tw::Rotate(o, euler.z, kMoveItemTime, RotateMode::Fast)->SetOwner(this);
 }
 
-namespace {
-std::vector<Weak<Object>>& reservedStrips() {
-    static std::vector<Weak<Object>> strips;
-    return strips;
-}
-} // namespace
-
 void DragItem::ReserveStrip(Object* strip) {
-    if (strip) reservedStrips().push_back(Weak<Object>(strip));
+    if (strip && !strip->GetComponent<ReservedStrip>()) strip->AddComponent<ReservedStrip>();
 }
 
 Rect DragItem::PlayArea() {
@@ -145,10 +138,7 @@ Rect DragItem::PlayArea() {
         else top = std::min(top, r.y);
     };
     for (const sdk::ads::AdView* v : sdk::ads::views::visible()) take(sdk::ads::views::canvasRect(*v));
-    auto& strips = reservedStrips();
-    std::erase_if(strips, [](const Weak<Object>& w) { return w.expired(); });
-    for (const Weak<Object>& w : strips)
-        if (Object* o = w.get(); o->activeInHierarchy()) take(o->canvasBounds());
+    for (const ReservedStrip* s : engine::World::get().FindAll<ReservedStrip>()) take(s->gameObject()->canvasBounds());
     if (top < bottom) top = bottom;
     return {area.x, bottom, area.w, top - bottom};
 }

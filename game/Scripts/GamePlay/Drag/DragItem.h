@@ -11,6 +11,7 @@
 // screen, and when a released item was still being carried by a moving parent, the item is
 // checked again once it rests.
 #pragma once
+#include "Scripts/Extension/GameExtension.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/signal/event.h"
@@ -20,12 +21,16 @@
 
 #include <functional>
 
+// A row of controls (the level's button row) that dropped items are kept clear of.
+class ReservedStrip : public engine::Component {};
+
 class DragItem : public engine::Component,
                  public engine::IPointerDownHandler,
                  public engine::IPointerUpHandler,
                  public engine::IBeginDragHandler,
                  public engine::IDragHandler,
-                 public engine::IEndDragHandler {
+                 public engine::IEndDragHandler,
+                 public IMovedByLevel {
 public:
     engine::Object* rectTransform = nullptr;   // the item's own rectangle
     engine::Image* img = nullptr;              // may be absent
@@ -78,7 +83,7 @@ public:
     engine::Vec2 CanvasCentre() const;         // centre of the item's rectangle, canvas space
     // A move of the level's own (a fly home, in or out) has the item: a release during it
     // leaves the item to that move instead of sliding it inside.
-    void FlyBy(engine::TweenPtr move);
+    void FlyBy(engine::TweenPtr move) override;
     bool InFlight() const;                     // that move or MoveItem still runs
 
     // Where a finger can pick an item up: the global canvas without the strips the ad views
@@ -87,7 +92,9 @@ public:
     // The level's own button row is kept clear of the same way while it shows: an item left
     // under a button could never be picked up again.
     static engine::Rect PlayArea();
-    static void ReserveStrip(engine::Object* strip);   // a row of controls along the top or bottom
+    // Marks a row of controls along the top or bottom as kept clear: the row carries a
+    // ReservedStrip and goes with its scene, so nothing outlives the screen that laid it out.
+    static void ReserveStrip(engine::Object* strip);
 
     engine::Vec2 AnchorPos() const;
     void SetAnchorPos(engine::Vec2 p);
