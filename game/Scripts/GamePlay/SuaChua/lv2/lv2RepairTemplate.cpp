@@ -155,6 +155,9 @@ Template lv2RepairTemplate() {
         XeDap* x = xe->AddComponent<XeDap>();
         lv.xeDap = x;
         Decor(*xe, "Bike", sprites::Emoji("🚲", 512), {0, 0}, {980, 980});
+        // The dirty look is the bicycle itself in mud brown, laid over it (under the saddles): on
+        // the frame and the wheels, not on the sky around them.
+        x->imgBanXe = Decor(*xe, "imgBanXe", sprites::Emoji("🚲", 512), {0, 0}, {980, 980}, 0, Color::rgb(0x6D4C41, 0.5f));
         // The saddle sits on the seat post, over the back wheel (the bicycle faces left, so its
         // handlebars are on the left): the torn one over the new one, the tap target on both.
         scenekit::Shape(*xe, "yenSin", scenekit::Ellipse(kSeat, {94, 31}), kNewSaddle, Color::rgb(0xB71C1C), 5);
@@ -166,12 +169,14 @@ Template lv2RepairTemplate() {
             ->SetParent(torn->gameObject());
         x->yenXeHong = torn->gameObject();
 
-        x->imgBanXe = Decor(*xe, "imgBanXe", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x795548, 0.18f), {700, 420}), {0, -20}, {820, 440});
         Rect oil{-120, -170, 240, 150};
         x->nhotXe = RepairArt::CoatLayer(*xe, "nhotXe", oil, SurfaceArt::Stain(240, 150, Color::rgb(0x212121), 61), 64);
         x->nhotXe->gameObject()->SetActive(false);
 
-        const Vec2 marks[] = {{-300, 40}, {-180, 120}, {-40, 100}, {100, 60}, {220, 120}, {300, 20}, {-240, -80}, {60, -60}, {200, -80}, {-60, -120}};
+        // Mud on the parts, a swirl's width apart: the top tube, the down tube, the seat tube, the
+        // fork, and three places on each tyre.
+        const Vec2 marks[] = {{-100, 0},     {-20, -170},  {130, -20},   {-205, -125}, {-375, -142},
+                              {-375, -366}, {-151, -366}, {376, -142}, {376, -366},  {152, -366}};
         for (size_t i = 0; i < std::size(marks); ++i)
             x->xoayBot.push_back(Decor(*xe, "xoayBot" + std::to_string(i),
                                        sprites::Shape(ShapeKind::Circle, Color::rgb(0x6D4C41, 0.5f), {80, 80}), marks[i], {72, 72}));
@@ -192,8 +197,8 @@ Template lv2RepairTemplate() {
         Decor(*sel, "Hand", sprites::Emoji("👆", 128), {50, -70}, {100, 100});
         x->selectYenXe = sel->AddComponent<Button>();
         sel->SetActive(false);
-        // In the open sky between the tree and the handlebars.
-        ProgressBar bar = RepairArt::AddProgressBar(*xe, {0, 295});
+        // In the open sky between the tree and the sun, above the bicycle.
+        ProgressBar bar = RepairArt::AddProgressBar(*xe, {40, 540}, 420);
         x->frameProgress = bar.frameProgress;
         x->imgFill = bar.imgFill;
 
