@@ -71,6 +71,7 @@ TEST_F(BicyclePlay, PlaysFromShowViewThroughTheSaddleToOneWin) {
     for (Image* s : x->bot) spots.push_back(Centre(s->gameObject()));
     Visit(lv->binhXit->gameObject(), lv->binhXit->botXit, spots, 0.02);
     ASSERT_FALSE(x->foamStep().active());
+    Shot("lv2Repair_foam", {x->bot.front()->gameObject(), x->bot.back()->gameObject()});
     seconds(1.2);
     // 5. Scrub.
     std::vector<Vec2> marks;
@@ -144,7 +145,7 @@ TEST_F(BicyclePlay, PlaysFromShowViewThroughTheSaddleToOneWin) {
 }
 
 // The dirt is on the bicycle, not in the air around it: what the dirty look adds to the picture
-// lies where the bicycle itself is drawn, and every mud mark sits on a part of it.
+// lies where the bicycle itself is drawn, and every mud mark and foam spot sits on a part of it.
 TEST_F(BicyclePlay, DirtLiesOnTheBicycleNotOnTheSkyAroundIt) {
     auto* lv = Show<lv2Repair>(lv2RepairTemplate());
     ASSERT_NE(lv, nullptr);
@@ -172,7 +173,9 @@ TEST_F(BicyclePlay, DirtLiesOnTheBicycleNotOnTheSkyAroundIt) {
     EXPECT_GT(shows, 2000) << "the dirty look shows";
     EXPECT_LT(offBike, shows / 50) << offBike << " of the dirty look's " << shows << " pixels lie off the bicycle";
 
-    for (Image* m : x->xoayBot) {
+    std::vector<Image*> spots = x->xoayBot;   // the mud marks, and where the spray's foam gathers
+    spots.insert(spots.end(), x->bot.begin(), x->bot.end());
+    for (Image* m : spots) {
         const Vec2 c = Centre(m->gameObject());
         const int cx = static_cast<int>((c.x + kCanvasWidth / 2) / 2), cy = static_cast<int>((kCanvasHeight / 2 - c.y) / 2);
         bool onBike = false;   // within 12 canvas units of a drawn part

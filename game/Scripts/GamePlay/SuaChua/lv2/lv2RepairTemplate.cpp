@@ -6,6 +6,11 @@
 #include "Scripts/GamePlay/SuaChua/lv2/lv2Repair.h"
 #include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 using namespace engine;
 using scenekit::Decor;
 using scenekit::Fill;
@@ -185,9 +190,24 @@ Template lv2RepairTemplate() {
         Object* swirls = Object::Create("parentXoayBot", xe);
         swirls->sizeDelta = {1000, 800};
         x->parentXoayBot = swirls;
-        for (int i = 0; i < 34; ++i) {
-            Vec2 p{-380.0f + (i % 9) * 95.0f + (i / 9 % 2) * 40.0f, 180.0f - (i / 9) * 95.0f};
-            Image* s = Decor(*xe, "bot" + std::to_string(i), sprites::Emoji("🫧", 128), p, {92, 92});
+        // The spray's foam gathers on the bicycle: along its tubes and round both tyres.
+        std::vector<Vec2> foam;
+        auto addFoam = [&foam](Vec2 p) {
+            for (Vec2 q : foam)
+                if (Vec2::Distance(p, q) < 70) return;
+            foam.push_back(p);
+        };
+        const Vec2 head{-144, 0}, seat{132, 0}, crank{47, -254}, front{-263, -254}, back{264, -254};
+        const std::pair<Vec2, Vec2> tubes[] = {{head, seat}, {head, crank}, {seat, crank}, {head, front},
+                                               {head, {-111, 150}}, {crank, back}, {seat, back}};
+        for (auto [a, b] : tubes) {
+            const int n = std::max(1, static_cast<int>(std::lround(Vec2::Distance(a, b) / 90)));
+            for (int k = 0; k <= n; ++k) addFoam(a + (b - a) * (static_cast<float>(k) / n));
+        }
+        for (Vec2 c : {front, back})
+            for (int k = 0; k < 8; ++k) addFoam(c + Vec2{std::cos(k * 0.785398f), std::sin(k * 0.785398f)} * 158);
+        for (size_t i = 0; i < foam.size(); ++i) {
+            Image* s = Decor(*xe, "bot" + std::to_string(i), sprites::Emoji("🫧", 128), foam[i], {92, 92});
             s->gameObject()->SetActive(false);
             x->bot.push_back(s);
         }
