@@ -31,15 +31,15 @@ void Released(ToppingCopy& c) {
 
 void ToppingCopy::Update() {
     if (!enableDrag) return;
-    const bool touches = input::touchSupported() && input::touchCount() > 0 && !GameUtils::IsWeb();
+    const bool touches = input::touchSupported() && input::scene::touchCount() > 0 && !GameUtils::IsWeb();
     if (!touches) {
-        if (input::GetMouseButtonDown(0) || input::GetMouseButton(0)) FollowRule(*this);
-        if (input::GetMouseButtonUp(0)) Released(*this);
+        if (input::scene::GetMouseButtonDown(0) || input::scene::GetMouseButton(0)) FollowRule(*this);
+        if (input::scene::GetMouseButtonUp(0)) Released(*this);
         return;
     }
-    for (int i = 0; i < input::touchCount(); ++i) {
+    for (int i = 0; i < input::scene::touchCount(); ++i) {
         if (!enableDrag) return;   // a release may have placed it
-        TouchPhase ph = input::GetTouch(i).phase;
+        TouchPhase ph = input::scene::GetTouch(i).phase;
         if (ph == TouchPhase::Began || ph == TouchPhase::Moved || ph == TouchPhase::Stationary) FollowRule(*this);
         else Released(*this);
     }
