@@ -322,7 +322,10 @@ void applyScenePolled(const Fed& f, bool onOverlay) {
     State& s = S();
     if (f.kind == Fed::Down) s.pressOnOverlay[f.id] = onOverlay;
     if (f.id != 0) return;
-    if (f.kind == Fed::Down && !onOverlay) { s.sceneDown = true; s.sceneHeld = true; }
+    if (f.kind == Fed::Down) {
+        s.sceneHeld = !onOverlay;   // a press whose release was lost ends here too
+        if (!onOverlay) s.sceneDown = true;
+    }
     if (f.kind == Fed::Up) {
         if (s.sceneHeld) s.sceneUp = true;
         s.sceneHeld = false;
