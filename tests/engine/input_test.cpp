@@ -313,4 +313,15 @@ TEST_F(InputTest, TheScenesPolledPointerLeavesOutPressesThatBeganOnAnOverlay) {
     input::FeedPointerUp(Screen::CanvasToScreen({0, -300}));
     frames(1);
     EXPECT_EQ(w->up, 1);
+    // A board press whose release was lost, then a press on the popup: the board's is over.
+    input::FeedPointerDown(Screen::CanvasToScreen({0, -300}));
+    frames(1);
+    input::FeedPointerDown(Screen::CanvasToScreen({0, 500}));
+    frames(1);
+    const int held = w->held;
+    frames(3);
+    EXPECT_EQ(w->held, held) << "still held for the board";
+    input::FeedPointerUp(Screen::CanvasToScreen({0, 500}));
+    frames(1);
+    EXPECT_EQ(w->up, 1);
 }
