@@ -116,11 +116,13 @@ TEST_F(OverlayPress, ALooseToppingIsNotCarriedOntoItsSpotThroughThePausePopup) {
             .release();
         frames(2);
     };
+    const Vec2 lying = Finger::CanvasCentre(copy->gameObject());
     Pause* pause = openPause();
     ASSERT_NE(pause, nullptr);
-    // (The medium rectangle that comes with the popup may have moved the copy out of it.)
-    const Vec2 lying = Finger::CanvasCentre(copy->gameObject());
-    ASSERT_TRUE(input::RaycastTop(Screen::CanvasToScreen(lying - Vec2{0, kHold}))->IsChildOf(pause->gameObject()));
+    EXPECT_LT((Finger::CanvasCentre(copy->gameObject()) - lying).length(), 0.5)
+        << "the medium rectangle that came with the popup moved it";
+    ASSERT_FALSE(input::RaycastTop(Screen::CanvasToScreen(lying - Vec2{0, kHold}))->IsChildOf(lv->gameObject()))
+        << "the popup and its medium rectangle cover the copy";
     carry();
     EXPECT_TRUE(copy->enableDrag) << "placed through the popup";
     EXPECT_LT((Finger::CanvasCentre(copy->gameObject()) - lying).length(), 0.5) << "it didn't move";

@@ -22,10 +22,12 @@ void FollowRule(ToppingCopy& c) {
 }
 
 // A copy let go where the pizza didn't take it stays loose; off the play area no finger could
-// come close enough to carry it again.
+// come close enough to carry it again. Every loose copy hears every release (a tap on the
+// countdown too): judged once it rests with no popup open, so the medium rectangle that comes
+// with a popup moves nothing.
 void Released(ToppingCopy& c) {
     c.onDragItem.Invoke(false);
-    if (c.enableDrag && c.gameObject()->activeInHierarchy()) c.SlideBackIfOut();
+    if (c.enableDrag && c.gameObject()->activeInHierarchy()) c.KeepInPlayArea();
 }
 } // namespace
 
