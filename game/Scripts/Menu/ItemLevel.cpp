@@ -4,6 +4,7 @@
 #include "Scripts/Extension/MonoSingleton.h"
 #include "Scripts/GamePlay/GameServices.h"
 #include "Scripts/GamePlay/PlayStage.h"
+#include "Scripts/SDK/Firebase/FirebaseEvent.h"
 #include "Scripts/Toast/Toast.h"
 
 #include "engine/runtime/runtime.h"
@@ -50,7 +51,7 @@ void ItemLevel::ShowView(const ItemLevelData& entry) {
 }
 
 void ItemLevel::CheckShowLevel() {
-    GameServices::LogEvent("click_item_level");
+    GameServices::LogEvent(FirebaseEvent::Event::CLICK_ITEM_LEVEL);
     const int level = _data.level;
     const int price = _data.keyUnlock;
     const ::LeveDataSave* rec = _gameModel->LeveDataSave(level);
@@ -80,7 +81,7 @@ void ItemLevel::CheckShowLevel() {
                 Signals::Get<ShowLevelSignals>().Dispatch(level);
                 model->SetKey(model->Key() - price);
             },
-            "ItemLevel");
+            FirebaseEvent::RewardAdsType::ITEM_LEVEL);
     } else if (!unlocked) {
         Toast::Show(NotEnoughKeysText(_gameModel->Language()), 2);
     }

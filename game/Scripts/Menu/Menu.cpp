@@ -7,6 +7,7 @@
 #include "Scripts/Popup/Setting.h"
 #include "Scripts/PopupManager/PopupLayer.h"
 #include "Scripts/PopupManager/PopupManager.h"
+#include "Scripts/SDK/Firebase/FirebaseEvent.h"
 #include "Scripts/Sounds/SoundButton.h"
 
 using namespace engine;
@@ -73,7 +74,7 @@ void Menu::showKeys() {
 
 void Menu::ShowView() {
     gameObject()->SetActive(true);
-    GameServices::LogEvent("menu");
+    GameServices::LogEvent(FirebaseEvent::Event::MENU);
     GameServices::ShowBanner();
     if (levelScroll) levelScroll->ReloadDataLevel();
     showKeys();

@@ -1,6 +1,7 @@
 #include "Scripts/PopupManager/PopupManager.h"
 
 #include "Scripts/GamePlay/GameServices.h"
+#include "Scripts/SDK/Firebase/FirebaseEvent.h"
 
 #include "engine/runtime/runtime.h"
 
@@ -42,7 +43,7 @@ BaseUIPopup* PopupManager::GetPopupByName(const std::string& typeName) {
 BaseUIPopup* PopupManager::OpenPopupByName(const std::string& typeName) {
     (void)kResetHooked;
     GameServices::ShowMRecBanner();
-    GameServices::LogEvent("show_popup_" + typeName);
+    GameServices::LogEvent(FirebaseEvent::Event::ShowPopup(typeName));
     BaseUIPopup* found = nullptr;
     auto snapshot = POPUPS;   // a popup's OnEnable may open another one
     for (auto& w : snapshot) {

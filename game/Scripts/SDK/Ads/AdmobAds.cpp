@@ -290,7 +290,7 @@ void AdmobAds::OnAppOpenAddRevenue(const direct::AdValue& value) {
         {Param::AD_SOURCE, name},
         {Param::AD_UNIT_NAME, appOpenAdUnitId},
         {Param::AD_FORMAT, "appOpenAd"},
-        {"placement", "appOpenAd"},
+        {Param::PLACEMENT, "appOpenAd"},
         {Param::VALUE, engine::text::Number(revenue)},
         {Param::CURRENCY, value.currencyCode},
     });
