@@ -6,7 +6,7 @@
 
 #include "Scripts/DataManager/GameModel.h"
 #include "Scripts/DataManager/GlobalDataManager.h"
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "Scripts/Sounds/SoundSynthTable.h"
 
 #include <memory>

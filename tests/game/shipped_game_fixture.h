@@ -6,7 +6,7 @@
 #include "harness/finger.h"
 
 #include "Scripts/DataManager/GameModel.h"
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "Scripts/GamePlay/BaseLevel.h"
 #include "Scripts/GamePlay/GameManager.h"
 #include "Scripts/GamePlay/GameScene.h"

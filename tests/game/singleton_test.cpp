@@ -1,7 +1,7 @@
 #include "harness/fixture.h"
 
 #include "Scripts/Extension/GameSignals.h"
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #include "Scripts/GamePlay/GameManager.h"
 
 #include "Scripts/Extension/GameExtension.h"
-#include "Scripts/Extension/MonoSingleton.h"
-#include "Scripts/GamePlay/GameServices.h"
+#include "Scripts/Utils/MonoSingleton.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/GamePlay/MucBang/BgMucBang.h"
-#include "Scripts/GamePlay/PlayStage.h"
+#include "Scripts/Services/PlayStage.h"
 #include "Scripts/Menu/ItemLevel.h"
 #include "Scripts/Menu/Menu.h"
 #include "Scripts/Popup/HintPopup.h"

@@ -1,8 +1,8 @@
 #include "Scripts/LoadingScene/SceneLoader.h"
 
-#include "Scripts/GamePlay/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/LoadingScene/SceneList.h"
-#include "Scripts/PopupManager/PopupLayer.h"
+#include "Scripts/Popup/PopupLayer.h"
 #include "Scripts/SDK/Firebase/FirebaseEvent.h"
 
 #include "engine/audio/audio.h"

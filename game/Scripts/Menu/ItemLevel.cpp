@@ -1,9 +1,9 @@
 #include "Scripts/Menu/ItemLevel.h"
 
 #include "Scripts/Extension/GameSignals.h"
-#include "Scripts/Extension/MonoSingleton.h"
-#include "Scripts/GamePlay/GameServices.h"
-#include "Scripts/GamePlay/PlayStage.h"
+#include "Scripts/Utils/MonoSingleton.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/PlayStage.h"
 #include "Scripts/SDK/Firebase/FirebaseEvent.h"
 #include "Scripts/Toast/Toast.h"
 

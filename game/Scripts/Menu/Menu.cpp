@@ -2,10 +2,10 @@
 
 #include "Scripts/DataManager/GameModel.h"
 #include "Scripts/Extension/GameExtension.h"
-#include "Scripts/Extension/MonoSingleton.h"
-#include "Scripts/GamePlay/GameServices.h"
+#include "Scripts/Utils/MonoSingleton.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Popup/Setting.h"
-#include "Scripts/PopupManager/PopupLayer.h"
+#include "Scripts/Popup/PopupLayer.h"
 #include "Scripts/PopupManager/PopupManager.h"
 #include "Scripts/SDK/Firebase/FirebaseEvent.h"
 #include "Scripts/Sounds/SoundButton.h"

@@ -2,8 +2,8 @@
 
 #include "Scripts/DataManager/GameModel.h"
 #include "Scripts/DataManager/LevelData.h"
-#include "Scripts/Extension/MonoSingleton.h"
-#include "Scripts/GamePlay/GameServices.h"
+#include "Scripts/Utils/MonoSingleton.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/SDK/Firebase/FirebaseEvent.h"
 #include "Scripts/Sounds/SoundManager.h"
 

@@ -1,8 +1,8 @@
 #include "Scripts/PopupManager/BaseUIPopup.h"
 
 #include "Scripts/Extension/GameSignals.h"
-#include "Scripts/GamePlay/GameServices.h"
-#include "Scripts/GamePlay/PlayStage.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/PlayStage.h"
 #include "Scripts/PopupManager/PopupManager.h"
 #include "Scripts/SDK/Firebase/FirebaseEvent.h"
 

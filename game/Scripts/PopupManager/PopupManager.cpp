@@ -1,6 +1,6 @@
 #include "Scripts/PopupManager/PopupManager.h"
 
-#include "Scripts/GamePlay/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/SDK/Firebase/FirebaseEvent.h"
 
 #include "engine/runtime/runtime.h"

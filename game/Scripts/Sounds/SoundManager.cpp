@@ -1,6 +1,6 @@
 #include "Scripts/Sounds/SoundManager.h"
 
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "Scripts/Sounds/Sound.h"
 #include "Scripts/Sounds/SoundSynthTable.h"
 #include "engine/audio/audio.h"

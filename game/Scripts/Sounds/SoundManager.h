@@ -6,7 +6,7 @@
 // a loop started and stopped in the same frame is simply stopped.
 #pragma once
 #include "Scripts/DataManager/GameModel.h"
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "engine/core/object.h"
 
 #include <string>

@@ -9,7 +9,7 @@
 #include "Scripts/DataManager/GameModel.h"
 #include "Scripts/DataManager/GlobalDataManager.h"
 #include "Scripts/Extension/GameSignals.h"
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "Scripts/GamePlay/BaseLevel.h"
 #include "Scripts/GamePlay/GameManager.h"
 #include "Scripts/GamePlay/GameScene.h"

@@ -6,7 +6,7 @@
 #include "harness/fixture.h"
 
 #include "Scripts/DataManager/GameModel.h"
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "Scripts/GamePlay/GameManager.h"
 #include "Scripts/GamePlay/XapXep/LvSortNormal.h"
 #include "Scripts/LoadingScene/SceneList.h"

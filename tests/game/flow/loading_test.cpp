@@ -2,7 +2,7 @@
 // scene takes over.
 #include "game/ad_facade_fixture.h"
 
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "Scripts/DataManager/GameModel.h"
 #include "Scripts/GamePlay/GameManager.h"
 #include "Scripts/LoadingScene/SceneList.h"

@@ -7,9 +7,10 @@
 #include "Scripts/DataManager/GameModel.h"
 #include "Scripts/DataManager/GlobalDataManager.h"
 #include "Scripts/Extension/GameSignals.h"
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/GamePlay/LevelHintBoards.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "Scripts/Popup/StoreData.h"
-#include "Scripts/PopupManager/PopupLayer.h"
+#include "Scripts/Popup/PopupLayer.h"
 #include "Scripts/PopupManager/PopupManager.h"
 #include "Scripts/SDK/Ads/AdsManager.h"
 #include "Scripts/SDK/Firebase/AppsFlyerUtils.h"
@@ -53,7 +54,7 @@ protected:
         g->storeData = std::make_shared<StoreData>(StoreData{{{5, TypePrice::Ads}, {10, TypePrice::Ads}, {1, TypePrice::Free}}});
         model().InitData();
 
-        layer = engine::Instantiate(PopupLayerTemplate());
+        layer = engine::Instantiate(PopupLayerTemplate(AddLevelHintBoards));
         frames(1);
     }
     void TearDown() override {

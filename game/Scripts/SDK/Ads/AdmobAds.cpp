@@ -1,8 +1,8 @@
 #include "Scripts/SDK/Ads/AdmobAds.h"
 
 #include "Scripts/Extension/GameExtension.h"
-#include "Scripts/FirebaseConfig/FRemote.h"
-#include "Scripts/FirebaseConfig/FirebaseRemoteConfig.h"
+#include "Scripts/SDK/FirebaseConfig/FRemote.h"
+#include "Scripts/SDK/FirebaseConfig/FirebaseRemoteConfig.h"
 #include "Scripts/SDK/Ads/AdsManager.h"
 #include "Scripts/SDK/Firebase/AppsFlyerUtils.h"
 #include "Scripts/SDK/Firebase/FirebaseEvent.h"

@@ -1,7 +1,7 @@
 #include "Scripts/SDK/Ads/AdsManager.h"
 
 #include "Scripts/DataManager/GameModel.h"
-#include "Scripts/FirebaseConfig/FRemote.h"
+#include "Scripts/SDK/FirebaseConfig/FRemote.h"
 #include "Scripts/SDK/Ads/AdsRules.h"
 #include "Scripts/SDK/Firebase/AppsFlyerUtils.h"
 #include "Scripts/SDK/Firebase/FirebaseEvent.h"

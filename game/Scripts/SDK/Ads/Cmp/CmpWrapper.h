@@ -7,7 +7,7 @@
 //     CmpWrapper::Instance().ShowConsentPopup([] { /* tell the networks */ });
 // and what each network is told: CmpWrapper::Instance().HasUserConsent().
 #pragma once
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "Scripts/SDK/Ads/Cmp/AdsBooleanVar.h"
 #include "engine/core/life.h"
 #include "engine/sdk/consent/consent.h"
