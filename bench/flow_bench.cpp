@@ -117,7 +117,6 @@ void BM_HeadlessLevelFrame(benchmark::State& state) {
     engine::audio::NullAudio silent;
     engine::audio::setDevice(&silent);
     RegisterGameSounds();
-    Singleton<GameModel>::ResetForTests();
     engine::World::get().LoadScene(GameScene::MakeTemplate());
     engine::Runtime::StepFrames(3);
     engine::Signals::Get<ShowLevelSignals>().Dispatch(0);

@@ -16,7 +16,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         RegisterGameSounds();
-        Singleton<GameModel>::ResetForTests();
         rec = std::make_unique<harness::Recorder>();
         engine::Object* scene = engine::Object::Create("GameScene");
         canvas = engine::Object::Create("Canvas", scene);

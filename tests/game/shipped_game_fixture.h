@@ -35,14 +35,12 @@ protected:
         engine::Pool::Clear();
         engine::sdk::ads::script::clear();
         RegisterGameSounds();
-        Singleton<GameModel>::ResetForTests();
         rec = std::make_unique<harness::Recorder>();
     }
     void TearDown() override {
         rec.reset();
         engine::Signals::ClearAll();
         engine::sdk::ads::script::clear();
-        Singleton<GameModel>::ResetForTests();
         ServicesTest::TearDown();
     }
 

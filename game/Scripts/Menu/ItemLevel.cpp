@@ -7,20 +7,20 @@
 #include "Scripts/SDK/Firebase/FirebaseEvent.h"
 #include "Scripts/Toast/Toast.h"
 
-#include "engine/runtime/runtime.h"
+#include "engine/core/world.h"
 #include "engine/signal/signal.h"
 #include "engine/time/time.h"
 
 using namespace engine;
 
 namespace {
-// The frame in which the list last started a level. Two fingers can land on the list in one
-// frame, before the started level hides it; only the first of those taps enters and pays.
-int64_t g_entryFrame = -1;
-const bool kResetHooked = [] {
-    Runtime::AddResetHook([] { g_entryFrame = -1; });
-    return true;
-}();
+// The frame in which the list last started a level, kept by the world. Two fingers can land on
+// the list in one frame, before the started level hides it; only the first of those taps
+// enters and pays.
+struct LastEntry {
+    int64_t frame = -1;
+};
+int64_t& entryFrame() { return World::get().Local<LastEntry>().frame; }
 } // namespace
 
 ItemLevel::ItemLevel() : _gameModel(&Singleton<GameModel>::Instance()) {}
@@ -59,9 +59,8 @@ void ItemLevel::CheckShowLevel() {
     const int key = _gameModel->Key();
 
     if (unlocked && key >= price) {
-        (void)kResetHooked;
-        if (g_entryFrame == Time::frameCount()) return;
-        g_entryFrame = Time::frameCount();
+        if (entryFrame() == Time::frameCount()) return;
+        entryFrame() = Time::frameCount();
         Signals::Get<ShowLevelSignals>().Dispatch(level);
         _gameModel->SetKey(_gameModel->Key() - price);
         Signals::Get<ShowInterSignals>().Dispatch();

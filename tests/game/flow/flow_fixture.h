@@ -67,7 +67,6 @@ protected:
         engine::Signals::ClearAll();
         engine::Pool::Clear();
         RegisterGameSounds();
-        Singleton<GameModel>::ResetForTests();
         FixtureLevel::totalShown = 0;
         rec = std::make_unique<harness::Recorder>();
         scene = engine::World::get().LoadScene(GameScene::MakeTemplate(Catalogue(), Dishes()));
@@ -78,7 +77,6 @@ protected:
     void TearDown() override {
         rec.reset();
         engine::Signals::ClearAll();
-        Singleton<GameModel>::ResetForTests();
         AdFacadeTest::TearDown();
     }
 

@@ -28,7 +28,6 @@ protected:
     void SetUp() override {
         AdFacadeTest::SetUp();
         engine::Signals::ClearAll();
-        Singleton<GameModel>::ResetForTests();
         static const bool sounds = (RegisterGameSounds(), true);   // the clip registry outlives resets
         (void)sounds;
         // The services the game scene would make, given time to come up and load their ads. The
@@ -59,7 +58,6 @@ protected:
     }
     void TearDown() override {
         engine::Signals::ClearAll();
-        Singleton<GameModel>::ResetForTests();
         AdFacadeTest::TearDown();
     }
 

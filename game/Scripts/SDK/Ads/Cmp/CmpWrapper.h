@@ -19,8 +19,7 @@
 // The service answers in later frames; its callbacks hold the wrapper through a Weak handle.
 class CmpWrapper : public Singleton<CmpWrapper>, public engine::Trackable {
 public:
-    CmpWrapper();
-    static inline AdsBooleanVar IsGdprShown{"CMDShown", false};   // a check has passed on this device
+    AdsBooleanVar IsGdprShown{"CMDShown", false};   // a check has passed on this device
 
     // Stores the callback and runs the flow; passes at once when a check passed before.
     void ShowConsentPopup(std::function<void()> onConsentCheckPassed);
