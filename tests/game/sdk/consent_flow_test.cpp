@@ -219,7 +219,8 @@ TEST_F(ConsentFlowTest, WaitingFlowsAndHeldForms) {
 
 TEST_F(ConsentFlowTest, AnswerArrivingAfterTheWrapperIsGoneIsDropped) {
     start();
-    engine::World::get().Reset();   // the wrapper goes with its world; the service still answers
+    // The wrapper goes only with its world, and the service and its queued answer go with it.
+    engine::Runtime::Reset();
     frames(10);
     EXPECT_EQ(passes, 0);
     EXPECT_EQ(service().showCount(), 0);
