@@ -32,7 +32,8 @@ public:
     void Reset();
 
     // State a layer above keeps for the life of this world: one value of each type, made on
-    // first use. Reset drops it with the objects, so a reset world is a fresh launch for it too.
+    // first use. Reset drops it with the objects, so a reset world is a fresh launch for it too
+    // (reset through Runtime::Reset, which also drops the queued calls that may hold it).
     template <class S> S& Local();
 
     size_t liveComponentCount() const;
