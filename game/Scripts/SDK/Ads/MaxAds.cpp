@@ -306,7 +306,7 @@ void MaxAds::OnAdPaidRevenue(const AdInfo& info) {
         {Param::AD_SOURCE, info.networkName},
         {Param::AD_UNIT_NAME, info.adUnitIdentifier},
         {Param::AD_FORMAT, info.adFormat},
-        {"placement", info.placement},
+        {Param::PLACEMENT, info.placement},
         {Param::VALUE, engine::text::Number(revenue)},
         {Param::CURRENCY, "USD"},
     });
