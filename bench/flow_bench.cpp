@@ -2,7 +2,7 @@
 // brings up the same subsystems and fonts (goal: within 2x), and how many frames a second the
 // headless loop runs inside a level (goal: at least 10,000).
 #include "Scripts/DataManager/GameModel.h"
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "Scripts/GamePlay/GameManager.h"
 #include "Scripts/GamePlay/GameScene.h"
 #include "Scripts/Sounds/SoundSynthTable.h"
@@ -117,7 +117,6 @@ void BM_HeadlessLevelFrame(benchmark::State& state) {
     engine::audio::NullAudio silent;
     engine::audio::setDevice(&silent);
     RegisterGameSounds();
-    Singleton<GameModel>::ResetForTests();
     engine::World::get().LoadScene(GameScene::MakeTemplate());
     engine::Runtime::StepFrames(3);
     engine::Signals::Get<ShowLevelSignals>().Dispatch(0);

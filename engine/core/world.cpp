@@ -142,6 +142,10 @@ void World::Reset() {
     registryHoles_ = 0;
     destroyQueue_.clear();
     componentDestroyQueue_.clear();
+    // Dropped after the objects; whatever a dropped value's destructor asks for starts afresh.
+    std::vector<LocalSlot> dropped = std::move(locals_);
+    locals_.clear();
+    dropped.clear();
 }
 
 Object* World::LoadScene(const Template& scene) {

@@ -2,6 +2,7 @@
 #pragma once
 #include "engine/core/object.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -30,6 +31,11 @@ public:
     // Destroys everything at once and starts empty (tests, shutdown).
     void Reset();
 
+    // State a layer above keeps for the life of this world: one value of each type, made on
+    // first use. Reset drops it with the objects, so a reset world is a fresh launch for it too
+    // (reset through Runtime::Reset, which also drops the queued calls that may hold it).
+    template <class S> S& Local();
+
     size_t liveComponentCount() const;
 
     // Lifecycle plumbing: Awake if it hasn't run, then OnEnable if due. Not for game code.
@@ -54,7 +60,23 @@ private:
     // until the flush frees them.
     std::vector<Object*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    struct LocalSlot {
+        const void* key;
+        std::shared_ptr<void> value;
+    };
+    std::vector<LocalSlot> locals_;
+    template <class S> static inline const char localKey_ = 0;
 };
+
+template <class S>
+S& World::Local() {
+    for (const LocalSlot& l : locals_)
+        if (l.key == &localKey_<S>) return *static_cast<S*>(l.value.get());
+    auto made = std::make_shared<S>();
+    S& ref = *made;
+    locals_.push_back({&localKey_<S>, std::move(made)});
+    return ref;
+}
 
 template <class T>
 T* World::FindFirst(bool includeInactive) const {

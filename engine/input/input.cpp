@@ -36,6 +36,8 @@ struct State {
     std::vector<Fed> queue;
     std::map<int, PointerState> pointers;
     bool buttonDown = false, buttonHeld = false, buttonUp = false;
+    bool sceneDown = false, sceneHeld = false, sceneUp = false;   // the same, for the scene
+    std::map<int, bool> pressOnOverlay;   // by pointer: its last press landed on an overlay
     Vec2 mouse;
     bool touchDevice = false;
     std::vector<Touch> touches;
@@ -314,10 +316,33 @@ void applyPolled(const Fed& f) {
     }
 }
 
+// The scene's view of a press, once the event system has found where it landed (a release
+// is taken before it is dispatched, while the press is still known).
+void applyScenePolled(const Fed& f, bool onOverlay) {
+    State& s = S();
+    if (f.kind == Fed::Down) s.pressOnOverlay[f.id] = onOverlay;
+    if (f.id != 0) return;
+    if (f.kind == Fed::Down) {
+        s.sceneHeld = !onOverlay;   // a press whose release was lost ends here too
+        if (!onOverlay) s.sceneDown = true;
+    }
+    if (f.kind == Fed::Up) {
+        if (s.sceneHeld) s.sceneUp = true;
+        s.sceneHeld = false;
+    }
+}
+
+bool touchInScene(const Touch& t) {
+    auto it = S().pressOnOverlay.find(t.fingerId);
+    return it == S().pressOnOverlay.end() || !it->second;
+}
+
 void beginFramePolled() {
     State& s = S();
     s.buttonDown = false;
     s.buttonUp = false;
+    s.sceneDown = false;
+    s.sceneUp = false;
     std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : s.touches) {
         t.phase = TouchPhase::Stationary;
@@ -366,6 +391,18 @@ Touch GetTouch(int i) {
 bool touchSupported() { return S().touchDevice; }
 bool hasFocus() { return S().focused; }
 
+namespace scene {
+bool GetMouseButtonDown(int b) { return b == 0 && S().sceneDown; }
+bool GetMouseButton(int b) { return b == 0 && S().sceneHeld; }
+bool GetMouseButtonUp(int b) { return b == 0 && S().sceneUp; }
+int touchCount() { return static_cast<int>(std::count_if(S().touches.begin(), S().touches.end(), touchInScene)); }
+Touch GetTouch(int i) {
+    for (const Touch& t : S().touches)
+        if (touchInScene(t) && i-- == 0) return t;
+    return {};
+}
+} // namespace scene
+
 void ProcessFrame() {
     beginFramePolled();
     // Handlers may feed more (a scripted replay): those wait for the next frame.
@@ -377,9 +414,13 @@ void ProcessFrame() {
         case Fed::Down:
             if (S().pointers.count(f.id)) onUp(f);   // a lost release: close the old press first
             onDown(f);
+            applyScenePolled(f, PressOnOverlay(f.id));
             break;
         case Fed::Move: onMove(f); break;
-        case Fed::Up: onUp(f); break;
+        case Fed::Up:
+            applyScenePolled(f, PressOnOverlay(f.id));
+            onUp(f);
+            break;
         case Fed::Wheel: onWheel(f); break;
         case Fed::Focus: onFocus(f); break;
         }
@@ -391,6 +432,8 @@ void Reset() {
     s.queue.clear();
     s.pointers.clear();
     s.buttonDown = s.buttonHeld = s.buttonUp = false;
+    s.sceneDown = s.sceneHeld = s.sceneUp = false;
+    s.pressOnOverlay.clear();
     s.mouse = {};
     s.touchDevice = false;
     s.touches.clear();

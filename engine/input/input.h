@@ -85,6 +85,18 @@ Touch GetTouch(int index);
 bool touchSupported();
 bool hasFocus();
 
+// ---- the polled state as the scene below the overlay layers sees it ---------------------------
+// A press that began on an overlay layer (a popup, a toast, an ad, a dialog) belongs to that: for
+// the scene its button is neither pressed, held nor released, and its touch is not listed, from
+// the press to the frame of its release. Whatever plays in the scene reads the pointer here.
+namespace scene {
+bool GetMouseButtonDown(int button);
+bool GetMouseButton(int button);
+bool GetMouseButtonUp(int button);
+int touchCount();
+Touch GetTouch(int index);
+} // namespace scene
+
 // ---- event system ---------------------------------------------------------------------------------
 void Install();                 // sets ProcessFrame as the runtime's input hook, Reset as a reset hook
 void ProcessFrame();            // runtime: once per frame, before Update (installed as the input hook)

@@ -26,7 +26,9 @@ struct Runtime {
 
     // Tears everything down to an empty world at time zero (tests, shutdown).
     static void Reset();
-    static void AddResetHook(std::function<void()> f);   // for static state of higher layers
+    // For a facility that keeps state outside the world: registered once, at start-up (state the
+    // world can keep goes in World::Local instead).
+    static void AddResetHook(std::function<void()> f);
 };
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/sdk/analytics.h"
 
 #include "engine/log/log.h"
-#include "engine/runtime/runtime.h"
+#include "engine/core/world.h"
 #include "engine/sdk/event_log.h"
 #include "engine/time/time.h"
 
@@ -21,13 +21,8 @@ const char* toString(DependencyStatus s) {
     return "?";
 }
 
-AnalyticsService& AnalyticsService::instance() {
-    static AnalyticsService s;
-    // A runtime reset is a fresh launch for the services as well.
-    static const bool hooked = (Runtime::AddResetHook([] { s.reset(); }), true);
-    (void)hooked;
-    return s;
-}
+// Kept by the world: a reset world is a fresh launch for the service as well.
+AnalyticsService& AnalyticsService::instance() { return World::get().Local<AnalyticsService>(); }
 
 void AnalyticsService::checkAndFixDependencies(std::function<void(DependencyStatus)> done) {
     DependencyStatus outcome = outcome_;

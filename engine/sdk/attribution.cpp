@@ -1,7 +1,7 @@
 #include "engine/sdk/attribution.h"
 
 #include "engine/log/log.h"
-#include "engine/runtime/runtime.h"
+#include "engine/core/world.h"
 #include "engine/sdk/event_log.h"
 
 #include <nlohmann/json.hpp>
@@ -17,13 +17,8 @@ const char* toString(MediationNetwork n) {
     return "?";
 }
 
-AttributionService& AttributionService::instance() {
-    static AttributionService s;
-    // A runtime reset is a fresh launch for the services as well.
-    static const bool hooked = (Runtime::AddResetHook([] { s.reset(); }), true);
-    (void)hooked;
-    return s;
-}
+// Kept by the world: a reset world is a fresh launch for the service as well.
+AttributionService& AttributionService::instance() { return World::get().Local<AttributionService>(); }
 
 void AttributionService::init(const std::string& devKey, const std::string& appId) {
     hasKey_ = !devKey.empty();

@@ -1,7 +1,7 @@
 #include "engine/sdk/messaging.h"
 
 #include "engine/log/log.h"
-#include "engine/runtime/runtime.h"
+#include "engine/core/world.h"
 #include "engine/time/time.h"
 
 #include <cctype>
@@ -22,13 +22,8 @@ std::string randomText(std::size_t n) {
 }
 } // namespace
 
-MessagingService& MessagingService::instance() {
-    static MessagingService s;
-    // A runtime reset is a fresh launch for the services as well.
-    static const bool hooked = (Runtime::AddResetHook([] { s.reset(); }), true);
-    (void)hooked;
-    return s;
-}
+// Kept by the world: a reset world is a fresh launch for the service as well.
+MessagingService& MessagingService::instance() { return World::get().Local<MessagingService>(); }
 
 int MessagingService::addTokenReceived(TokenHandler h) {
     tokenHandlers_[nextId_] = std::move(h);
@@ -80,13 +75,8 @@ void MessagingService::reset() {
     tokenRequests_ = 0;
 }
 
-DeepLinkService& DeepLinkService::instance() {
-    static DeepLinkService s;
-    // A runtime reset is a fresh launch for the services as well.
-    static const bool hooked = (Runtime::AddResetHook([] { s.reset(); }), true);
-    (void)hooked;
-    return s;
-}
+// Kept by the world: a reset world is a fresh launch for the service as well.
+DeepLinkService& DeepLinkService::instance() { return World::get().Local<DeepLinkService>(); }
 
 int DeepLinkService::addLinkReceived(LinkHandler h) {
     int id = nextId_++;

@@ -2,7 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/log/log.h"
-#include "engine/runtime/runtime.h"
+#include "engine/core/world.h"
 #include "engine/prefs/json_file.h"
 #include "engine/prefs/prefs.h"
 #include "engine/time/time.h"
@@ -69,13 +69,8 @@ std::string ConfigValue::stringValue() const {
     return v_.dump();
 }
 
-RemoteConfigService& RemoteConfigService::defaultInstance() {
-    static RemoteConfigService s;
-    // A runtime reset is a fresh launch for the services as well.
-    static const bool hooked = (Runtime::AddResetHook([] { s.reset(); }), true);
-    (void)hooked;
-    return s;
-}
+// Kept by the world: a reset world is a fresh launch for the service as well.
+RemoteConfigService& RemoteConfigService::defaultInstance() { return World::get().Local<RemoteConfigService>(); }
 
 std::string RemoteConfigService::sourcePath() { return data::path("remote-config.json"); }
 

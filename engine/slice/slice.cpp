@@ -380,21 +380,21 @@ void SwipeSlicer::OnDisable() {
 }
 
 void SwipeSlicer::Update() {
-    const bool down = input::GetMouseButton(0) || input::touchCount() > 0;
+    // Presses that began on an overlay (a popup, an ad) never reach here.
+    const bool down = input::scene::GetMouseButton(0) || input::scene::touchCount() > 0;
     if (!down) {
         held_ = false;
         points_.clear();
         times_.clear();
         return;
     }
-    Vec2 screen = input::touchCount() > 0 ? input::GetTouch(0).position : input::mousePosition();
+    Vec2 screen = input::scene::touchCount() > 0 ? input::scene::GetTouch(0).position : input::mousePosition();
     Vec2 world = Screen::ScreenToWorld(screen).xy();
     if (!held_) {
         held_ = true;
         ++swipe_;
-        const int pointer = input::touchCount() > 0 ? input::GetTouch(0).fingerId : 0;
-        blocked_ = input::PressOnOverlay(pointer);
-        if (!blocked_ && pressOn.isSet()) {
+        blocked_ = false;
+        if (pressOn.isSet()) {
             Object* hit = input::RaycastTop(screen);
             Object* area = pressOn.get();
             blocked_ = !area || !hit || !hit->IsChildOf(area);

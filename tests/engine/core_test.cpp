@@ -143,3 +143,19 @@ TEST_F(CoreTest, ScreenCanvasConversionLetterboxes) {
     Vec3 w = Screen::ScreenToWorld({270 + 96, 600});
     EXPECT_NEAR(w.x, 1, 1e-4);
 }
+
+TEST_F(CoreTest, WorldOwnedStateLastsThroughSceneLoadsAndGoesWithAReset) {
+    struct Counter {
+        int n = 0;
+    };
+    struct Other {
+        int n = 7;
+    };
+    World::get().Local<Counter>().n = 3;
+    EXPECT_EQ(World::get().Local<Other>().n, 7) << "one value of each type";
+    World::get().LoadScene(Template{"Next", [](Object&) {}});
+    frames(1);
+    EXPECT_EQ(World::get().Local<Counter>().n, 3) << "a scene load keeps it";
+    World::get().Reset();
+    EXPECT_EQ(World::get().Local<Counter>().n, 0) << "a reset world starts afresh";
+}

@@ -255,3 +255,73 @@ TEST_F(InputTest, APressKnowsWhatItHoldsAndWhetherItLandedOnAnOverlay) {
         EXPECT_FALSE(input::PressOnOverlay());
     }
 }
+
+// The scene reads the pointer without the presses that began on an overlay layer: those are
+// neither pressed, held nor released for it and their touches are not listed, wherever they go.
+TEST_F(InputTest, TheScenesPolledPointerLeavesOutPressesThatBeganOnAnOverlay) {
+    struct Watch : Component {
+        int down = 0, held = 0, up = 0, touched = 0, touchesUp = 0;
+        void Update() override {
+            down += input::scene::GetMouseButtonDown(0);
+            held += input::scene::GetMouseButton(0);
+            up += input::scene::GetMouseButtonUp(0);
+            for (int i = 0; i < input::scene::touchCount(); ++i) {
+                ++touched;
+                touchesUp += input::scene::GetTouch(i).phase == TouchPhase::Ended;
+            }
+        }
+    };
+    Object* layer = Object::Create("Popup");
+    layer->AddComponent<Overlay>()->layer = 5;
+    box("Panel", layer, {0, 500}, {600, 300});
+    box("Board", nullptr, {0, -300}, {600, 300});
+    struct Case { const char* what; Vec2 press, moveTo; bool seen; } cases[] = {
+        {"on the popup", {0, 500}, {0, 500}, false},
+        {"on the popup, dragged over the board", {0, 500}, {0, -300}, false},
+        {"on the board, dragged under the popup", {0, -300}, {0, 500}, true},
+        {"on nothing", {-400, -800}, {0, 0}, true},
+    };
+    for (bool touch : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (touch ? ", touch" : ", mouse"));
+            input::SetTouchDevice(touch);
+            Watch* w = Object::Create("Watch")->AddComponent<Watch>();
+            Finger f;
+            f.press(Finger::At(c.press)).moveTo(Finger::At(c.moveTo), 0.1).release();
+            frames(1);
+            EXPECT_EQ(w->down, c.seen ? 1 : 0);
+            EXPECT_EQ(w->up, c.seen ? 1 : 0);
+            EXPECT_EQ(w->held > 3, c.seen) << w->held << " frames held";
+            EXPECT_EQ(w->touched > 3, touch && c.seen) << w->touched << " frames touched";
+            EXPECT_EQ(w->touchesUp, touch && c.seen ? 1 : 0);
+            Object::Destroy(w->gameObject());
+            frames(1);
+        }
+    }
+    // An overlay's press let go in the same frame as a new press on the board: the board
+    // hears only its own.
+    Watch* w = Object::Create("Watch")->AddComponent<Watch>();
+    input::SetTouchDevice(false);
+    input::FeedPointerDown(Screen::CanvasToScreen({0, 500}));
+    frames(1);
+    input::FeedPointerUp(Screen::CanvasToScreen({0, 500}));
+    input::FeedPointerDown(Screen::CanvasToScreen({0, -300}));
+    frames(1);
+    EXPECT_EQ(w->down, 1);
+    EXPECT_EQ(w->up, 0);
+    EXPECT_EQ(w->held, 1);
+    input::FeedPointerUp(Screen::CanvasToScreen({0, -300}));
+    frames(1);
+    EXPECT_EQ(w->up, 1);
+    // A board press whose release was lost, then a press on the popup: the board's is over.
+    input::FeedPointerDown(Screen::CanvasToScreen({0, -300}));
+    frames(1);
+    input::FeedPointerDown(Screen::CanvasToScreen({0, 500}));
+    frames(1);
+    const int held = w->held;
+    frames(3);
+    EXPECT_EQ(w->held, held) << "still held for the board";
+    input::FeedPointerUp(Screen::CanvasToScreen({0, 500}));
+    frames(1);
+    EXPECT_EQ(w->up, 1);
+}

@@ -3,7 +3,7 @@
 #pragma once
 #include "game/services/services_fixture.h"
 
-#include "Scripts/GamePlay/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/SDK/Firebase/FirebaseEvent.h"
 
 #include "engine/sdk/ads_common/ad_sim.h"

@@ -6,7 +6,7 @@
 
 #include "Scripts/DataManager/GameModel.h"
 #include "Scripts/DataManager/GlobalDataManager.h"
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "Scripts/Sounds/SoundSynthTable.h"
 
 #include <memory>
@@ -16,7 +16,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         RegisterGameSounds();
-        Singleton<GameModel>::ResetForTests();
         rec = std::make_unique<harness::Recorder>();
         engine::Object* scene = engine::Object::Create("GameScene");
         canvas = engine::Object::Create("Canvas", scene);

@@ -35,7 +35,6 @@ TEST_F(GameModelTest, SavedListRoundTripsByteForByte) {
     EXPECT_EQ(prefs::GetString(GameModel::KeyLevelSave), stored);
 
     // A fresh process reads the same list back.
-    GameModel::ResetCaches();
     prefs::Reload();
     GameModel fresh;
     fresh.InitData();
@@ -59,7 +58,7 @@ TEST_F(GameModelTest, UnreadableStoredTextIsKeptAsideAndTheDefaultUsed) {
                                R"([{"level":0,"isUnlock":true,"note":)" + std::string(3000, '[') + std::string(3000, ']') + "}]"};
     for (const std::string& text : bad) {
         SCOPED_TRACE(text.substr(0, 40));
-        GameModel::ResetCaches();
+        model() = GameModel();   // a fresh model: nothing cached
         prefs::SetString(GameModel::KeyLevelSave, text);
         LogCapture cap;
         model().InitData();
@@ -76,7 +75,7 @@ TEST_F(GameModelTest, KeyAndLanguageAreStoredAtOnce) {
     model().SetKey(3);
     model().SetLanguage(static_cast<int>(TypeLanguage::VietNam));
     EXPECT_EQ(prefs::GetInt(GameModel::KeyLock), 3);
-    GameModel::ResetCaches();
+    model() = GameModel();   // a fresh model: nothing cached
     prefs::Reload();
     EXPECT_EQ(model().Key(), 3);
     EXPECT_EQ(model().Language(), 1);
@@ -93,7 +92,7 @@ TEST_F(GameModelTest, StoredNumbersReadAsSoundValues) {
         SCOPED_TRACE(c.stored);
         { std::ofstream(data::path("prefs.json")) << "{\"key\":" << c.stored << ",\"key-language\":" << c.stored << "}"; }
         prefs::Reload();
-        GameModel::ResetCaches();
+        model() = GameModel();   // a fresh model: nothing cached
         EXPECT_EQ(model().Key(), c.key);
         EXPECT_EQ(model().Language(), static_cast<int>(TypeLanguage::English)) << "not a language: English";
         model().SetKey(model().Key() + 1);   // the result popup's grant: never past KeyMax, never an overflow

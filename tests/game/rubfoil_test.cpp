@@ -3,7 +3,7 @@
 
 #include "Rubfoil/Scripts/EraseProgress.h"
 #include "Rubfoil/Scripts/Rubfoil.h"
-#include "Rubfoil/Scripts/SurfaceArt.h"
+#include "Scripts/GamePlay/SceneKit/SurfaceArt.h"
 
 #include "engine/log/log.h"
 

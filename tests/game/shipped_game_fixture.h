@@ -6,7 +6,7 @@
 #include "harness/finger.h"
 
 #include "Scripts/DataManager/GameModel.h"
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "Scripts/GamePlay/BaseLevel.h"
 #include "Scripts/GamePlay/GameManager.h"
 #include "Scripts/GamePlay/GameScene.h"
@@ -35,14 +35,12 @@ protected:
         engine::Pool::Clear();
         engine::sdk::ads::script::clear();
         RegisterGameSounds();
-        Singleton<GameModel>::ResetForTests();
         rec = std::make_unique<harness::Recorder>();
     }
     void TearDown() override {
         rec.reset();
         engine::Signals::ClearAll();
         engine::sdk::ads::script::clear();
-        Singleton<GameModel>::ResetForTests();
         ServicesTest::TearDown();
     }
 

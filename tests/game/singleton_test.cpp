@@ -1,7 +1,7 @@
 #include "harness/fixture.h"
 
 #include "Scripts/Extension/GameSignals.h"
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 
 using namespace engine;
 
@@ -26,9 +26,27 @@ TEST_F(SingletonTest, InsCreatesNamedObjectAndStaysNullAfterDestroy) {
     EXPECT_EQ(a->gameObject()->parent(), World::get().persistentRoot()) << "kept across scene loads";
     Object::Destroy(a->gameObject());
     frames(1);
-    EXPECT_TRUE(AdsManager::IsDestroyed);
+    EXPECT_TRUE(AdsManager::IsDestroyed());
     EXPECT_EQ(AdsManager::Ins(), nullptr);
     EXPECT_EQ(World::get().FindObject("__AdsManager (Singleton)"), nullptr);
+}
+
+TEST_F(SingletonTest, AResetWorldIsAFreshLaunchForEverySingleton) {
+    struct Model {
+        int key = 0;
+    };
+    Singleton<Model>::Instance().key = 5;
+    AdsManager* a = AdsManager::Ins();
+    frames(1);
+    Object::Destroy(a->gameObject());
+    frames(1);
+    ASSERT_EQ(AdsManager::Ins(), nullptr);
+    World::get().Reset();
+    EXPECT_EQ(Singleton<Model>::Instance().key, 0);
+    EXPECT_FALSE(AdsManager::IsDestroyed());
+    AdsManager* b = AdsManager::Ins();
+    ASSERT_NE(b, nullptr) << "the new world makes its own";
+    EXPECT_EQ(b->awakened, 1) << "and wakes it as the first";
 }
 
 TEST_F(SingletonTest, DuplicateRemovesItselfAndFirstStays) {

@@ -19,7 +19,7 @@ TEST_F(SoundManagerTest, SwitchesReadTrueUnlessStoredFalse) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.stored ? r.stored : "(absent)");
-        SoundManager::ResetCaches();
+        World::get().Reset();   // a fresh run: nothing cached
         prefs::DeleteAll();
         if (r.stored) {
             prefs::SetString(SoundManager::KeySound, r.stored);
@@ -45,7 +45,7 @@ TEST_F(SoundManagerTest, FlippingASwitchStoresItAndMutesTheChannel) {
     sm()->PlaySoundAtPoint(Sound::sound_chon_do_vat, -1);
     EXPECT_TRUE(rec->sounds().empty());
 
-    SoundManager::ResetCaches();
+    World::get().Reset();   // a fresh run: nothing cached
     prefs::Reload();
     EXPECT_FALSE(SoundManager::SoundGame()) << "a fresh run reads the stored switch";
     sm()->SetSound();

@@ -64,15 +64,12 @@ struct SimState {
     std::map<std::string, AdView> views;
     // Host.
     Weak<Object> host;
-    bool hooked = false;
 };
 
 SimState& S() {
     static SimState s;
     return s;
 }
-
-void ensureHooked();
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
@@ -178,7 +175,6 @@ void loadFile() {
 }
 
 void ensureLoaded() {
-    ensureHooked();
     if (!S().loaded) loadFile();
 }
 
@@ -217,12 +213,8 @@ void resetAll() {
     appPaused().RemoveAllListeners();
 }
 
-void ensureHooked() {
-    SimState& st = S();
-    if (st.hooked) return;
-    st.hooked = true;
-    Runtime::AddResetHook(resetAll);
-}
+// A runtime reset is a fresh launch for the simulation; registered once, at start-up.
+const bool kResetRegistered = (Runtime::AddResetHook(resetAll), true);
 
 std::string viewKey(const std::string& network, const std::string& unit) { return network + "|" + unit; }
 
@@ -236,13 +228,11 @@ const Settings& settings() {
 }
 
 void reloadSettings() {
-    ensureHooked();
     S().overridden = false;
     loadFile();
 }
 
 void setSettings(const Settings& s) {
-    ensureHooked();
     SimState& st = S();
     st.loaded = true;
     st.overridden = true;
@@ -439,7 +429,6 @@ Rect canvasRect(const AdView& v) {
 // ---- host -----------------------------------------------------------------------------------
 
 Object* host() {
-    ensureHooked();
     SimState& st = S();
     if (Object* h = st.host.get()) return h;
     Object* h = Object::Create("__ad networks");

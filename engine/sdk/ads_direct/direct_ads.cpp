@@ -13,7 +13,6 @@ struct State {
     bool initialized = false;
     bool initializing = false;
     bool listening = false;
-    bool hooked = false;
     uint64_t responses = 0;
     Stats stats;
 };
@@ -23,20 +22,15 @@ State& S() {
     return s;
 }
 
-void ensureHooked() {
-    if (S().hooked) return;
-    S().hooked = true;
-    Runtime::AddResetHook([] {
-        bool hooked = S().hooked;
-        S() = State{};
-        S().hooked = hooked;
-        AppStateChanged().RemoveAllListeners();
-    });
-}
+// A runtime reset is a fresh launch for the network; registered once, at start-up.
+const bool kResetRegistered = (Runtime::AddResetHook([] {
+                                   S() = State{};
+                                   AppStateChanged().RemoveAllListeners();
+                               }),
+                               true);
 
 // Hears the host's pause notifications once; posts them as app-state events.
 void ensureListening() {
-    ensureHooked();
     if (S().listening) return;
     S().listening = true;
     ads::host();

@@ -26,7 +26,6 @@ struct Unit {
 };
 
 struct State {
-    bool hooked = false;
     bool initialized = false;
     bool initStarted = false;
     bool consent = false;
@@ -79,13 +78,10 @@ void clearView(AdViewEvents& e) {
     e.OnAdCollapsedEvent.RemoveAllListeners();
 }
 
-void ensureHooked() {
-    if (S().hooked) return;
-    S().hooked = true;
-    Runtime::AddResetHook([] {
+// A runtime reset is a fresh launch for the network; registered once, at start-up.
+const bool kResetRegistered = (Runtime::AddResetHook([] {
         for (auto& [k, u] : S().units) u.refresh.stop();
         S() = State{};
-        S().hooked = true;
         Mediation::OnSdkInitializedEvent().RemoveAllListeners();
         clearFullScreen(interEvents());
         clearFullScreen(rewardedEvents());
@@ -93,11 +89,9 @@ void ensureHooked() {
         clearFullScreen(appOpenEvents());
         clearView(bannerEvents());
         clearView(mrecEvents());
-    });
-}
+    }), true);
 
 Unit& unitOf(const std::string& id) {
-    ensureHooked();
     return S().units[id];
 }
 
@@ -230,7 +224,6 @@ void loadView(const std::string& id, ads::AdFormat f) {
 }
 
 void createView(const std::string& id, ads::AdFormat f, ads::ViewAnchor anchor, Vec2 customDp) {
-    ensureHooked();
     ads::AdView& v = ads::views::get(kViewNetwork, id);
     v.format = f;
     v.anchor = anchor;
@@ -294,7 +287,6 @@ ads::ViewAnchor anchorOf(AdViewPosition p) { return static_cast<ads::ViewAnchor>
 void Mediation::SetVerboseLogging(bool on) { S().verbose = on; }
 
 void Mediation::InitializeSdk() {
-    ensureHooked();
     ads::host();
     if (S().initialized) {   // a later caller (a new scene's adapter) hears it too
         ads::deliverAfter(0, [] { OnSdkInitializedEvent().Invoke(SdkConfiguration{}); });
@@ -317,7 +309,6 @@ Event<SdkConfiguration>& Mediation::OnSdkInitializedEvent() {
 }
 
 void Mediation::SetHasUserConsent(bool consent) {
-    ensureHooked();
     S().consent = consent;
 }
 bool Mediation::HasUserConsent() { return S().consent; }

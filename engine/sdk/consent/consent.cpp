@@ -3,7 +3,7 @@
 #include "engine/log/log.h"
 #include "engine/prefs/json_file.h"
 #include "engine/prefs/prefs.h"
-#include "engine/runtime/runtime.h"
+#include "engine/core/world.h"
 #include "engine/time/time.h"
 
 #include <nlohmann/json.hpp>
@@ -38,13 +38,8 @@ const char* toString(ConsentStatus s) {
     return "Unknown";
 }
 
-ConsentInformation& ConsentInformation::instance() {
-    static ConsentInformation s;
-    // A runtime reset is a fresh launch for the service as well; its device record stays.
-    static const bool hooked = (Runtime::AddResetHook([] { s.reset(); }), true);
-    (void)hooked;
-    return s;
-}
+// Kept by the world: a reset world is a fresh launch for the service as well.
+ConsentInformation& ConsentInformation::instance() { return World::get().Local<ConsentInformation>(); }
 
 std::string ConsentInformation::recordPath() { return data::path("consent.json"); }
 

@@ -24,10 +24,11 @@ void EraseProgress::Update() {
         if (r.completed) OnCompleted.Invoke(r.progress);
     }
     const float last = meter_.GetProgress();
-    if (engine::input::GetMouseButtonUp(0)) OnPause.Invoke(last);
-    if (engine::input::touchSupported() && engine::input::touchCount() > 0 && !kIsWeb) {
-        for (int i = 0; i < engine::input::touchCount(); ++i) {
-            engine::TouchPhase p = engine::input::GetTouch(i).phase;
+    namespace scene = engine::input::scene;
+    if (scene::GetMouseButtonUp(0)) OnPause.Invoke(last);
+    if (engine::input::touchSupported() && scene::touchCount() > 0 && !kIsWeb) {
+        for (int i = 0; i < scene::touchCount(); ++i) {
+            engine::TouchPhase p = scene::GetTouch(i).phase;
             if (p == engine::TouchPhase::Ended || p == engine::TouchPhase::Canceled) OnPause.Invoke(last);
         }
     }

@@ -130,14 +130,16 @@ void Rubfoil::Step() {
     else layer_.SetToolTip(std::nullopt);
 
     ScratchInputFrame in;
-    in.buttonPressed = engine::input::GetMouseButtonDown(0);
-    in.buttonHeld = engine::input::GetMouseButton(0) || in.buttonPressed;
-    in.buttonReleased = engine::input::GetMouseButtonUp(0);
+    // A press that began on a popup or an ad over the surface is theirs: it erases nothing.
+    namespace scene = engine::input::scene;
+    in.buttonPressed = scene::GetMouseButtonDown(0);
+    in.buttonHeld = scene::GetMouseButton(0) || in.buttonPressed;
+    in.buttonReleased = scene::GetMouseButtonUp(0);
     in.pointerLocal = toImageLocal(engine::Screen::ScreenToCanvas(engine::input::mousePosition()));
     in.touchSupported = engine::input::touchSupported();
     if (in.touchSupported) {
-        for (int i = 0; i < engine::input::touchCount(); ++i) {
-            engine::Touch t = engine::input::GetTouch(i);
+        for (int i = 0; i < scene::touchCount(); ++i) {
+            engine::Touch t = scene::GetTouch(i);
             ScratchTouch st;
             st.fingerId = t.fingerId;
             st.phase = static_cast<TouchPhase>(static_cast<int>(t.phase));

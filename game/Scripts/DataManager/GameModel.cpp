@@ -5,26 +5,9 @@
 #include "engine/log/log.h"
 #include "engine/prefs/json_file.h"
 #include "engine/prefs/prefs.h"
-#include "engine/runtime/runtime.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-
-namespace {
-// Static caches outlive a test's world; drop them whenever the runtime resets.
-void hookReset() {
-    static bool hooked = false;
-    if (hooked) return;
-    hooked = true;
-    engine::Runtime::AddResetHook([] { GameModel::ResetCaches(); });
-}
-} // namespace
-
-void GameModel::ResetCaches() {
-    _levelSave.clear();
-    _key = -1;
-    _language = -1;
-}
 
 const LevelData* GameModel::Catalogue() {
     GlobalDataManager* g = GlobalDataManager::Ins();
@@ -80,14 +63,12 @@ bool GameModel::FromJson(const std::string& text, std::vector<::LeveDataSave>& o
 }
 
 std::string GameModel::LevelSave() const {
-    hookReset();
     if (!_levelSave.empty()) return _levelSave;
     if (engine::prefs::HasKey(KeyLevelSave)) return engine::prefs::GetString(KeyLevelSave);
     return ToJson(LevelDefault());
 }
 
 void GameModel::SetLevelSave(const std::string& text) {
-    hookReset();
     _levelSave = text;
     engine::prefs::SetString(KeyLevelSave, text);
 }
@@ -129,19 +110,16 @@ LeveDataSave* GameModel::LeveDataSave(int l) {
 LeveDataSave* GameModel::LevelPlay() { return LeveDataSave(_currentLevel); }
 
 int GameModel::Key() const {
-    hookReset();
     if (_key >= 0) return _key;
     return std::clamp(engine::prefs::GetInt(KeyLock, 0), 0, KeyMax);
 }
 
 void GameModel::SetKey(int value) {
-    hookReset();
     _key = std::clamp(value, 0, KeyMax);
     engine::prefs::SetInt(KeyLock, _key);
 }
 
 int GameModel::Language() const {
-    hookReset();
     if (_language != -1) return _language;
     // Anything but a known language (an edited or damaged store) reads as English.
     const int stored = engine::prefs::GetInt(KeyLanguage, static_cast<int>(TypeLanguage::English));
@@ -149,7 +127,6 @@ int GameModel::Language() const {
 }
 
 void GameModel::SetLanguage(int value) {
-    hookReset();
     _language = value;
     engine::prefs::SetInt(KeyLanguage, value);
 }

@@ -1,4 +1,4 @@
-// The process-wide game model: the saved state of every level, the key counter, the UI
+// The game model (one for the world, Singleton<GameModel>): the saved state of every level, the key counter, the UI
 // language, the level being played, and the timing and position constants the levels share.
 //
 // Preference keys: "level-save" (one compact JSON array, one object per catalogue entry),
@@ -81,11 +81,9 @@ public:
     // Parses such a text; false when it is not a JSON array of level objects.
     static bool FromJson(const std::string& text, std::vector<::LeveDataSave>& out);
 
-    static void ResetCaches();   // tests: back to "nothing cached"
-
 private:
     int _currentLevel = 0;
-    static inline std::string _levelSave;
-    static inline int _key = -1;
-    static inline int _language = -1;
+    std::string _levelSave;
+    int _key = -1;
+    int _language = -1;
 };

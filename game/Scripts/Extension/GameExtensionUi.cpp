@@ -23,7 +23,7 @@ float GameExtension::Distance2D(const Object* a, const Object* b) {
 }
 
 Vec3 GameExtension::PosTouch() {
-    if (input::touchSupported() && input::touchCount() > 0 && !GameUtils::IsWeb())
-        return Screen::ScreenToWorld(input::GetTouch(0).position);
+    if (input::touchSupported() && input::scene::touchCount() > 0 && !GameUtils::IsWeb())
+        return Screen::ScreenToWorld(input::scene::GetTouch(0).position);
     return Screen::ScreenToWorld(input::mousePosition());
 }

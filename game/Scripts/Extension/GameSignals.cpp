@@ -1,3 +1,3 @@
 #include "Scripts/Extension/GameSignals.h"
 #include "Scripts/Extension/ExecuteOnMainThread.h"
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"

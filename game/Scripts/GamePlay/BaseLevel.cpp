@@ -1,7 +1,7 @@
 #include "Scripts/GamePlay/BaseLevel.h"
 
 #include "Scripts/Extension/GameSignals.h"
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "engine/log/log.h"
 
 BaseLevel::BaseLevel() : _gameModel(&Singleton<GameModel>::Instance()) {}

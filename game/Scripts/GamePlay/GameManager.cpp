@@ -1,10 +1,10 @@
 #include "Scripts/GamePlay/GameManager.h"
 
 #include "Scripts/Extension/GameExtension.h"
-#include "Scripts/Extension/MonoSingleton.h"
-#include "Scripts/GamePlay/GameServices.h"
+#include "Scripts/Utils/MonoSingleton.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/GamePlay/MucBang/BgMucBang.h"
-#include "Scripts/GamePlay/PlayStage.h"
+#include "Scripts/Services/PlayStage.h"
 #include "Scripts/Menu/ItemLevel.h"
 #include "Scripts/Menu/Menu.h"
 #include "Scripts/Popup/HintPopup.h"
@@ -14,6 +14,7 @@
 #include "Scripts/Popup/SkipLevel.h"
 #include "Scripts/Popup/TimeUp.h"
 #include "Scripts/PopupManager/PopupManager.h"
+#include "Scripts/SDK/Firebase/FirebaseEvent.h"
 #include "Scripts/Sounds/SoundManager.h"
 #include "Scripts/Toast/Toast.h"
 #include "Scripts/Utils/StringUtils.h"
@@ -209,7 +210,7 @@ void GameManager::ShowLevelPlay() {
         SoundManager::Instance()->PlayGameSound("sound_ui/new_level", false);
         GameServices::ShowBanner();
         me->hideMRecSoon();
-        GameServices::LogEvent("show_level_" + std::to_string(me->gameModel->CurrentLevel()));
+        GameServices::LogEvent(FirebaseEvent::Event::ShowLevel(me->gameModel->CurrentLevel()));
     });
 }
 
@@ -327,13 +328,13 @@ void GameManager::BackMenu() {
     if (uiGamePlay) uiGamePlay->SetActive(false);
     if (menu) menu->ShowView();
     hideMRecSoon();
-    GameServices::LogEvent("menu_click");
+    GameServices::LogEvent(FirebaseEvent::Event::MENU_CLICK);
 }
 
 void GameManager::Replay() {
     ShowInter();
     scheduleStart([this] { StartLevel(gameModel->CurrentLevel()); });
-    GameServices::LogEvent("replay_click");
+    GameServices::LogEvent(FirebaseEvent::Event::REPLAY_CLICK);
 }
 
 // ---- popups ----------------------------------------------------------------------------------
@@ -378,7 +379,7 @@ void GameManager::ShowHint() {
                 if (g2 && serial == g2->_levelSerial && g2->_timeIsUp) g2->openTimeUp();
             });
         });
-    }, "GameManager");
+    }, FirebaseEvent::RewardAdsType::HINT);
 }
 
 // ---- interstitials ---------------------------------------------------------------------------

@@ -1,9 +1,10 @@
 #include "Scripts/GamePlay/GameScene.h"
 
 #include "Scripts/DataManager/GlobalDataManager.h"
-#include "Scripts/FirebaseConfig/FirebaseRemoteConfig.h"
+#include "Scripts/SDK/FirebaseConfig/FirebaseRemoteConfig.h"
 #include "Scripts/GamePlay/Drag/DragItem.h"
 #include "Scripts/GamePlay/GameManager.h"
+#include "Scripts/GamePlay/LevelHintBoards.h"
 #include "Scripts/GamePlay/PopupAdSpace.h"
 #include "Scripts/GamePlay/MucBang/Lv1/LevelOneData.h"
 #include "Scripts/GamePlay/MucBang/Lv1/PizzaDish.h"
@@ -22,7 +23,7 @@
 #include "Scripts/Popup/PauseGame.h"
 #include "Scripts/Popup/RewardedWait.h"
 #include "Scripts/Popup/StoreData.h"
-#include "Scripts/PopupManager/PopupLayer.h"
+#include "Scripts/Popup/PopupLayer.h"
 #include "Scripts/SDK/Ads/AdsManager.h"
 #include "Scripts/SDK/Ads/AdsRules.h"
 #include "Scripts/SDK/Firebase/AppsFlyerUtils.h"
@@ -184,7 +185,7 @@ Template MakeTemplate(std::shared_ptr<LevelData> catalogue, std::vector<FoodMucD
         gm->parentLevel->stretchToParent();
         gm->bgMucBang = Instantiate(BgMucBang::MakeTemplate(dishes), canvas)->GetComponent<BgMucBang>();
         gm->uiGamePlay = buildGamePlayUi(canvas, gm);
-        Object* popups = Instantiate(PopupLayerTemplate(), canvas);
+        Object* popups = Instantiate(PopupLayerTemplate(AddLevelHintBoards), canvas);
         popups->AddComponent<PopupAdSpace>();
         if (auto* pause = popups->GetComponentInChildren<::PauseGame>(true); pause && pause->btnGiveUp) {
             Weak<GameManager> w(gm);

@@ -1,8 +1,9 @@
 #include "Scripts/LoadingScene/SceneLoader.h"
 
-#include "Scripts/GamePlay/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/LoadingScene/SceneList.h"
-#include "Scripts/PopupManager/PopupLayer.h"
+#include "Scripts/Popup/PopupLayer.h"
+#include "Scripts/SDK/Firebase/FirebaseEvent.h"
 
 #include "engine/audio/audio.h"
 #include "engine/audio/null_audio.h"
@@ -75,7 +76,7 @@ std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int index) {
 void SceneLoader::Start() { Scheduler::Start(this, LoadScene(SceneList::kGame)); }
 
 Routine SceneLoader::LoadScene(int index) {
-    GameServices::LogEvent("loading");
+    GameServices::LogEvent(FirebaseEvent::Event::LOADING);
     if (imgFill) imgFill->fillAmount = 0;
     std::shared_ptr<SceneLoadOperation> op = LoadSceneAsync(index);
     if (!op) co_return;

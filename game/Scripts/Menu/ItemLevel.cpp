@@ -1,25 +1,26 @@
 #include "Scripts/Menu/ItemLevel.h"
 
 #include "Scripts/Extension/GameSignals.h"
-#include "Scripts/Extension/MonoSingleton.h"
-#include "Scripts/GamePlay/GameServices.h"
-#include "Scripts/GamePlay/PlayStage.h"
+#include "Scripts/Utils/MonoSingleton.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/PlayStage.h"
+#include "Scripts/SDK/Firebase/FirebaseEvent.h"
 #include "Scripts/Toast/Toast.h"
 
-#include "engine/runtime/runtime.h"
+#include "engine/core/world.h"
 #include "engine/signal/signal.h"
 #include "engine/time/time.h"
 
 using namespace engine;
 
 namespace {
-// The frame in which the list last started a level. Two fingers can land on the list in one
-// frame, before the started level hides it; only the first of those taps enters and pays.
-int64_t g_entryFrame = -1;
-const bool kResetHooked = [] {
-    Runtime::AddResetHook([] { g_entryFrame = -1; });
-    return true;
-}();
+// The frame in which the list last started a level, kept by the world. Two fingers can land on
+// the list in one frame, before the started level hides it; only the first of those taps
+// enters and pays.
+struct LastEntry {
+    int64_t frame = -1;
+};
+int64_t& entryFrame() { return World::get().Local<LastEntry>().frame; }
 } // namespace
 
 ItemLevel::ItemLevel() : _gameModel(&Singleton<GameModel>::Instance()) {}
@@ -50,7 +51,7 @@ void ItemLevel::ShowView(const ItemLevelData& entry) {
 }
 
 void ItemLevel::CheckShowLevel() {
-    GameServices::LogEvent("click_item_level");
+    GameServices::LogEvent(FirebaseEvent::Event::CLICK_ITEM_LEVEL);
     const int level = _data.level;
     const int price = _data.keyUnlock;
     const ::LeveDataSave* rec = _gameModel->LeveDataSave(level);
@@ -58,9 +59,8 @@ void ItemLevel::CheckShowLevel() {
     const int key = _gameModel->Key();
 
     if (unlocked && key >= price) {
-        (void)kResetHooked;
-        if (g_entryFrame == Time::frameCount()) return;
-        g_entryFrame = Time::frameCount();
+        if (entryFrame() == Time::frameCount()) return;
+        entryFrame() = Time::frameCount();
         Signals::Get<ShowLevelSignals>().Dispatch(level);
         _gameModel->SetKey(_gameModel->Key() - price);
         Signals::Get<ShowInterSignals>().Dispatch();
@@ -80,7 +80,7 @@ void ItemLevel::CheckShowLevel() {
                 Signals::Get<ShowLevelSignals>().Dispatch(level);
                 model->SetKey(model->Key() - price);
             },
-            "ItemLevel");
+            FirebaseEvent::RewardAdsType::ITEM_LEVEL);
     } else if (!unlocked) {
         Toast::Show(NotEnoughKeysText(_gameModel->Language()), 2);
     }

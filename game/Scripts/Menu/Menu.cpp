@@ -2,11 +2,12 @@
 
 #include "Scripts/DataManager/GameModel.h"
 #include "Scripts/Extension/GameExtension.h"
-#include "Scripts/Extension/MonoSingleton.h"
-#include "Scripts/GamePlay/GameServices.h"
+#include "Scripts/Utils/MonoSingleton.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Popup/Setting.h"
-#include "Scripts/PopupManager/PopupLayer.h"
+#include "Scripts/Popup/PopupLayer.h"
 #include "Scripts/PopupManager/PopupManager.h"
+#include "Scripts/SDK/Firebase/FirebaseEvent.h"
 #include "Scripts/Sounds/SoundButton.h"
 
 using namespace engine;
@@ -73,7 +74,7 @@ void Menu::showKeys() {
 
 void Menu::ShowView() {
     gameObject()->SetActive(true);
-    GameServices::LogEvent("menu");
+    GameServices::LogEvent(FirebaseEvent::Event::MENU);
     GameServices::ShowBanner();
     if (levelScroll) levelScroll->ReloadDataLevel();
     showKeys();

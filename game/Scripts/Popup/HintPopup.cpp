@@ -1,9 +1,8 @@
 #include "Scripts/Popup/HintPopup.h"
 
 #include "Scripts/DataManager/GameModel.h"
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "Scripts/Popup/LanguageTxt.h"
-#include "Scripts/Popup/LevelHintBoards.h"
 
 #include "engine/core/world.h"
 
@@ -37,7 +36,8 @@ void HintPopup::ShowView() {
         // next step in its line instead of the board's summary.
         if (engine::Object* o = board->Find("TxtHint"))
             if (auto* line = o->GetComponent<LanguageTxt>()) {
-                const LevelHintLine authored = LevelHintCaption(current);
+                const LevelHintLine authored =
+                    static_cast<size_t>(current) < captions.size() ? captions[static_cast<size_t>(current)] : LevelHintLine{};
                 const LevelHint step = provider ? provider->Hint() : LevelHint{};
                 const bool own = !step.txtEnglish.empty();
                 line->txtEnglish = own ? step.txtEnglish : authored.en;

@@ -12,6 +12,7 @@ class LanguageTxt;
 class HintPopup : public BaseUIPopup {
 public:
     std::vector<engine::Object*> objHint;   // indexed by level number; entries may be null
+    std::vector<LevelHintLine> captions;    // the line under each board, by level number
     engine::Object* objTip = nullptr;       // holds imgHint and txtHint; hidden under an authored hint
     engine::Image* imgHint = nullptr;       // the level's own hint picture
     LanguageTxt* txtHint = nullptr;         // the level's own hint line

@@ -15,6 +15,12 @@ struct LevelHint {
     std::string txtVietNam;
 };
 
+// The line under a level's hint board, in both languages (empty for a level without a board).
+struct LevelHintLine {
+    std::string en;
+    std::string vi;
+};
+
 class IHintProvider {
 public:
     virtual ~IHintProvider() = default;

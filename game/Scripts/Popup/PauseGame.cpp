@@ -1,5 +1,6 @@
 #include "Scripts/Popup/PauseGame.h"
 
+#include "Scripts/SDK/Firebase/FirebaseEvent.h"
 #include "Scripts/Sounds/SoundManager.h"
 
 void PauseGame::Start() {
@@ -13,4 +14,4 @@ void PauseGame::ShowView(std::function<void()> skip) {
     _skipLevel = std::move(skip);
 }
 
-void PauseGame::OnClickSkip() { RewardedSkip(_skipLevel); }
+void PauseGame::OnClickSkip() { RewardedSkip(FirebaseEvent::RewardAdsType::PAUSE_GAME, _skipLevel); }

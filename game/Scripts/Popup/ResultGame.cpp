@@ -2,8 +2,9 @@
 
 #include "Scripts/DataManager/GameModel.h"
 #include "Scripts/DataManager/LevelData.h"
-#include "Scripts/Extension/MonoSingleton.h"
-#include "Scripts/GamePlay/GameServices.h"
+#include "Scripts/Utils/MonoSingleton.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/SDK/Firebase/FirebaseEvent.h"
 #include "Scripts/Sounds/SoundManager.h"
 
 #include "engine/log/log.h"
@@ -28,8 +29,7 @@ void ResultGame::ShowView(engine::SpriteRef sprite, ResultPlay resultPlay, std::
     if (imgLevel) imgLevel->sprite = std::move(sprite);
     if (imgIconAds) imgIconAds->SetActive(resultPlay == ResultPlay::Lose);
     grantProgress();
-    GameServices::LogEvent(std::string("result_") + ResultPlayName(resultPlay) + "_level" +
-                          std::to_string(_gameModel->CurrentLevel()));
+    GameServices::LogEvent(FirebaseEvent::Event::Result(ResultPlayName(resultPlay), _gameModel->CurrentLevel()));
 }
 
 void ResultGame::grantProgress() {
@@ -54,14 +54,15 @@ void ResultGame::OnClickNext() {
     if (imgIconAds) imgIconAds->SetActive(_resultPlay == ResultPlay::Lose);
     auto closeAndGo = CloseAndRun(_skipLevel);
     if (_resultPlay == ResultPlay::Lose) {
-        RunAfterRewarded("ResultGame", closeAndGo);
+        RunAfterRewarded(FirebaseEvent::RewardAdsType::RESULT_GAME, closeAndGo);
     } else {
         RunOnce([closeAndGo] {
             engine::Signals::Get<ShowInterSignals>().Dispatch();
             closeAndGo();
         });
     }
-    GameServices::LogEvent("next_level_click", {{"where", "ResultGame"}});
+    GameServices::LogEvent(FirebaseEvent::Event::NEXT_LEVEL_CLICK,
+                           {{FirebaseEvent::Param::WHERE, FirebaseEvent::RewardAdsType::RESULT_GAME}});
 }
 
 void ResultGame::Skip() {

@@ -1,7 +1,7 @@
 #include "Scripts/Popup/RewardedWait.h"
 
-#include "Scripts/GamePlay/GameServices.h"
-#include "Scripts/PopupManager/PopupLayer.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Popup/PopupLayer.h"
 
 #include "engine/time/time.h"
 

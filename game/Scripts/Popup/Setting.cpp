@@ -2,7 +2,7 @@
 
 #include "Scripts/DataManager/GameModel.h"
 #include "Scripts/Extension/GameSignals.h"
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "Scripts/Sounds/SoundManager.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "Scripts/Popup/SkipLevel.h"
+#include "Scripts/SDK/Firebase/FirebaseEvent.h"
 
 
 void SkipLevel::Start() {
@@ -9,4 +10,4 @@ void SkipLevel::Start() {
 
 void SkipLevel::ShowView(std::function<void()> skipLvl) { _skip = std::move(skipLvl); }
 
-void SkipLevel::OnClickSkip() { RewardedSkip(_skip); }
+void SkipLevel::OnClickSkip() { RewardedSkip(FirebaseEvent::RewardAdsType::SKIP_LEVEL, _skip); }

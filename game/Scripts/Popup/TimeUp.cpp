@@ -1,5 +1,6 @@
 #include "Scripts/Popup/TimeUp.h"
 
+#include "Scripts/SDK/Firebase/FirebaseEvent.h"
 #include "Scripts/Sounds/SoundManager.h"
 
 void TimeUp::Start() {
@@ -15,8 +16,8 @@ void TimeUp::ShowView(std::function<void()> skip, std::function<void()> revive) 
     _revive = std::move(revive);
 }
 
-void TimeUp::OnClickSkip() { RewardedSkip(_skipLevel); }
+void TimeUp::OnClickSkip() { RewardedSkip(FirebaseEvent::RewardAdsType::TIME_UP, _skipLevel); }
 
 void TimeUp::OnClickRevive() {
-    RunAfterRewarded("TimeUp", CloseAndRun(_revive));
+    RunAfterRewarded(FirebaseEvent::RewardAdsType::TIME_UP, CloseAndRun(_revive));
 }

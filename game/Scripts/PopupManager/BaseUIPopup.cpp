@@ -1,9 +1,10 @@
 #include "Scripts/PopupManager/BaseUIPopup.h"
 
 #include "Scripts/Extension/GameSignals.h"
-#include "Scripts/GamePlay/GameServices.h"
-#include "Scripts/GamePlay/PlayStage.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/PlayStage.h"
 #include "Scripts/PopupManager/PopupManager.h"
+#include "Scripts/SDK/Firebase/FirebaseEvent.h"
 
 #include "engine/log/log.h"
 
@@ -89,8 +90,8 @@ void BaseUIPopup::RunAfterRewarded(const std::string& where, std::function<void(
     }, where);
 }
 
-void BaseUIPopup::RewardedSkip(const std::function<void()>& skip) {
+void BaseUIPopup::RewardedSkip(const std::string& where, const std::function<void()>& skip) {
     if (!CanAct() || rewardPending()) return;
-    GameServices::LogEvent("next_level_click", {{"where", typeName()}});
-    RunAfterRewarded(typeName(), CloseAndRun(skip));
+    GameServices::LogEvent(FirebaseEvent::Event::NEXT_LEVEL_CLICK, {{FirebaseEvent::Param::WHERE, where}});
+    RunAfterRewarded(where, CloseAndRun(skip));
 }

@@ -39,9 +39,9 @@ protected:
     // (its answer, the facade's given-up wait, its video closed early) frees every button.
     void RunAfterRewarded(const std::string& where, std::function<void()> action);
     // The rewarded skip of the skip offers (pause with skip, skip level, time-up): logs
-    // "next_level_click" with this popup's class name as "where", then after the video closes
-    // and runs what `skip` holds.
-    void RewardedSkip(const std::function<void()>& skip);
+    // "next_level_click" with the popup's placement (its FirebaseEvent::RewardAdsType) as
+    // "where", then after the video closes and runs what `skip` holds.
+    void RewardedSkip(const std::string& where, const std::function<void()>& skip);
     static bool rewardPending();                // a rewarded request of the game is on its way
     // A step that closes this popup (or whatever popup opened over it meanwhile) and then runs
     // `action`, which it keeps a copy of, so a refill of this popup on the close leaves it as it

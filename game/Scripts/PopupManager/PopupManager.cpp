@@ -1,18 +1,10 @@
 #include "Scripts/PopupManager/PopupManager.h"
 
-#include "Scripts/GamePlay/GameServices.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/SDK/Firebase/FirebaseEvent.h"
 
-#include "engine/runtime/runtime.h"
-
+// Weak handles: a popup gone with its world reads as empty until the next manager refills this.
 std::vector<engine::Weak<BaseUIPopup>> PopupManager::POPUPS;
-
-namespace {
-// The registry is process-wide; a fresh world starts with none.
-const bool kResetHooked = [] {
-    engine::Runtime::AddResetHook([] { PopupManager::POPUPS.clear(); });
-    return true;
-}();
-} // namespace
 
 void PopupManager::OnEnable() {
     POPUPS.clear();
@@ -40,9 +32,8 @@ BaseUIPopup* PopupManager::GetPopupByName(const std::string& typeName) {
 }
 
 BaseUIPopup* PopupManager::OpenPopupByName(const std::string& typeName) {
-    (void)kResetHooked;
     GameServices::ShowMRecBanner();
-    GameServices::LogEvent("show_popup_" + typeName);
+    GameServices::LogEvent(FirebaseEvent::Event::ShowPopup(typeName));
     BaseUIPopup* found = nullptr;
     auto snapshot = POPUPS;   // a popup's OnEnable may open another one
     for (auto& w : snapshot) {

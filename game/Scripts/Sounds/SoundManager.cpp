@@ -1,6 +1,6 @@
 #include "Scripts/Sounds/SoundManager.h"
 
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "Scripts/Sounds/Sound.h"
 #include "Scripts/Sounds/SoundSynthTable.h"
 #include "engine/audio/audio.h"
@@ -9,20 +9,12 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
-#include "engine/runtime/runtime.h"
 #include "engine/time/time.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace {
-void hookReset() {
-    static bool hooked = false;
-    if (hooked) return;
-    hooked = true;
-    engine::Runtime::AddResetHook([] { SoundManager::ResetCaches(); });
-}
-
 // "True"/"False" as the store keeps them; case and surrounding blanks don't matter. Anything
 // else is not a switch value and reads as on.
 bool parseSwitch(const std::string& key, std::string text) {
@@ -37,27 +29,19 @@ bool parseSwitch(const std::string& key, std::string text) {
 }
 
 bool readSwitch(const std::string& cached, const char* key) {
-    hookReset();
     if (!cached.empty()) return parseSwitch(key, cached);
     return parseSwitch(key, engine::prefs::GetString(key, "True"));
 }
 } // namespace
 
-void SoundManager::ResetCaches() {
-    _sound.clear();
-    _music.clear();
-    _Instance.reset();
-}
-
 SoundManager* SoundManager::Instance() {
-    hookReset();
-    if (SoundManager* s = _Instance.get()) return s;
+    if (SoundManager* s = kept().instance.get()) return s;
     SoundManager* found = engine::World::get().FindFirst<SoundManager>(true);
     if (!found) {
         engine::Object* o = engine::Object::Create("SoundManager", engine::World::get().persistentRoot());
         found = o->AddComponent<SoundManager>();
     }
-    _Instance = engine::Weak<SoundManager>(found);
+    kept().instance = engine::Weak<SoundManager>(found);
     return found;
 }
 
@@ -98,19 +82,17 @@ bool SoundManager::IsSoundPlaying() const { return engine::audio::device().isEff
 void SoundManager::SetLoopSoundGame(bool loop) { engine::audio::device().setEffectLoop(loop); }
 void SoundManager::PlaySourceGame() { engine::audio::device().replayEffect(); }
 
-bool SoundManager::SoundGame() { return readSwitch(_sound, KeySound); }
-bool SoundManager::MusicGame() { return readSwitch(_music, KeyMusic); }
+bool SoundManager::SoundGame() { return readSwitch(kept().sound, KeySound); }
+bool SoundManager::MusicGame() { return readSwitch(kept().music, KeyMusic); }
 
 void SoundManager::SetSoundGame(bool on) {
-    hookReset();
-    _sound = on ? "True" : "False";
-    engine::prefs::SetString(KeySound, _sound);
+    kept().sound = on ? "True" : "False";
+    engine::prefs::SetString(KeySound, kept().sound);
 }
 
 void SoundManager::SetMusicGame(bool on) {
-    hookReset();
-    _music = on ? "True" : "False";
-    engine::prefs::SetString(KeyMusic, _music);
+    kept().music = on ? "True" : "False";
+    engine::prefs::SetString(KeyMusic, kept().music);
 }
 
 void SoundManager::SetSound() {

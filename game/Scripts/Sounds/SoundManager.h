@@ -6,8 +6,9 @@
 // a loop started and stopped in the same frame is simply stopped.
 #pragma once
 #include "Scripts/DataManager/GameModel.h"
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 
 #include <string>
 
@@ -35,11 +36,13 @@ public:
 
     void Start() override;
 
-    static void ResetCaches();              // tests
-
 private:
     GameModel* _gameModel = &Singleton<GameModel>::Instance();
-    static inline engine::Weak<SoundManager> _Instance;
-    static inline std::string _sound;       // cached switch texts; empty until written this run
-    static inline std::string _music;
+    // Kept by the world: the manager found or made, and the switch texts cached since.
+    struct Kept {
+        engine::Weak<SoundManager> instance;
+        std::string sound;   // cached switch texts; empty until written this run
+        std::string music;
+    };
+    static Kept& kept() { return engine::World::get().Local<Kept>(); }
 };

@@ -1,6 +1,7 @@
 #include "Scripts/Utils/MainUtils.h"
 
 #include "Scripts/Utils/Cryptor.h"
+#include "Scripts/Utils/LateLibrary.h"
 #include "Scripts/Utils/RvUtils.h"
 #include "Scripts/Utils/ServiceSettings.h"
 #include "Scripts/Utils/StringUtils.h"
@@ -32,6 +33,48 @@
 extern char** environ;
 
 namespace {
+
+// libcurl, opened by the first request. Its headers give the types; nothing links it.
+struct Curl {
+    LateLibrary lib{"libcurl.so.4"};
+    decltype(&curl_global_init) global_init = lib.Get<decltype(&curl_global_init)>("curl_global_init");
+    decltype(&curl_easy_init) easy_init = lib.Get<decltype(&curl_easy_init)>("curl_easy_init");
+    decltype(&curl_easy_setopt) easy_setopt = lib.Get<decltype(&curl_easy_setopt)>("curl_easy_setopt");
+    decltype(&curl_easy_perform) easy_perform = lib.Get<decltype(&curl_easy_perform)>("curl_easy_perform");
+    decltype(&curl_easy_getinfo) easy_getinfo = lib.Get<decltype(&curl_easy_getinfo)>("curl_easy_getinfo");
+    decltype(&curl_easy_strerror) easy_strerror = lib.Get<decltype(&curl_easy_strerror)>("curl_easy_strerror");
+    decltype(&curl_easy_cleanup) easy_cleanup = lib.Get<decltype(&curl_easy_cleanup)>("curl_easy_cleanup");
+    decltype(&curl_slist_append) slist_append = lib.Get<decltype(&curl_slist_append)>("curl_slist_append");
+    decltype(&curl_slist_free_all) slist_free_all = lib.Get<decltype(&curl_slist_free_all)>("curl_slist_free_all");
+    bool ok() const {
+        return global_init && easy_init && easy_setopt && easy_perform && easy_getinfo && easy_strerror && easy_cleanup &&
+               slist_append && slist_free_all;
+    }
+    Curl() {
+        if (ok()) global_init(CURL_GLOBAL_DEFAULT);
+    }
+};
+// Made on the main thread by the first request, before any worker runs.
+Curl& curl() {
+    static Curl c;
+    return c;
+}
+
+// libzip, opened by the first zip.
+struct Zip {
+    LateLibrary lib{"libzip.so.4"};
+    decltype(&zip_open) open = lib.Get<decltype(&zip_open)>("zip_open");
+    decltype(&zip_source_buffer) source_buffer = lib.Get<decltype(&zip_source_buffer)>("zip_source_buffer");
+    decltype(&zip_source_free) source_free = lib.Get<decltype(&zip_source_free)>("zip_source_free");
+    decltype(&zip_file_add) file_add = lib.Get<decltype(&zip_file_add)>("zip_file_add");
+    decltype(&zip_close) close = lib.Get<decltype(&zip_close)>("zip_close");
+    decltype(&zip_discard) discard = lib.Get<decltype(&zip_discard)>("zip_discard");
+    bool ok() const { return open && source_buffer && source_free && file_add && close && discard; }
+};
+Zip& zipLib() {
+    static Zip z;
+    return z;
+}
 
 // Request workers: joined when finished (next request) and at exit, never detached, so no
 // thread outlives the callbacks it captured.
@@ -74,7 +117,8 @@ struct Outcome {
 
 Outcome perform(const std::string& method, const std::string& url, const std::string& body, bool isPure) {
     Outcome o;
-    CURL* curl = curl_easy_init();
+    Curl& c = ::curl();
+    CURL* curl = c.easy_init();
     if (!curl) {
         o.text = "can't create a web request";
         return o;
@@ -83,43 +127,43 @@ Outcome perform(const std::string& method, const std::string& url, const std::st
     std::string response;
     curl_slist* headers = nullptr;
     if (isPure) {
-        headers = curl_slist_append(headers, "content-type: text/plain");
+        headers = c.slist_append(headers, "content-type: text/plain");
     } else {
-        headers = curl_slist_append(headers, "content-type: application/json");
-        headers = curl_slist_append(headers, "RvType: 2");
+        headers = c.slist_append(headers, "content-type: application/json");
+        headers = c.slist_append(headers, "RvType: 2");
     }
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, MainUtils::RequestTimeoutSeconds());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response);
+    c.easy_setopt(curl, CURLOPT_URL, url.c_str());
+    c.easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+    c.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    c.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    c.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    c.easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    c.easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    c.easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    c.easy_setopt(curl, CURLOPT_TIMEOUT, MainUtils::RequestTimeoutSeconds());
+    c.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
+    c.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    c.easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    c.easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+    c.easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
+    c.easy_setopt(curl, CURLOPT_WRITEDATA, &response);
     if (!body.empty()) {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(body.size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+        c.easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(body.size()));
+        c.easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
     }
-    CURLcode rc = curl_easy_perform(curl);
+    CURLcode rc = c.easy_perform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    c.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     if (rc != CURLE_OK) {
-        o.text = errbuf[0] ? std::string(errbuf) : std::string(curl_easy_strerror(rc));
+        o.text = errbuf[0] ? std::string(errbuf) : std::string(c.easy_strerror(rc));
     } else if (status >= 400) {
         o.text = "HTTP " + std::to_string(status);
     } else {
         o.ok = true;
         o.text = std::move(response);
     }
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
+    c.slist_free_all(headers);
+    c.easy_cleanup(curl);
     return o;
 }
 
@@ -190,8 +234,10 @@ void MainUtils::SendRequest(const std::string& method, const std::string& url, T
         fail("only http and https addresses can be requested");
         return;
     }
-    static std::once_flag curlInit;
-    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    if (!curl().ok()) {
+        fail("web requests need libcurl: " + curl().lib.error());
+        return;
+    }
 
     // The queue must outlive the workers (static destruction joins them and they post to it).
     engine::MainThreadQueue::instance();
@@ -268,32 +314,37 @@ bool MainUtils::ZipFile(const std::string& filePath, const std::string& zipPath)
         engine::log::warning("ZIP: can't read " + filePath);
         return false;
     }
+    Zip& z = zipLib();
+    if (!z.ok()) {
+        engine::log::warning("ZIP: needs libzip: " + z.lib.error());
+        return false;
+    }
     int err = 0;
-    zip_t* za = zip_open(zipPath.c_str(), ZIP_CREATE | ZIP_EXCL, &err);
+    zip_t* za = z.open(zipPath.c_str(), ZIP_CREATE | ZIP_EXCL, &err);
     if (!za) {
         engine::log::warning("ZIP: can't create " + zipPath);
         return false;
     }
     void* buf = std::malloc(contents.size() ? contents.size() : 1);
     if (!buf) {
-        zip_discard(za);
+        z.discard(za);
         return false;
     }
     std::memcpy(buf, contents.data(), contents.size());
-    zip_source_t* src = zip_source_buffer(za, buf, contents.size(), 1);
+    zip_source_t* src = z.source_buffer(za, buf, contents.size(), 1);
     if (!src) {
         std::free(buf);
-        zip_discard(za);
+        z.discard(za);
         return false;
     }
-    if (zip_file_add(za, "log.txt", src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
-        zip_source_free(src);
-        zip_discard(za);
+    if (z.file_add(za, "log.txt", src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        z.source_free(src);
+        z.discard(za);
         return false;
     }
-    if (zip_close(za) != 0) {
+    if (z.close(za) != 0) {
         engine::log::warning("ZIP: can't write " + zipPath);
-        zip_discard(za);
+        z.discard(za);
         return false;
     }
     return true;

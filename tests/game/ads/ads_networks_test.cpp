@@ -1,6 +1,6 @@
 #include "ads_fixture.h"
 
-#include "Scripts/FirebaseConfig/FirebaseRemoteConfig.h"
+#include "Scripts/SDK/FirebaseConfig/FirebaseRemoteConfig.h"
 #include "engine/core/world.h"
 
 #include <climits>

@@ -9,7 +9,7 @@
 #include "Scripts/DataManager/GameModel.h"
 #include "Scripts/DataManager/GlobalDataManager.h"
 #include "Scripts/Extension/GameSignals.h"
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "Scripts/GamePlay/BaseLevel.h"
 #include "Scripts/GamePlay/GameManager.h"
 #include "Scripts/GamePlay/GameScene.h"
@@ -67,7 +67,6 @@ protected:
         engine::Signals::ClearAll();
         engine::Pool::Clear();
         RegisterGameSounds();
-        Singleton<GameModel>::ResetForTests();
         FixtureLevel::totalShown = 0;
         rec = std::make_unique<harness::Recorder>();
         scene = engine::World::get().LoadScene(GameScene::MakeTemplate(Catalogue(), Dishes()));
@@ -78,7 +77,6 @@ protected:
     void TearDown() override {
         rec.reset();
         engine::Signals::ClearAll();
-        Singleton<GameModel>::ResetForTests();
         AdFacadeTest::TearDown();
     }
 

@@ -6,7 +6,7 @@
 #include "harness/fixture.h"
 
 #include "Scripts/DataManager/GameModel.h"
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "Scripts/GamePlay/GameManager.h"
 #include "Scripts/GamePlay/XapXep/LvSortNormal.h"
 #include "Scripts/LoadingScene/SceneList.h"
@@ -40,7 +40,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Signals::ClearAll();
-        Singleton<GameModel>::ResetForTests();
         RegisterGameSounds();
         rec = std::make_unique<harness::Recorder>();
         FirebaseUtils::Ins();
@@ -49,7 +48,6 @@ protected:
     void TearDown() override {
         rec.reset();
         engine::Signals::ClearAll();
-        Singleton<GameModel>::ResetForTests();
         EngineTest::TearDown();
     }
     std::unique_ptr<harness::Recorder> rec;

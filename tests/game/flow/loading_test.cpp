@@ -2,7 +2,7 @@
 // scene takes over.
 #include "game/ad_facade_fixture.h"
 
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "Scripts/DataManager/GameModel.h"
 #include "Scripts/GamePlay/GameManager.h"
 #include "Scripts/LoadingScene/SceneList.h"
@@ -17,14 +17,12 @@ protected:
     void SetUp() override {
         AdFacadeTest::SetUp();
         engine::Signals::ClearAll();
-        Singleton<GameModel>::ResetForTests();
         RegisterGameSounds();
         FirebaseUtils::Ins();   // as the program does, so the loading screen's first event counts
         engine::World::get().LoadScene(SceneList::Scene(SceneList::kLoading));
     }
     void TearDown() override {
         engine::Signals::ClearAll();
-        Singleton<GameModel>::ResetForTests();
         AdFacadeTest::TearDown();
     }
     SceneLoader* loader() const { return engine::World::get().FindFirst<SceneLoader>(); }

@@ -2,7 +2,7 @@
 // with no ad to show, and the time-up popup is never lost under another one.
 #include "game/shipped_game_fixture.h"
 
-#include "Scripts/GamePlay/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Menu/ItemLevel.h"
 #include "Scripts/Menu/Menu.h"
 #include "Scripts/Popup/HintPopup.h"

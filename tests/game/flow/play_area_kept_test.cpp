@@ -202,3 +202,24 @@ TEST_F(PlayAreaKept, TheMediumRectangleOfAPopupMovesNothing) {
     seconds(2);
     EXPECT_LT((Finger::CanvasCentre(lv->canBot->gameObject()) - pin).length(), 0.5);
 }
+
+// The banner's first loads fail: it retries after a growing delay and shows in the end, and
+// what lay where it then covers slides up out of it.
+TEST_F(PlayAreaKept, ABannerWhoseFirstLoadsFailShowsAfterItsRetriesAndMovesWhatItCovers) {
+    writeAds(R"({"load_delay": 0.1, "units": {"mediation-banner": {"load": ["fail:No fill", "fail:No fill"]}}})");
+    load();
+    auto* lv = enter<Lv4Muc>("Lv4Muc");
+    ASSERT_NE(lv, nullptr);
+    seconds(1.5);   // the basket and the board are in
+    HoaQua* kiwi = nullptr;
+    for (HoaQua* f : lv->hoaQua)
+        if (f->typeHoaQua == TypeHoaQua::kiwi) kiwi = f;
+    ASSERT_NE(kiwi, nullptr);
+    dropAt(kiwi, {-300, -880});
+    seconds(1);
+    ASSERT_TRUE(kiwi->enableDrag);
+    EXPECT_FALSE(BannerUp()) << "the first load failed, the retry after it too";
+    EXPECT_EQ(ads::script::pendingLoads("mediation-banner"), 0u) << "both failures were played";
+    untilBanner(8);   // 2 s after the first failure, then 4 s after the second
+    expectTakeable(kiwi, "the kiwi");
+}

@@ -293,3 +293,30 @@ TEST_F(PizzaTest, ALooseToppingUnderABannerThatShowsComesClearButOneCarriedStays
     EXPECT_GE(copy->gameObject()->canvasBounds().y, -960 + 137.5f - 0.5f) << "wholly above the banner";
     ads::views::remove("test", "banner");
 }
+
+// A lift over an overlay (a popup's dim, an ad) above the cutter is the overlay's: it cuts
+// nothing, on a mouse or a touch screen; the same lift with the overlay gone cuts.
+TEST_F(PizzaTest, ALiftOverAnOverlayCutsNothing) {
+    for (bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch" : "mouse");
+        Show();
+        input::SetTouchDevice(touch);
+        lv->daocatBanh->SetParent(lv->thot, false);
+        GameExtension::Show(lv->daocatBanh);
+        lv->daocatBanh->anchoredPosition = {lv->lvl1().posDaoCatBanhOne.x, lv->lvl1().posDaoCatBanhOne.y};
+        Object* layer = Object::Create("Popup", canvas);
+        layer->stretchToParent();
+        layer->AddComponent<Overlay>()->layer = 5;
+        AddDim(layer);
+        frames(1);
+        ASSERT_TRUE(input::RaycastTop(Screen::CanvasToScreen(C(lv->daocatBanh)))->IsChildOf(layer));
+        Cut(0);
+        EXPECT_EQ(lv->cutsDone(), 0) << "cut through the overlay";
+        Object::Destroy(layer);
+        frames(1);
+        Cut(0);
+        EXPECT_EQ(lv->cutsDone(), 1);
+        Object::Destroy(lv->gameObject());
+        frames(1);
+    }
+}

@@ -5,7 +5,7 @@
 #include "Scripts/Extension/GameSignals.h"
 #include "Scripts/Popup/HintPopup.h"
 #include "Scripts/Popup/LanguageTxt.h"
-#include "Scripts/Popup/LevelHintBoards.h"
+#include "Scripts/GamePlay/LevelHintBoards.h"
 #include "harness/screen.h"
 
 #include "engine/platform/sdl_text.h"

@@ -7,9 +7,10 @@
 #include "Scripts/DataManager/GameModel.h"
 #include "Scripts/DataManager/GlobalDataManager.h"
 #include "Scripts/Extension/GameSignals.h"
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/GamePlay/LevelHintBoards.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "Scripts/Popup/StoreData.h"
-#include "Scripts/PopupManager/PopupLayer.h"
+#include "Scripts/Popup/PopupLayer.h"
 #include "Scripts/PopupManager/PopupManager.h"
 #include "Scripts/SDK/Ads/AdsManager.h"
 #include "Scripts/SDK/Firebase/AppsFlyerUtils.h"
@@ -27,7 +28,6 @@ protected:
     void SetUp() override {
         AdFacadeTest::SetUp();
         engine::Signals::ClearAll();
-        Singleton<GameModel>::ResetForTests();
         static const bool sounds = (RegisterGameSounds(), true);   // the clip registry outlives resets
         (void)sounds;
         // The services the game scene would make, given time to come up and load their ads. The
@@ -53,12 +53,11 @@ protected:
         g->storeData = std::make_shared<StoreData>(StoreData{{{5, TypePrice::Ads}, {10, TypePrice::Ads}, {1, TypePrice::Free}}});
         model().InitData();
 
-        layer = engine::Instantiate(PopupLayerTemplate());
+        layer = engine::Instantiate(PopupLayerTemplate(AddLevelHintBoards));
         frames(1);
     }
     void TearDown() override {
         engine::Signals::ClearAll();
-        Singleton<GameModel>::ResetForTests();
         AdFacadeTest::TearDown();
     }
 

@@ -1,6 +1,6 @@
 #include "popup_fixture.h"
 
-#include "Scripts/GamePlay/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Popup/PauseGame.h"
 #include "Scripts/Popup/SkipLevel.h"
 #include "Scripts/Popup/TimeUp.h"

@@ -138,7 +138,7 @@ TEST_F(ConsentFlowTest, OutcomesTable) {
 
 TEST_F(ConsentFlowTest, PassedCheckIsReportedOnceAndRememberedForLaterLaunches) {
     int changes = 0;
-    CmpWrapper::IsGdprShown.onValueChange.AddListener([&](bool v) { changes += v; });
+    cmp().IsGdprShown.onValueChange.AddListener([&](bool v) { changes += v; });
     engine::LogCapture log;
     start();
     EXPECT_EQ(passes, 0) << "the service answers in a later frame, not inside the call";
@@ -219,7 +219,8 @@ TEST_F(ConsentFlowTest, WaitingFlowsAndHeldForms) {
 
 TEST_F(ConsentFlowTest, AnswerArrivingAfterTheWrapperIsGoneIsDropped) {
     start();
-    CmpWrapper::ResetForTests();
+    // The wrapper goes only with its world, and the service and its queued answer go with it.
+    engine::Runtime::Reset();
     frames(10);
     EXPECT_EQ(passes, 0);
     EXPECT_EQ(service().showCount(), 0);

@@ -1,8 +1,8 @@
 #include "services_fixture.h"
 
-#include "Scripts/FirebaseConfig/FRemote.h"
-#include "Scripts/FirebaseConfig/FirebaseRemoteConfig.h"
-#include "Scripts/FirebaseConfig/ForceUpdateCfg.h"
+#include "Scripts/SDK/FirebaseConfig/FRemote.h"
+#include "Scripts/SDK/FirebaseConfig/FirebaseRemoteConfig.h"
+#include "Scripts/SDK/FirebaseConfig/ForceUpdateCfg.h"
 #include "Scripts/SDK/Ads/AdsRules.h"
 #include "Scripts/SDK/Firebase/FirebaseUtils.h"
 

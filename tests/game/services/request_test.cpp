@@ -1,5 +1,6 @@
 #include "services_fixture.h"
 
+#include "Scripts/Utils/LateLibrary.h"
 #include "Scripts/Utils/MainUtils.h"
 
 #include <arpa/inet.h>
@@ -151,4 +152,21 @@ TEST_F(RequestTest, ZipFileReplacesTheArchive) {
     zip_close(za);
     EXPECT_EQ(text, "first line\nsecond line\n");
     EXPECT_FALSE(MainUtils::ZipFile(engine::data::path("absent.log"), zip));
+}
+
+// The web request and the zipper open their libraries on first use: a library or a symbol that
+// isn't there is reported, never called.
+TEST(LateLibraryTest, OpensOnUseAndReportsWhatIsMissing) {
+    LateLibrary missing("libtidyhands-no-such-library.so.1");
+    EXPECT_FALSE(missing.ok());
+    EXPECT_FALSE(missing.error().empty());
+    EXPECT_EQ(missing.Get<int (*)()>("anything"), nullptr);
+
+    LateLibrary libc("libc.so.6");
+    ASSERT_TRUE(libc.ok()) << libc.error();
+    auto len = libc.Get<size_t (*)(const char*)>("strlen");
+    ASSERT_NE(len, nullptr);
+    EXPECT_EQ(len("tidy"), 4u);
+    EXPECT_EQ(libc.Get<int (*)()>("tidyhands_no_such_symbol"), nullptr);
+    EXPECT_NE(libc.error().find("tidyhands_no_such_symbol"), std::string::npos);
 }

@@ -121,8 +121,14 @@ TweenPtr DragItem::RotateOnDrag(Vec3 euler) {
     return tw::Rotate(o, euler.z, kMoveItemTime, RotateMode::Fast)->SetOwner(this);
 }
 
+namespace {
+struct ReservedStrips {
+    std::vector<Weak<Object>> rows;
+};
+} // namespace
+
 void DragItem::ReserveStrip(Object* strip) {
-    if (strip && !strip->GetComponent<ReservedStrip>()) strip->AddComponent<ReservedStrip>();
+    if (strip) World::get().Local<ReservedStrips>().rows.push_back(Weak<Object>(strip));
 }
 
 Rect DragItem::PlayArea() {
@@ -138,7 +144,10 @@ Rect DragItem::PlayArea() {
         else top = std::min(top, r.y);
     };
     for (const sdk::ads::AdView* v : sdk::ads::views::visible()) take(sdk::ads::views::canvasRect(*v));
-    for (const ReservedStrip* s : engine::World::get().FindAll<ReservedStrip>()) take(s->gameObject()->canvasBounds());
+    auto& rows = World::get().Local<ReservedStrips>().rows;
+    std::erase_if(rows, [](const Weak<Object>& w) { return w.expired(); });
+    for (const Weak<Object>& w : rows)
+        if (Object* o = w.get(); o->activeInHierarchy()) take(o->canvasBounds());
     if (top < bottom) top = bottom;
     return {area.x, bottom, area.w, top - bottom};
 }

@@ -21,9 +21,6 @@
 
 #include <functional>
 
-// A row of controls (the level's button row) that dropped items are kept clear of.
-class ReservedStrip : public engine::Component {};
-
 class DragItem : public engine::Component,
                  public engine::IPointerDownHandler,
                  public engine::IPointerUpHandler,
@@ -92,8 +89,8 @@ public:
     // The level's own button row is kept clear of the same way while it shows: an item left
     // under a button could never be picked up again.
     static engine::Rect PlayArea();
-    // Marks a row of controls along the top or bottom as kept clear: the row carries a
-    // ReservedStrip and goes with its scene, so nothing outlives the screen that laid it out.
+    // Marks a row of controls along the top or bottom as kept clear. The world keeps the list,
+    // so it goes with the scene that laid the row out.
     static void ReserveStrip(engine::Object* strip);
 
     engine::Vec2 AnchorPos() const;

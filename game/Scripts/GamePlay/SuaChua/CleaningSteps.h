@@ -19,7 +19,7 @@
 #pragma once
 #include "Rubfoil/Scripts/EraseProgress.h"
 #include "Rubfoil/Scripts/Rubfoil.h"
-#include "Rubfoil/Scripts/SurfaceArt.h"
+#include "Scripts/GamePlay/SceneKit/SurfaceArt.h"
 #include "Scripts/GamePlay/Drag/DragItem.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"

@@ -5,7 +5,7 @@
 //
 // Positions are anchored canvas units in the given parent (origin at its centre, y up).
 #pragma once
-#include "Rubfoil/Scripts/SurfaceArt.h"
+#include "Scripts/GamePlay/SceneKit/SurfaceArt.h"
 #include "Scripts/GamePlay/SceneKit/SceneKit.h"
 #include "Scripts/GamePlay/SuaChua/CleaningSteps.h"
 #include "Scripts/GamePlay/SuaChua/RepairTools.h"

@@ -2,7 +2,7 @@
 // (dust, mud, a water film, drops) cut to the shape of what they cover, and irregular outlines
 // for blobs, cracks and scratches.
 #pragma once
-#include "Rubfoil/Scripts/SurfaceArt.h"
+#include "Scripts/GamePlay/SceneKit/SurfaceArt.h"
 #include "engine/render/sprite.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "Scripts/SDK/Ads/AdmobAds.h"
 
 #include "Scripts/Extension/GameExtension.h"
-#include "Scripts/FirebaseConfig/FRemote.h"
-#include "Scripts/FirebaseConfig/FirebaseRemoteConfig.h"
+#include "Scripts/SDK/FirebaseConfig/FRemote.h"
+#include "Scripts/SDK/FirebaseConfig/FirebaseRemoteConfig.h"
 #include "Scripts/SDK/Ads/AdsManager.h"
 #include "Scripts/SDK/Firebase/AppsFlyerUtils.h"
 #include "Scripts/SDK/Firebase/FirebaseEvent.h"
@@ -290,7 +290,7 @@ void AdmobAds::OnAppOpenAddRevenue(const direct::AdValue& value) {
         {Param::AD_SOURCE, name},
         {Param::AD_UNIT_NAME, appOpenAdUnitId},
         {Param::AD_FORMAT, "appOpenAd"},
-        {"placement", "appOpenAd"},
+        {Param::PLACEMENT, "appOpenAd"},
         {Param::VALUE, engine::text::Number(revenue)},
         {Param::CURRENCY, value.currencyCode},
     });

@@ -1,7 +1,7 @@
 #include "Scripts/SDK/Ads/AdsManager.h"
 
 #include "Scripts/DataManager/GameModel.h"
-#include "Scripts/FirebaseConfig/FRemote.h"
+#include "Scripts/SDK/FirebaseConfig/FRemote.h"
 #include "Scripts/SDK/Ads/AdViewCover.h"
 #include "Scripts/SDK/Ads/AdsRules.h"
 #include "Scripts/SDK/Firebase/AppsFlyerUtils.h"
@@ -13,25 +13,14 @@
 
 #include <algorithm>
 
-namespace {
-bool g_hooked = false;
-void ensureStaticReset() {
-    if (g_hooked) return;
-    g_hooked = true;
-    // The flags are process-wide; a fresh world (tests) starts with them clear.
-    engine::Runtime::AddResetHook([] {
-        AdsManager::isOnShowAd = false;
-        AdsManager::isShowRewardAd = false;
-    });
-}
-} // namespace
-
 float AdsManager::secondToRenew() { return isShowRewardAd ? 90.0f : 60.0f; }
 
 bool AdsManager::IsEditor() { return RvUtils::IsEditor(); }
 
 void AdsManager::SingletonAwakened() {
-    ensureStaticReset();
+    // The facade of a fresh world (a launch) starts with no ad on screen.
+    isOnShowAd = false;
+    isShowRewardAd = false;
     _live = engine::Weak<AdsManager>(this);
 }
 
@@ -65,7 +54,6 @@ std::vector<IAds*> AdsManager::GatherNetworks() const {
 
 void AdsManager::Initialize() {
     if (!_isNotInitialized) return;
-    ensureStaticReset();
     _ads = GatherNetworks();
     _isNotInitialized = false;
     std::shared_ptr<IAdsLogger> logger;

@@ -11,7 +11,7 @@
 // `onEnded` hears it when the answer has come, the wait has given up, or the video has left
 // the screen without one.
 #pragma once
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "Scripts/SDK/Ads/AdPosition.h"
 #include "Scripts/SDK/Ads/IAds.h"
 #include "engine/time/scheduler.h"

@@ -1,6 +1,6 @@
 #include "Scripts/SDK/Ads/AdsRules.h"
 
-#include "Scripts/FirebaseConfig/FRemote.h"
+#include "Scripts/SDK/FirebaseConfig/FRemote.h"
 #include "engine/time/time.h"
 
 namespace {

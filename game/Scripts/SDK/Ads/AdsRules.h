@@ -3,7 +3,7 @@
 // The countdown moves every frameCounter-th frame by that many frame durations.
 // The level flow does not use this gate; it paces with the facade's renewal period.
 #pragma once
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 
 #include <functional>
 #include <string>

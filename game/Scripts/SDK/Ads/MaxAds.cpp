@@ -207,13 +207,24 @@ void MaxAds::InitBanner() {
     auto& ev = Mediation::Banner();
     auto on = [this](auto& event, auto fn) { Subscribe(event, fn); };
     on(ev.OnAdLoadedEvent, [](MaxAds* me, std::string, AdInfo) {
+        me->bannerAdUnit.reloadCount = 0;
+        me->bannerAdUnit._reloadTask.stop();
         Mediation::StartBannerAutoRefresh(me->bannerAdUnit.AdUnitId());
         if (me->isLoadBannerAfterStart) {
             me->bannerAdUnit.isLoaded = true;
             me->ShowBanner();
         }
     });
-    on(ev.OnAdLoadFailedEvent, [](MaxAds*, std::string, ErrorInfo e) { engine::log::error("Banner Load Fail: " + e.message); });
+    // Until the banner has loaded once nothing else asks for it again: a failed load retries
+    // with the growing delay. Once loaded, its own refresh keeps it filled.
+    on(ev.OnAdLoadFailedEvent, [](MaxAds* me, std::string, ErrorInfo e) {
+        engine::log::error("Banner Load Fail: " + e.message);
+        if (me->bannerAdUnit.isLoaded) return;
+        engine::Weak<MaxAds> w(me);
+        me->RetryLater(me->bannerAdUnit, [w] {
+            if (MaxAds* m = w.get()) m->RequestBanner();
+        });
+    });
     on(ev.OnAdRevenuePaidEvent, [](MaxAds* me, std::string, AdInfo info) { me->OnAdPaidRevenue(info); });
 }
 
@@ -227,6 +238,7 @@ void MaxAds::ShowBanner() {
 void MaxAds::HideBanner() { Mediation::HideBanner(bannerAdUnit.AdUnitId()); }
 
 void MaxAds::DestroyBanner() {
+    bannerAdUnit._reloadTask.stop();
     Mediation::DestroyBanner(bannerAdUnit.AdUnitId());
     bannerAdUnit.isLoaded = false;
 }
@@ -294,7 +306,7 @@ void MaxAds::OnAdPaidRevenue(const AdInfo& info) {
         {Param::AD_SOURCE, info.networkName},
         {Param::AD_UNIT_NAME, info.adUnitIdentifier},
         {Param::AD_FORMAT, info.adFormat},
-        {"placement", info.placement},
+        {Param::PLACEMENT, info.placement},
         {Param::VALUE, engine::text::Number(revenue)},
         {Param::CURRENCY, "USD"},
     });

@@ -1,7 +1,8 @@
 // The mediation ad network: the only source of banners and medium rectangles, the second
 // source of interstitials and rewarded videos, and its own app-open ad shown on every return
 // from the background. Reports every paid impression to analytics and attribution and writes
-// the interstitial and rewarded events to the ad-event logger.
+// the interstitial and rewarded events to the ad-event logger. Failed loads of interstitials,
+// rewarded videos and a banner not yet loaded retry after AdsUnitInfo::RetryDelay.
 #pragma once
 #include "Scripts/SDK/Ads/AdsUnitInfo.h"
 #include "Scripts/SDK/Ads/IAds.h"

@@ -2,7 +2,7 @@
 // The developer key and store id come from the settings (attribution_sdk_key,
 // attribution_app_id, attribution_dev_mode) unless set on the object before it starts.
 #pragma once
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "engine/sdk/attribution.h"
 
 #include <optional>

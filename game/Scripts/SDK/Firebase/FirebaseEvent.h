@@ -43,6 +43,7 @@ struct FirebaseEvent {
         static constexpr const char* AD_FORMAT = "ad_format";
         static constexpr const char* VALUE = "value";
         static constexpr const char* CURRENCY = "currency";
+        static constexpr const char* PLACEMENT = "placement";
     };
     // Placements the game passes with a rewarded video: the calling class.
     struct RewardAdsType {

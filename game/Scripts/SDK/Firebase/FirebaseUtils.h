@@ -3,7 +3,7 @@
 // events by name with optional text parameters. Events logged before the check passed are
 // dropped; there is no queue.
 #pragma once
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "Scripts/SDK/Firebase/EventParams.h"
 #include "engine/sdk/analytics.h"
 #include "engine/signal/signal.h"

@@ -2,7 +2,7 @@
 // peeled (pale pink meat) look, the big claws the hammer cracks and the tail shell the knife
 // opens. The shrimp faces left; its claws reach forward past its head.
 #pragma once
-#include "Rubfoil/Scripts/SurfaceArt.h"
+#include "Scripts/GamePlay/SceneKit/SurfaceArt.h"
 #include "engine/render/sprite.h"
 
 #include <vector>

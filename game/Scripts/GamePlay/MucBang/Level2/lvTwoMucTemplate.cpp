@@ -7,7 +7,7 @@
 #include "Scripts/GamePlay/SceneKit/SceneKit.h"
 
 #include "Rubfoil/Scripts/EraseProgress.h"
-#include "Rubfoil/Scripts/SurfaceArt.h"
+#include "Scripts/GamePlay/SceneKit/SurfaceArt.h"
 
 #include <algorithm>
 

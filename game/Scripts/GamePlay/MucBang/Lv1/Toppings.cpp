@@ -22,24 +22,26 @@ void FollowRule(ToppingCopy& c) {
 }
 
 // A copy let go where the pizza didn't take it stays loose; off the play area no finger could
-// come close enough to carry it again.
+// come close enough to carry it again. Every loose copy hears every release (a tap on the
+// countdown too): judged once it rests with no popup open, so the medium rectangle that comes
+// with a popup moves nothing.
 void Released(ToppingCopy& c) {
     c.onDragItem.Invoke(false);
-    if (c.enableDrag && c.gameObject()->activeInHierarchy()) c.SlideBackIfOut();
+    if (c.enableDrag && c.gameObject()->activeInHierarchy()) c.KeepInPlayArea();
 }
 } // namespace
 
 void ToppingCopy::Update() {
     if (!enableDrag) return;
-    const bool touches = input::touchSupported() && input::touchCount() > 0 && !GameUtils::IsWeb();
+    const bool touches = input::touchSupported() && input::scene::touchCount() > 0 && !GameUtils::IsWeb();
     if (!touches) {
-        if (input::GetMouseButtonDown(0) || input::GetMouseButton(0)) FollowRule(*this);
-        if (input::GetMouseButtonUp(0)) Released(*this);
+        if (input::scene::GetMouseButtonDown(0) || input::scene::GetMouseButton(0)) FollowRule(*this);
+        if (input::scene::GetMouseButtonUp(0)) Released(*this);
         return;
     }
-    for (int i = 0; i < input::touchCount(); ++i) {
+    for (int i = 0; i < input::scene::touchCount(); ++i) {
         if (!enableDrag) return;   // a release may have placed it
-        TouchPhase ph = input::GetTouch(i).phase;
+        TouchPhase ph = input::scene::GetTouch(i).phase;
         if (ph == TouchPhase::Began || ph == TouchPhase::Moved || ph == TouchPhase::Stationary) FollowRule(*this);
         else Released(*this);
     }

@@ -251,12 +251,12 @@ void lvOneMuc::Update() {
     if (!daocatBanh || !daocatBanh->activeInHierarchy()) return;
     TurnCutter();
     StatusLineCat();
-    if (input::touchSupported() && input::touchCount() > 0 && !GameUtils::IsWeb()) {
-        for (int i = 0; i < input::touchCount(); ++i) {
-            engine::TouchPhase ph = input::GetTouch(i).phase;
+    if (input::touchSupported() && input::scene::touchCount() > 0 && !GameUtils::IsWeb()) {
+        for (int i = 0; i < input::scene::touchCount(); ++i) {
+            engine::TouchPhase ph = input::scene::GetTouch(i).phase;
             if (ph == engine::TouchPhase::Ended || ph == engine::TouchPhase::Canceled) CatPizza();
         }
-    } else if (input::GetMouseButtonUp(0)) {
+    } else if (input::scene::GetMouseButtonUp(0)) {
         CatPizza();
     }
 }

@@ -3,24 +3,12 @@
 #include "Scripts/Utils/RvUtils.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
-#include "engine/runtime/runtime.h"
 
 #include <utility>
 
 namespace consent = engine::sdk::consent;
 
 bool (*CmpWrapper::IsIOSPlatform)() = &RvUtils::IsIOS;
-
-CmpWrapper::CmpWrapper() {
-    // A runtime reset is a fresh launch: the flow starts over and the flag is read anew.
-    static const bool hooked = (engine::Runtime::AddResetHook([] {
-                                    ResetForTests();
-                                    IsGdprShown.v.reset();
-                                    IsGdprShown.onValueChange.RemoveAllListeners();
-                                }),
-                                true);
-    (void)hooked;
-}
 
 void CmpWrapper::ShowConsentPopup(std::function<void()> onConsentCheckPassed) {
     _onConsentCheckPassed = std::move(onConsentCheckPassed);

@@ -7,7 +7,7 @@
 //     CmpWrapper::Instance().ShowConsentPopup([] { /* tell the networks */ });
 // and what each network is told: CmpWrapper::Instance().HasUserConsent().
 #pragma once
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "Scripts/SDK/Ads/Cmp/AdsBooleanVar.h"
 #include "engine/core/life.h"
 #include "engine/sdk/consent/consent.h"
@@ -19,8 +19,7 @@
 // The service answers in later frames; its callbacks hold the wrapper through a Weak handle.
 class CmpWrapper : public Singleton<CmpWrapper>, public engine::Trackable {
 public:
-    CmpWrapper();
-    static inline AdsBooleanVar IsGdprShown{"CMDShown", false};   // a check has passed on this device
+    AdsBooleanVar IsGdprShown{"CMDShown", false};   // a check has passed on this device
 
     // Stores the callback and runs the flow; passes at once when a check passed before.
     void ShowConsentPopup(std::function<void()> onConsentCheckPassed);

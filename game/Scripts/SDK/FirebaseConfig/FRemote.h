@@ -1,7 +1,7 @@
 // What the other services read of the remote configuration: forwarded live from
 // FirebaseRemoteConfig under these names, plus fixed settings.
 #pragma once
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // OnLoaded is raised exactly once: after the values were applied, or once it is certain
 // they will not come.
 #pragma once
-#include "Scripts/Extension/MonoSingleton.h"
+#include "Scripts/Utils/MonoSingleton.h"
 #include "engine/sdk/remote_config.h"
 #include "engine/signal/signal.h"
 

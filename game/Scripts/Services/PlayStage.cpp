@@ -1,4 +1,4 @@
-#include "Scripts/GamePlay/PlayStage.h"
+#include "Scripts/Services/PlayStage.h"
 
 namespace {
 // Only ever compared with itself, so it needs no reset between worlds.

@@ -1,20 +1,20 @@
-#include "Scripts/GamePlay/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 
 #include "Scripts/SDK/Ads/AdsManager.h"
 #include "Scripts/SDK/Firebase/FirebaseUtils.h"
 
+#include "engine/core/world.h"
 #include "engine/log/log.h"
-#include "engine/runtime/runtime.h"
 
 #include <cstdint>
 
 namespace {
-uint64_t g_rewardAsked = 0;     // serial of the last rewarded request
-uint64_t g_rewardPending = 0;   // the request on its way; 0 when none
-const bool kResetHooked = [] {
-    engine::Runtime::AddResetHook([] { g_rewardPending = 0; });
-    return true;
-}();
+uint64_t g_rewardAsked = 0;   // serial of the last rewarded request
+// The request on its way (0 when none); it belongs to the world the request was made in.
+struct PendingReward {
+    uint64_t serial = 0;
+};
+uint64_t& rewardPending() { return engine::World::get().Local<PendingReward>().serial; }
 } // namespace
 
 namespace GameServices {
@@ -36,17 +36,16 @@ void ShowInterstitial(const std::string& where, std::function<void()> onComplete
 }
 
 bool ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string& where) {
-    (void)kResetHooked;
-    if (g_rewardPending) {
+    if (rewardPending()) {
         engine::log::info("GameServices: a rewarded video is already on its way; \"" + where + "\" waits for it");
         return false;
     }
     AdsManager* ads = AdsManager::Ins();
     if (!ads) return false;
     const uint64_t serial = ++g_rewardAsked;
-    g_rewardPending = serial;
+    rewardPending() = serial;
     auto over = [serial] {
-        if (g_rewardPending == serial) g_rewardPending = 0;
+        if (rewardPending() == serial) rewardPending() = 0;
     };
     // The answer frees the buttons before it acts, so what it opens takes taps at once.
     ads->ShowRewardedVideo([over, onComplete = std::move(onComplete)](bool rewarded) {
@@ -56,7 +55,7 @@ bool ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string& 
     return true;
 }
 
-bool RewardedPending() { return g_rewardPending != 0; }
+bool RewardedPending() { return rewardPending() != 0; }
 
 float SecondToRenew() { return AdsManager::secondToRenew(); }
 

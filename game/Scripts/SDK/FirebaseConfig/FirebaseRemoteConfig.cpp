@@ -1,4 +1,4 @@
-#include "Scripts/FirebaseConfig/FirebaseRemoteConfig.h"
+#include "Scripts/SDK/FirebaseConfig/FirebaseRemoteConfig.h"
 
 #include "Scripts/SDK/Firebase/FirebaseUtils.h"
 

@@ -1,4 +1,4 @@
-#include "Rubfoil/Scripts/SurfaceArt.h"
+#include "Scripts/GamePlay/SceneKit/SurfaceArt.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Scripts/FirebaseConfig/ForceUpdateCfg.h"
+#include "Scripts/SDK/FirebaseConfig/ForceUpdateCfg.h"
 
 #include "Scripts/Utils/RvUtils.h"
 

@@ -1,15 +1,20 @@
 // The popup layer of the game scene: a PopupManager object holding every popup as an inactive
 // child, drawn as an overlay above the level and the menu.
 //
-//   engine::Instantiate(PopupLayerTemplate(), canvasRoot);
+//   engine::Instantiate(PopupLayerTemplate(AddLevelHintBoards), canvasRoot);
 #pragma once
 #include "engine/ui/ui.h"
 
+#include <functional>
 #include <string>
 
 constexpr int kPopupOverlayLayer = 10;   // above the game screen; toasts may sit higher
 
-engine::Template PopupLayerTemplate();
+class HintPopup;
+// Builds the hint popup's level boards under its panel (the game's levels draw them, so the
+// game scene hands this in); without one the hint popup shows only the running level's tip.
+using HintBoardsBuilder = std::function<void(HintPopup& popup, engine::Object* panel)>;
+engine::Template PopupLayerTemplate(HintBoardsBuilder hintBoards = {});
 
 // Small builders the popups' layouts share (the menu and toasts may use them too).
 namespace popup_ui {

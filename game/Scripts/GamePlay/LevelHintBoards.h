@@ -2,8 +2,10 @@
 // that level's own tools and targets, as numbered steps (tool, arrow, target) over a short line
 // in both languages.
 //
-//   popup->objHint = BuildLevelHintBoards(panel, {0, 60});
+//   engine::Instantiate(PopupLayerTemplate(AddLevelHintBoards), canvas);
 #pragma once
+#include "Scripts/Popup/LevelHint.h"
+
 #include "engine/core/object.h"
 
 #include <string>
@@ -13,12 +15,13 @@
 // the entry of a level without a hint button is null.
 std::vector<engine::Object*> BuildLevelHintBoards(engine::Object* parent, engine::Vec2 pos);
 
-// The line under a level's board, in both languages (empty for a level without a board).
-struct LevelHintLine {
-    std::string en;
-    std::string vi;
-};
+// The line under a level's board (empty for a level without a board).
 LevelHintLine LevelHintCaption(int level);
+
+class HintPopup;
+// What the game scene hands PopupLayerTemplate: builds the boards under the hint popup's panel
+// and gives the popup their lines.
+void AddLevelHintBoards(HintPopup& popup, engine::Object* panel);
 
 // Object name of the board of a level ("HintLevel4").
 std::string LevelHintBoardName(int level);

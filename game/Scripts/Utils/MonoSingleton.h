@@ -3,13 +3,14 @@
 // MonoSingleton<T>: a scene component that must exist once. The first instance to wake is kept
 // (and survives scene loads unless IsDesTroyOnLoad); later duplicates remove themselves. Ins()
 // finds or creates the instance, and once the kept instance has been destroyed it returns null
-// for the rest of the process instead of quietly building a new one.
-// Singleton<T>: a plain object created on first use and kept for the process.
+// for the rest of the world's life instead of quietly building a new one. What it keeps (the
+// instance and its awake, start and destroy marks) belongs to the world: a reset world is a
+// fresh launch.
+// Singleton<T>: a plain object created on first use and kept for the world's life.
 #pragma once
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
-#include "engine/runtime/runtime.h"
 #include "engine/time/time.h"
 
 #include <algorithm>
@@ -23,9 +24,8 @@ public:
     bool PrintTrace = false;        // = false: the four trace lines are off
 
     static T* Ins() {
-        ensureResetHook();
-        if (T* t = _instance.get()) return t;
-        if (IsDestroyed) return nullptr;
+        if (T* t = state().instance.get()) return t;
+        if (state().destroyed) return nullptr;
         T* found = engine::World::get().FindFirst<T>();
         if (!found) {
             engine::Object* o = engine::Object::Create("__" + Tag() + " (Singleton)");
@@ -36,9 +36,9 @@ public:
     }
 
     static std::string Tag() { return engine::TypeNameOf<T>(); }
-    static bool IsAwakened;
-    static bool IsStarted;
-    static bool IsDestroyed;
+    static bool IsAwakened() { return state().awakened; }
+    static bool IsStarted() { return state().started; }
+    static bool IsDestroyed() { return state().destroyed; }
 
     void LogInfo(const std::string& message = "") { engine::log::info(prefixed(message)); }
     void LogWarning(const std::string& message = "") { engine::log::warning(prefixed(message)); }
@@ -52,33 +52,32 @@ protected:
     virtual void NotifyInstanceRepeated() { engine::Object::Destroy(GetComponent<T>()); }
 
     void Awake() override {
-        ensureResetHook();
         T* c = GetComponent<T>();
-        if (!_instance.get()) {
+        if (!state().instance.get()) {
             setInstance(c);
             if (!IsDesTroyOnLoad) engine::Object::DontDestroyOnLoad(gameObject());
-        } else if (c != _instance.get()) {
+        } else if (c != state().instance.get()) {
             Trace(engine::LogLevel::Warning, "duplicate " + Tag() + " on '" + gameObject()->name + "' removed");
             NotifyInstanceRepeated();
             return;
         }
-        if (IsAwakened) return;
+        if (state().awakened) return;
         Trace(engine::LogLevel::Info, "awake " + Tag() + " on '" + gameObject()->name + "'");
         SingletonAwakened();
-        IsAwakened = true;
+        state().awakened = true;
     }
 
     void Start() override {
-        if (IsStarted) return;
+        if (state().started) return;
         Trace(engine::LogLevel::Info, "start " + Tag());
         SingletonStarted();
-        IsStarted = true;
+        state().started = true;
     }
 
     void OnDestroy() override {
         // Identity, not liveness: our own handle reads as empty while we are being destroyed.
-        if (static_cast<const void*>(this) != static_cast<const void*>(_raw)) return;
-        IsDestroyed = true;
+        if (static_cast<const void*>(this) != static_cast<const void*>(state().raw)) return;
+        state().destroyed = true;
         Trace(engine::LogLevel::Info, "destroy " + Tag());
         SingletonDestroyed();
     }
@@ -92,39 +91,24 @@ protected:
 
 private:
     static std::string prefixed(const std::string& m) { return "[Debug][" + Tag() + "]:" + m; }
+    struct State {
+        engine::Weak<T> instance;
+        T* raw = nullptr;
+        bool awakened = false;
+        bool started = false;
+        bool destroyed = false;
+    };
+    static State& state() { return engine::World::get().Local<State>(); }
     static void setInstance(T* t) {
-        _instance = engine::Weak<T>(t);
-        _raw = t;
+        state().instance = engine::Weak<T>(t);
+        state().raw = t;
     }
-    static void ensureResetHook() {
-        if (_hooked) return;
-        _hooked = true;
-        engine::Runtime::AddResetHook([] {
-            _instance.reset();
-            _raw = nullptr;
-            IsAwakened = IsStarted = IsDestroyed = false;
-        });
-    }
-    static inline engine::Weak<T> _instance;
-    static inline T* _raw = nullptr;
-    static inline bool _hooked = false;
 };
-
-template <class T> inline bool MonoSingleton<T>::IsAwakened = false;
-template <class T> inline bool MonoSingleton<T>::IsStarted = false;
-template <class T> inline bool MonoSingleton<T>::IsDestroyed = false;
 
 template <class T>
 class Singleton {
 public:
-    static T& Instance() {
-        if (!instance) instance = new T();   // kept for the whole process
-        return *instance;
-    }
-    static void ResetForTests() {
-        delete instance;
-        instance = nullptr;
-    }
-private:
-    static inline T* instance = nullptr;
+    // Made on first use and kept by the world: the program's one world lasts its whole run, and
+    // a reset world (a fresh launch) makes a new one.
+    static T& Instance() { return engine::World::get().Local<T>(); }
 };

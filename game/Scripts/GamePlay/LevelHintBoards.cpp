@@ -1,8 +1,9 @@
-#include "Scripts/Popup/LevelHintBoards.h"
+#include "Scripts/GamePlay/LevelHintBoards.h"
 
 #include "Scripts/GamePlay/MucBang/CookingArt.h"
 #include "Scripts/GamePlay/MucBang/Level2/ShrimpArt.h"
-#include "Scripts/PopupManager/PopupLayer.h"
+#include "Scripts/Popup/HintPopup.h"
+#include "Scripts/Popup/PopupLayer.h"
 
 #include "engine/ui/ui.h"
 
@@ -392,4 +393,11 @@ std::vector<Object*> BuildLevelHintBoards(Object* parent, Vec2 pos) {
         out[static_cast<size_t>(b.level)] = buildBoard(parent, pos, b);
     }
     return out;
+}
+
+void AddLevelHintBoards(HintPopup& popup, Object* panel) {
+    popup.objHint = BuildLevelHintBoards(panel, {0, 60});
+    popup.captions.clear();
+    for (size_t level = 0; level < popup.objHint.size(); ++level)
+        popup.captions.push_back(LevelHintCaption(static_cast<int>(level)));
 }

@@ -1,9 +1,8 @@
-#include "Scripts/PopupManager/PopupLayer.h"
+#include "Scripts/Popup/PopupLayer.h"
 
 #include "Scripts/Popup/BtnToggle.h"
 #include "Scripts/Popup/HintPopup.h"
 #include "Scripts/Popup/LanguageTxt.h"
-#include "Scripts/Popup/LevelHintBoards.h"
 #include "Scripts/Popup/Pause.h"
 #include "Scripts/Popup/PauseGame.h"
 #include "Scripts/Popup/ResultGame.h"
@@ -162,10 +161,10 @@ void buildSkipLevel(Object& layer) {
     p->btnClose = popup_ui::CornerCloseButton(panel);
 }
 
-void buildHint(Object& layer) {
+void buildHint(Object& layer, const HintBoardsBuilder& boards) {
     auto [p, s] = beginPopup<HintPopup>(layer, {900, 1100}, "💡", "HINT", "GỢI Ý", true);
     Object* panel = s.panel;
-    p->objHint = BuildLevelHintBoards(panel, {0, 60});
+    if (boards) boards(*p, panel);
     // For a level without its own board: the running level's hint, or a general tip.
     p->objTip = popup_ui::Node(panel, "Tip", {0, 0}, {840, 900});
     p->imgHint = thumbnail(p->objTip, {0, 170}, 340);
@@ -430,8 +429,8 @@ engine::Button* CornerCloseButton(Object* panel) {
 
 } // namespace popup_ui
 
-engine::Template PopupLayerTemplate() {
-    return {"PopupLayer", [](Object& root) {
+engine::Template PopupLayerTemplate(HintBoardsBuilder hintBoards) {
+    return {"PopupLayer", [hintBoards](Object& root) {
         root.sizeDelta = kCanvas;
         root.AddComponent<engine::Overlay>()->layer = kPopupOverlayLayer;
         buildPause(root);
@@ -441,7 +440,7 @@ engine::Template PopupLayerTemplate() {
         buildSkipLevel(root);
         buildStore(root);
         buildTimeUp(root);
-        buildHint(root);
+        buildHint(root, hintBoards);
         root.AddComponent<PopupManager>();
     }};
 }

@@ -1,6 +1,6 @@
-#include "Scripts/FirebaseConfig/FRemote.h"
+#include "Scripts/SDK/FirebaseConfig/FRemote.h"
 
-#include "Scripts/FirebaseConfig/FirebaseRemoteConfig.h"
+#include "Scripts/SDK/FirebaseConfig/FirebaseRemoteConfig.h"
 
 namespace {
 // The remote component once it is gone (end of the scene) answers with the built-in values.
