@@ -7,6 +7,8 @@
 #include "Scripts/GamePlay/XapXep/lvTwoSort.h"
 #include "sorting_fixture.h"
 
+#include "harness/screen.h"
+
 using namespace engine;
 
 namespace {
@@ -27,10 +29,12 @@ protected:
         EXPECT_TRUE(r.IsPlaced()) << r.rectPosIncorrect->name;
         EXPECT_TRUE(r.rectPosCorrect->activeSelf()) << r.rectPosIncorrect->name;
     }
-    void ExpectOneWinThatStays() {
+    // The win reported once, and the tidy scene it leaves (a picture under `make shots`).
+    void ExpectOneWinThatStays(const std::string& picture) {
         EXPECT_EQ(results, std::vector<ResultPlay>{ResultPlay::Win});
         seconds(5);
         EXPECT_EQ(results, std::vector<ResultPlay>{ResultPlay::Win});
+        harness::KeepPicture(picture);
     }
 };
 
@@ -42,7 +46,7 @@ TEST_F(SortPlay, ToyRoomIsWonByTheLastToyOnTheShelf) {
     PlaceAll(lv);
     EXPECT_EQ(rec->soundCount("sound_ui/Button Confirm"), 8);
     EXPECT_TRUE(rec->logs().contains("count sorted: 0"));
-    ExpectOneWinThatStays();
+    ExpectOneWinThatStays("LvSortNormal_win");
 }
 
 TEST_F(SortPlay, KitchenIsWonByTheLastDishOnTheShelf) {
@@ -50,7 +54,7 @@ TEST_F(SortPlay, KitchenIsWonByTheLastDishOnTheShelf) {
     ASSERT_NE(lv, nullptr);
     PlaceAll(lv);
     EXPECT_EQ(rec->soundCount("dat_do"), 10);
-    ExpectOneWinThatStays();
+    ExpectOneWinThatStays("lvTwoSort_win");
 }
 
 TEST_F(SortPlay, DeskIsWonOnceTheFilledCaseAndWalletArePlaced) {
@@ -61,7 +65,7 @@ TEST_F(SortPlay, DeskIsWonOnceTheFilledCaseAndWalletArePlaced) {
     EXPECT_FALSE(lv->napmo->activeSelf());
     EXPECT_TRUE(lv->vidong->activeSelf());
     EXPECT_FALSE(lv->vimo->activeSelf());
-    ExpectOneWinThatStays();
+    ExpectOneWinThatStays("Lv3Sort_win");
 }
 
 TEST_F(SortPlay, DressingTableIsWonByClosingTheDrawerOnATidyTable) {
@@ -91,5 +95,5 @@ TEST_F(SortPlay, DressingTableIsWonByClosingTheDrawerOnATidyTable) {
     seconds(0.5);
     EXPECT_EQ(wins(), 0);
     seconds(0.6);
-    ExpectOneWinThatStays();
+    ExpectOneWinThatStays("lvOneSort_win");
 }

@@ -15,6 +15,9 @@
 
 #include "engine/ui/ui.h"
 
+#include <cmath>
+#include <vector>
+
 using engine::Color;
 using engine::Object;
 using engine::Vec2;
@@ -195,6 +198,80 @@ BtnToggle* toggleRow(Object* panel, const std::string& name, float y, const std:
     return t;
 }
 
+using Poly = std::vector<Vec2>;
+
+// The part of the polygon inside [0, w] x [0, h] (the polygon convex).
+Poly ClipToBox(Poly in, float w, float h) {
+    auto clip = [](const Poly& pts, auto inside, auto cross) {
+        Poly out;
+        for (size_t i = 0; i < pts.size(); ++i) {
+            Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
+            if (inside(a)) out.push_back(a);
+            if (inside(a) != inside(b)) out.push_back(cross(a, b));
+        }
+        return out;
+    };
+    auto atX = [](float x) { return [x](Vec2 a, Vec2 b) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; }; };
+    auto atY = [](float y) { return [y](Vec2 a, Vec2 b) { return Vec2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; }; };
+    in = clip(in, [](Vec2 q) { return q.x >= 0; }, atX(0));
+    in = clip(in, [w](Vec2 q) { return q.x <= w; }, atX(w));
+    in = clip(in, [](Vec2 q) { return q.y >= 0; }, atY(0));
+    in = clip(in, [h](Vec2 q) { return q.y <= h; }, atY(h));
+    return in;
+}
+
+// One flat piece of a flag, given in the flag's units (origin bottom-left, y up).
+void FlagPiece(Object* flag, const std::string& name, const Poly& pts, Color fill) {
+    if (pts.size() < 3) return;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (Vec2 v : pts) x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
+    Poly local;
+    for (Vec2 v : pts) local.push_back({v.x - x0, v.y - y0});
+    const Vec2 size = flag->sizeDelta;
+    Object* o = Node(flag, name, {(x0 + x1) / 2 - size.x / 2, (y0 + y1) / 2 - size.y / 2}, {x1 - x0, y1 - y0});
+    auto* img = o->AddComponent<engine::Image>();
+    img->sprite = sprites::Polygon(local, fill);
+    img->raycastTarget = false;
+}
+
+// A language's flag drawn from its shapes, so it is sharp at any size: the Union flag ("gb",
+// 2 : 1) or Vietnam's ("vn", 3 : 2), `height` units tall.
+Object* LanguageFlag(Object* parent, const std::string& name, const std::string& country, Vec2 pos, float height) {
+    const bool gb = country == "gb";
+    const float w = height * (gb ? 2.0f : 1.5f), h = height;
+    Object* flag = Node(parent, name, pos, {w, h});
+    const Poly field{{0, 0}, {w, 0}, {w, h}, {0, h}};
+    if (!gb) {   // a yellow five-pointed star on red
+        FlagPiece(flag, "Field", field, Color::rgb(0xDA251D));
+        Poly star;
+        const float R = h * 0.3f, r = R * 0.382f;
+        for (int i = 0; i < 10; ++i) {
+            const float a = 1.5707963f + i * 0.6283185f, k = i % 2 ? r : R;
+            star.push_back({w / 2 + std::cos(a) * k, h / 2 + std::sin(a) * k});
+        }
+        FlagPiece(flag, "Star", star, Color::rgb(0xFFDD00));
+        return flag;
+    }
+    // Blue, the white and red saltires, the white-edged red cross (in sixtieths of the width).
+    const float u = w / 60;
+    FlagPiece(flag, "Field", field, Color::rgb(0x012169));
+    auto band = [&](Vec2 a, Vec2 b, float half) {
+        const float len = std::hypot(b.x - a.x, b.y - a.y);
+        const Vec2 d{(b.x - a.x) / len, (b.y - a.y) / len}, n{-d.y * half, d.x * half};
+        const Vec2 a0{a.x - d.x * w, a.y - d.y * w}, b0{b.x + d.x * w, b.y + d.y * w};
+        return ClipToBox({{a0.x + n.x, a0.y + n.y}, {a0.x - n.x, a0.y - n.y}, {b0.x - n.x, b0.y - n.y}, {b0.x + n.x, b0.y + n.y}}, w, h);
+    };
+    FlagPiece(flag, "WhiteSaltireUp", band({0, 0}, {w, h}, 3 * u), Color::white());
+    FlagPiece(flag, "WhiteSaltireDown", band({0, h}, {w, 0}, 3 * u), Color::white());
+    FlagPiece(flag, "RedSaltireUp", band({0, 0}, {w, h}, 1 * u), Color::rgb(0xC8102E));
+    FlagPiece(flag, "RedSaltireDown", band({0, h}, {w, 0}, 1 * u), Color::rgb(0xC8102E));
+    FlagPiece(flag, "WhiteCrossUpright", {{25 * u, 0}, {35 * u, 0}, {35 * u, h}, {25 * u, h}}, Color::white());
+    FlagPiece(flag, "WhiteCrossAcross", {{0, h / 2 - 5 * u}, {w, h / 2 - 5 * u}, {w, h / 2 + 5 * u}, {0, h / 2 + 5 * u}}, Color::white());
+    FlagPiece(flag, "RedCrossUpright", {{27 * u, 0}, {33 * u, 0}, {33 * u, h}, {27 * u, h}}, Color::rgb(0xC8102E));
+    FlagPiece(flag, "RedCrossAcross", {{0, h / 2 - 3 * u}, {w, h / 2 - 3 * u}, {w, h / 2 + 3 * u}, {0, h / 2 + 3 * u}}, Color::rgb(0xC8102E));
+    return flag;
+}
+
 void buildSetting(Object& layer) {
     auto [p, s] = beginPopup<Setting>(layer, {900, 1000}, "⚙️", "SETTINGS", "CÀI ĐẶT", true);
     Object* panel = s.panel;
@@ -202,12 +279,12 @@ void buildSetting(Object& layer) {
     p->sprNotChooseLanguage = sprites::RoundedRect(kGrey, {340, 130}, 50, Color::rgb(0x8A847C), 8);
     popup_ui::Label(panel, "TxtLanguage", "LANGUAGE", "NGÔN NGỮ", 50, {0, 330}, {780, 90}, kInk, true);
 
-    auto languageButton = [&](const std::string& name, float x, const std::string& flag, const std::string& caption) {
+    auto languageButton = [&](const std::string& name, float x, const std::string& country, const std::string& caption) {
         Object* o = popup_ui::Node(panel, name, {x, 200}, {340, 130});
         o->AddComponent<engine::Image>()->sprite = p->sprNotChooseLanguage;
         auto* b = o->AddComponent<engine::Button>();
         AddSoundButton(b);
-        popup_ui::Icon(o, "Flag", flag, {-115, 0}, 80);
+        LanguageFlag(o, "Flag", country, {-108, 0}, 50);
         Object* t = popup_ui::Node(o, "Txt", {45, 0}, {250, 110});
         auto* txt = t->AddComponent<engine::Text>();
         txt->text = caption;   // a language's own name reads the same in every language
@@ -217,8 +294,8 @@ void buildSetting(Object& layer) {
         txt->color = kWhite;
         return b;
     };
-    p->btnEnglish = languageButton("BtnEnglish", -185, "🇬🇧", "English");
-    p->btnVietNam = languageButton("BtnVietNam", 185, "🇻🇳", "Tiếng Việt");
+    p->btnEnglish = languageButton("BtnEnglish", -185, "gb", "English");
+    p->btnVietNam = languageButton("BtnVietNam", 185, "vn", "Tiếng Việt");
 
     p->btnSound = toggleRow(panel, "Sound", 20, "🔊", "SOUND", "ÂM THANH");
     p->btnMusic = toggleRow(panel, "Music", -150, "🎵", "MUSIC", "NHẠC");

@@ -183,3 +183,38 @@ TEST(CleanCatalogue, ListsTheThreeLevelsInOrderFreeAndWithThumbnails) {
         EXPECT_TRUE(list[i].sprLevel);
     }
 }
+
+// The dirt with its spots, the soap film and the wet look lie on the capybara, not on the tiles
+// beside it: drawn at full strength, every pixel a coat adds is on its body or its head.
+TEST_F(PetBath, CoatsLieOnTheCapybaraNotOnTheWallBesideIt) {
+    auto* lv = Show<Cambipara>(CambiparaTemplate());
+    ASSERT_NE(lv, nullptr);
+    seconds(1.1);
+    const Object* head = lv->gameObject()->FindDeep("Dau");
+    ASSERT_NE(head, nullptr);
+    auto onFur = [&](Vec2 p) {   // inside the oval the body or the head is drawn in, to a few units
+        for (const Object* o : {static_cast<const Object*>(lv->cambi->gameObject()), head}) {
+            const Rect b = o->canvasBounds();
+            const float dx = (p.x - b.x - b.w / 2) / (b.w / 2 + 8), dy = (p.y - b.y - b.h / 2) / (b.h / 2 + 8);
+            if (dx * dx + dy * dy <= 1) return true;
+        }
+        return false;
+    };
+    harness::Screen s;   // half the canvas: a pixel is two canvas units
+    for (Image* coat : {lv->banDen, lv->banXam, lv->nuoc}) {
+        coat->color.a = 1;
+        const harness::Frame whole = s.draw(), without = s.draw(coat->gameObject());
+        int shows = 0, off = 0;
+        for (int py = 0; py < whole.height; ++py)
+            for (int px = 0; px < whole.width; ++px) {
+                const size_t i = (static_cast<size_t>(py) * whole.width + px) * 4;
+                bool differs = false;
+                for (size_t c = 0; c < 3; ++c) differs = differs || std::abs(int(whole.rgba[i + c]) - int(without.rgba[i + c])) > 8;
+                if (!differs) continue;
+                ++shows;
+                off += !onFur({(px + 0.5f) * 2 - kCanvasWidth / 2, kCanvasHeight / 2 - (py + 0.5f) * 2});
+            }
+        EXPECT_GT(shows, 10000) << coat->gameObject()->name << " shows";
+        EXPECT_LT(off, shows / 100) << coat->gameObject()->name << ": " << off << " of its " << shows << " pixels lie off the capybara";
+    }
+}

@@ -104,3 +104,25 @@ TEST_F(RoomPlay, RebuiltPartTiltsAndStaysWhenDroppedAway) {
     EXPECT_FALSE(p.IsPlaced());
     EXPECT_NEAR(p.rectPosIncorrect->localRotation, 30, 0.5);
 }
+
+// The dirt looks like dirt: every blotch of the floor and of the floor under the bed lies
+// wholly inside its layer, so no straight edge of the layer cuts one.
+TEST_F(RoomPlay, DirtBlotchesAreNotCutByTheirLayersEdge) {
+    auto* lv = Show<CleanRoom>(CleanRoomTemplate());
+    ASSERT_NE(lv, nullptr);
+    for (const RubfoilManager* layer : {lv->scBanSan, lv->scBanGamGiuong}) {
+        ASSERT_TRUE(layer && layer->ScratchSurfaceSprite);
+        const RgbaImage& img = *layer->ScratchSurfaceSprite;
+        ASSERT_TRUE(img.Valid());
+        int inked = 0, onEdge = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) {
+                const int a = img.pixels[(static_cast<size_t>(y) * img.width + x) * 4 + 3];
+                if (a == 0) continue;
+                ++inked;
+                if (x == 0 || y == 0 || x == img.width - 1 || y == img.height - 1) ++onEdge;
+            }
+        EXPECT_GT(inked, img.width * img.height / 10) << layer->gameObject()->name << " shows some dirt";
+        EXPECT_EQ(onEdge, 0) << layer->gameObject()->name << ": a blotch runs into the layer's edge";
+    }
+}

@@ -1,7 +1,9 @@
-// Through the shipped game: on the list, at the start, in the middle and at the win of every
+// Through the shipped game: on the list and its settings, at the start, in the middle and at the win of every
 // level, no picture (nor text) is drawn larger than the raster it came from, on targets from a
 // small window to a full screen larger than the canvas (portrait and landscape).
 #include "game/shipped_game_fixture.h"
+
+#include "Scripts/Popup/Setting.h"
 
 #include "engine/platform/sdl_emoji_art.h"
 #include "engine/platform/sdl_renderer.h"
@@ -47,7 +49,23 @@ TEST_P(ArtRasterTest, NoPictureIsDrawnLargerThanItsRaster) {
     if (engine::sdl::VectorEmojiCount() == 0) GTEST_SKIP() << "built without the icon set";
     load();
     ASSERT_EQ(GameScene::LevelCatalogue()->Count(), kCatalogueSize);
-    if (GetParam() == 0) expectSharp("the level list");
+    if (GetParam() == 0) {
+        expectSharp("the level list");
+        // The settings with their language flags, opened from the list, in both languages.
+        finger.tap(gm->menu->btnSetting->gameObject());
+        seconds(0.5);
+        Setting* setting = openPopup<Setting>();
+        ASSERT_NE(setting, nullptr);
+        expectSharp("the settings");
+        finger.tap(setting->btnVietNam->gameObject());
+        seconds(0.2);
+        expectSharp("the settings in Vietnamese");
+        finger.tap(setting->btnEnglish->gameObject());
+        seconds(0.2);
+        finger.tap(setting->btnClose->gameObject());
+        seconds(0.5);
+        ASSERT_EQ(openPopup<Setting>(), nullptr);
+    }
     enterAndShow(GetParam());
     expectSharp("the start");
     seconds(3);

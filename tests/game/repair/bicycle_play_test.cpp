@@ -71,6 +71,7 @@ TEST_F(BicyclePlay, PlaysFromShowViewThroughTheSaddleToOneWin) {
     for (Image* s : x->bot) spots.push_back(Centre(s->gameObject()));
     Visit(lv->binhXit->gameObject(), lv->binhXit->botXit, spots, 0.02);
     ASSERT_FALSE(x->foamStep().active());
+    Shot("lv2Repair_foam", {x->bot.front()->gameObject(), x->bot.back()->gameObject()});
     seconds(1.2);
     // 5. Scrub.
     std::vector<Vec2> marks;
@@ -141,4 +142,45 @@ TEST_F(BicyclePlay, PlaysFromShowViewThroughTheSaddleToOneWin) {
     seconds(2.1);
     EXPECT_EQ(rec->soundCount("sound_ui/hoan_thanh"), 2);
     ExpectOneWinThatStays();
+}
+
+// The dirt is on the bicycle, not in the air around it: what the dirty look adds to the picture
+// lies where the bicycle itself is drawn, and every mud mark and foam spot sits on a part of it.
+TEST_F(BicyclePlay, DirtLiesOnTheBicycleNotOnTheSkyAroundIt) {
+    auto* lv = Show<lv2Repair>(lv2RepairTemplate());
+    ASSERT_NE(lv, nullptr);
+    seconds(1.2);
+    XeDap* x = lv->xeDap;
+    const Object* bike = x->gameObject()->Find("Bike");
+    ASSERT_NE(bike, nullptr);
+    harness::Screen s;   // half the canvas: a pixel is two canvas units
+    const harness::Frame whole = s.draw(), noBike = s.draw(bike), noDirt = s.draw(x->imgBanXe->gameObject());
+    // Any change at all marks the bicycle (its pale spokes are close to the sky); the dirt must
+    // change a pixel plainly.
+    auto differs = [](const harness::Frame& a, const harness::Frame& b, int px, int py, int tolerance = 2) {
+        const size_t i = (static_cast<size_t>(py) * a.width + px) * 4;
+        for (size_t c = 0; c < 3; ++c)
+            if (std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])) > tolerance) return true;
+        return false;
+    };
+    int shows = 0, offBike = 0;
+    for (int py = 0; py < whole.height; ++py)
+        for (int px = 0; px < whole.width; ++px) {
+            if (!differs(whole, noDirt, px, py, 24)) continue;
+            ++shows;
+            offBike += !differs(whole, noBike, px, py);   // the bicycle adds nothing here: sky or path
+        }
+    EXPECT_GT(shows, 2000) << "the dirty look shows";
+    EXPECT_LT(offBike, shows / 50) << offBike << " of the dirty look's " << shows << " pixels lie off the bicycle";
+
+    std::vector<Image*> spots = x->xoayBot;   // the mud marks, and where the spray's foam gathers
+    spots.insert(spots.end(), x->bot.begin(), x->bot.end());
+    for (Image* m : spots) {
+        const Vec2 c = Centre(m->gameObject());
+        const int cx = static_cast<int>((c.x + kCanvasWidth / 2) / 2), cy = static_cast<int>((kCanvasHeight / 2 - c.y) / 2);
+        bool onBike = false;   // within 12 canvas units of a drawn part
+        for (int dy = -6; dy <= 6 && !onBike; ++dy)
+            for (int dx = -6; dx <= 6 && !onBike; ++dx) onBike = differs(whole, noBike, cx + dx, cy + dy);
+        EXPECT_TRUE(onBike) << m->gameObject()->name << " at " << c.x << ", " << c.y << " is in the air";
+    }
 }

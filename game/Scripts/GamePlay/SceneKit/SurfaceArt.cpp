@@ -34,13 +34,17 @@ ImageRef RoundedPanel(int w, int h, engine::Color c, float radius) {
     return img;
 }
 
-ImageRef Blobs(int w, int h, engine::Color c, int count, uint32_t seed, float minR, float maxR) {
+ImageRef Blobs(int w, int h, engine::Color c, int count, uint32_t seed, float minR, float maxR, bool keepInside) {
     auto img = Blank(w, h);
     scenekit::Rng rng = Seeded(seed);
     float span = static_cast<float>(std::min(img->width, img->height));
     for (int i = 0; i < count; ++i) {
-        float cx = rng.next() * img->width, cy = rng.next() * img->height;
+        float ux = rng.next(), uy = rng.next();
         float r = span * (minR + (maxR - minR) * rng.next());
+        // A blotch reaches 1.4 r from its centre; kept inside, none is cut by the area's edge.
+        const float reach = keepInside ? 1.4f * r + 1 : 0;
+        float mx = std::min(reach, img->width / 2.0f), my = std::min(reach, img->height / 2.0f);
+        float cx = mx + ux * (img->width - 2 * mx), cy = my + uy * (img->height - 2 * my);
         float shade = 0.8f + 0.4f * rng.next();
         engine::Color col{c.r * shade, c.g * shade, c.b * shade, c.a};
         // A blotch is a cluster of overlapping soft discs, so the edge is ragged.

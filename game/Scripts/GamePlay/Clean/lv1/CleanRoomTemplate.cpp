@@ -48,10 +48,10 @@ Template CleanRoomTemplate() {
         // The dirt: under the bed, and over the open floor.
         Rect under{-400, -200, 800, 200};
         lv.scBanGamGiuong = RepairArt::CoatLayer(root, "scBanGamGiuong", under,
-                                                 SurfaceArt::Blobs(800, 200, Color::rgb(0x5D4037, 0.9f), 26, 71, 0.06f, 0.16f), 64);
+                                                 SurfaceArt::Blobs(800, 200, Color::rgb(0x5D4037, 0.9f), 26, 71, 0.06f, 0.16f, true), 64);
         Rect floor{-500, -690, 1000, 360};
         lv.scBanSan = RepairArt::CoatLayer(root, "scBanSan", floor,
-                                           SurfaceArt::Blobs(1000, 360, Color::rgb(0x8D8D8D, 0.85f), 40, 72, 0.04f, 0.1f), 64);
+                                           SurfaceArt::Blobs(1000, 360, Color::rgb(0x8D8D8D, 0.85f), 40, 72, 0.04f, 0.1f, true), 64);
 
         // The bed frame, then the things on the bed.
         Object* bed = Object::Create("Giuong", &root);

@@ -5,6 +5,9 @@
 #include "Scripts/GamePlay/SuaChua/RepairArt.h"
 #include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace engine;
 using scenekit::Decor;
 using scenekit::Fill;
@@ -40,30 +43,56 @@ T* TrayTool(Object& parent, const std::string& name, Vec2 size) {
     return t;
 }
 
+// The capybara's body and head, as the template draws them (centre, half sizes).
+struct Oval { Vec2 c, r; };
+constexpr Oval kBody{{0, -60}, {260, 270}}, kHead{{0, 240}, {190, 140}};
+
+// The outline of body and head together, so the coats over the fur lie on the capybara and not
+// on the tiles beside it. Both ovals hold the point where they meet, so from there every ray
+// leaves the outline where it leaves the farther of the two.
+scenekit::Points Silhouette() {
+    const Vec2 from{0, 150};
+    auto exit = [&](const Oval& o, Vec2 d) {   // the ray's distance to the oval's edge
+        const float px = (from.x - o.c.x) / o.r.x, py = (from.y - o.c.y) / o.r.y, dx = d.x / o.r.x, dy = d.y / o.r.y;
+        const float a = dx * dx + dy * dy, b = 2 * (px * dx + py * dy), c = px * px + py * py - 1;
+        return (-b + std::sqrt(b * b - 4 * a * c)) / (2 * a);
+    };
+    scenekit::Points out;
+    for (int i = 0; i < 120; ++i) {
+        const float t = i * 6.2831853f / 120;
+        const Vec2 d{std::cos(t), std::sin(t)};
+        const float k = std::max(exit(kBody, d), exit(kHead, d));
+        out.push_back({from.x + d.x * k, from.y + d.y * k});
+    }
+    return out;
+}
+
 void BuildCapybara(Object& root, Cambipara& lv) {
     Object* c = scenekit::Node(root, "Cambi", {0, -40}, {640, 760});
-    lv.cambi = AddSkeleton(*c, "cambi", scenekit::Anims("cambi", sprites::Shape(ShapeKind::Ellipse, kFur, {520, 540}, kFurDark, 10),
+    lv.cambi = AddSkeleton(*c, "cambi", scenekit::Anims("cambi", sprites::Shape(ShapeKind::Ellipse, kFur, kBody.r * 2, kFurDark, 10),
                                               {{"dung", 1.2f, Motion::Bob, 0.015f, {}, nullptr},
                                                {"lac", 0.5f, Motion::Shake, 0.03f, {}, nullptr}}),
-                           {0, -60}, {520, 540}, "dung");
+                           kBody.c, kBody.r * 2, "dung");
     Decor(*c, "Bung", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0xC49A6C), {300, 330}), {0, -110}, {300, 330});
     for (int s : {-1, 1}) {
         Decor(*c, s < 0 ? "TaiTrai" : "TaiPhai", sprites::Shape(ShapeKind::Circle, kFurDark, {70, 70}), {s * 125.0f, 345}, {70, 70});
         Decor(*c, s < 0 ? "ChanTrai" : "ChanPhai", sprites::Shape(ShapeKind::Ellipse, kFurDark, {120, 60}), {s * 140.0f, -320}, {120, 60});
     }
-    Decor(*c, "Dau", sprites::Shape(ShapeKind::Ellipse, kFur, {380, 280}, kFurDark, 10), {0, 240}, {380, 280});
+    Decor(*c, "Dau", sprites::Shape(ShapeKind::Ellipse, kFur, kHead.r * 2, kFurDark, 10), kHead.c, kHead.r * 2);
     Decor(*c, "Mom", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x7B5030), {230, 120}), {0, 180}, {230, 120});
 
-    // The dirt, the soap film and the wet look over the fur.
-    lv.banDen = Decor(*c, "banDen", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x4E342E, 0.3f), {560, 660}), {0, 20}, {560, 660});
+    // The dirt, the soap film and the wet look over the fur, each in the capybara's outline.
+    const scenekit::Points outline = Silhouette();
+    lv.banDen = scenekit::Shape(*c, "banDen", outline, Color::rgb(0x4E342E, 0.3f));
     Object* mud = Object::Create("Vets", lv.banDen->gameObject());
-    mud->sizeDelta = {560, 660};
+    mud->sizeDelta = lv.banDen->gameObject()->sizeDelta;
     mud->AddComponent<FollowAlpha>()->coat = Weak<Image>(lv.banDen);
     for (int i = 0; i < 6; ++i)
         Decor(*mud, "Vet" + std::to_string(i), sprites::Shape(ShapeKind::Circle, Color::rgb(0x2B1B10, 0.6f), {90, 90}),
-              {-180.0f + i * 70, (i % 2 ? 120.0f : -150.0f)}, {90, 90});
-    lv.banXam = Decor(*c, "banXam", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0xECEFF1, 0.22f), {520, 620}), {0, 0}, {520, 620});
-    lv.nuoc = Decor(*c, "nuoc", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x4FC3F7, 0.16f), {560, 680}), {0, 20}, {560, 680});
+              Vec2{(-180.0f + i * 70) * (i % 2 ? 0.75f : 1.0f), (i % 2 ? 140.0f : -130.0f)} - mud->parent()->anchoredPosition,
+              {90, 90});   // the upper row closer in, where the body narrows to the head
+    lv.banXam = scenekit::Shape(*c, "banXam", outline, Color::rgb(0xECEFF1, 0.22f));
+    lv.nuoc = scenekit::Shape(*c, "nuoc", outline, Color::rgb(0x4FC3F7, 0.16f));
 
     // The face stays clear over every coat, so it always reads as a capybara.
     for (int s : {-1, 1}) {

@@ -6,6 +6,11 @@
 #include "Scripts/GamePlay/SuaChua/lv2/lv2Repair.h"
 #include "Scripts/GamePlay/XapXep/SortSceneKit.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 using namespace engine;
 using scenekit::Decor;
 using scenekit::Fill;
@@ -155,6 +160,9 @@ Template lv2RepairTemplate() {
         XeDap* x = xe->AddComponent<XeDap>();
         lv.xeDap = x;
         Decor(*xe, "Bike", sprites::Emoji("🚲", 512), {0, 0}, {980, 980});
+        // The dirty look is the bicycle itself in mud brown, laid over it (under the saddles): on
+        // the frame and the wheels, not on the sky around them.
+        x->imgBanXe = Decor(*xe, "imgBanXe", sprites::Emoji("🚲", 512), {0, 0}, {980, 980}, 0, Color::rgb(0x6D4C41, 0.5f));
         // The saddle sits on the seat post, over the back wheel (the bicycle faces left, so its
         // handlebars are on the left): the torn one over the new one, the tap target on both.
         scenekit::Shape(*xe, "yenSin", scenekit::Ellipse(kSeat, {94, 31}), kNewSaddle, Color::rgb(0xB71C1C), 5);
@@ -166,12 +174,14 @@ Template lv2RepairTemplate() {
             ->SetParent(torn->gameObject());
         x->yenXeHong = torn->gameObject();
 
-        x->imgBanXe = Decor(*xe, "imgBanXe", sprites::Shape(ShapeKind::Ellipse, Color::rgb(0x795548, 0.18f), {700, 420}), {0, -20}, {820, 440});
         Rect oil{-120, -170, 240, 150};
         x->nhotXe = RepairArt::CoatLayer(*xe, "nhotXe", oil, SurfaceArt::Stain(240, 150, Color::rgb(0x212121), 61), 64);
         x->nhotXe->gameObject()->SetActive(false);
 
-        const Vec2 marks[] = {{-300, 40}, {-180, 120}, {-40, 100}, {100, 60}, {220, 120}, {300, 20}, {-240, -80}, {60, -60}, {200, -80}, {-60, -120}};
+        // Mud on the parts, a swirl's width apart: the top tube, the down tube, the seat tube, the
+        // fork, and three places on each tyre.
+        const Vec2 marks[] = {{-100, 0},     {-20, -170},  {130, -20},   {-205, -125}, {-375, -142},
+                              {-375, -366}, {-151, -366}, {376, -142}, {376, -366},  {152, -366}};
         for (size_t i = 0; i < std::size(marks); ++i)
             x->xoayBot.push_back(Decor(*xe, "xoayBot" + std::to_string(i),
                                        sprites::Shape(ShapeKind::Circle, Color::rgb(0x6D4C41, 0.5f), {80, 80}), marks[i], {72, 72}));
@@ -180,9 +190,24 @@ Template lv2RepairTemplate() {
         Object* swirls = Object::Create("parentXoayBot", xe);
         swirls->sizeDelta = {1000, 800};
         x->parentXoayBot = swirls;
-        for (int i = 0; i < 34; ++i) {
-            Vec2 p{-380.0f + (i % 9) * 95.0f + (i / 9 % 2) * 40.0f, 180.0f - (i / 9) * 95.0f};
-            Image* s = Decor(*xe, "bot" + std::to_string(i), sprites::Emoji("🫧", 128), p, {92, 92});
+        // The spray's foam gathers on the bicycle: along its tubes and round both tyres.
+        std::vector<Vec2> foam;
+        auto addFoam = [&foam](Vec2 p) {
+            for (Vec2 q : foam)
+                if (Vec2::Distance(p, q) < 70) return;
+            foam.push_back(p);
+        };
+        const Vec2 head{-144, 0}, seat{132, 0}, crank{47, -254}, front{-263, -254}, back{264, -254};
+        const std::pair<Vec2, Vec2> tubes[] = {{head, seat}, {head, crank}, {seat, crank}, {head, front},
+                                               {head, {-111, 150}}, {crank, back}, {seat, back}};
+        for (auto [a, b] : tubes) {
+            const int n = std::max(1, static_cast<int>(std::lround(Vec2::Distance(a, b) / 90)));
+            for (int k = 0; k <= n; ++k) addFoam(a + (b - a) * (static_cast<float>(k) / n));
+        }
+        for (Vec2 c : {front, back})
+            for (int k = 0; k < 8; ++k) addFoam(c + Vec2{std::cos(k * 0.785398f), std::sin(k * 0.785398f)} * 158);
+        for (size_t i = 0; i < foam.size(); ++i) {
+            Image* s = Decor(*xe, "bot" + std::to_string(i), sprites::Emoji("🫧", 128), foam[i], {92, 92});
             s->gameObject()->SetActive(false);
             x->bot.push_back(s);
         }
@@ -192,8 +217,8 @@ Template lv2RepairTemplate() {
         Decor(*sel, "Hand", sprites::Emoji("👆", 128), {50, -70}, {100, 100});
         x->selectYenXe = sel->AddComponent<Button>();
         sel->SetActive(false);
-        // In the open sky between the tree and the handlebars.
-        ProgressBar bar = RepairArt::AddProgressBar(*xe, {0, 295});
+        // In the open sky between the tree and the sun, above the bicycle.
+        ProgressBar bar = RepairArt::AddProgressBar(*xe, {40, 540}, 420);
         x->frameProgress = bar.frameProgress;
         x->imgFill = bar.imgFill;
 
