@@ -395,14 +395,19 @@ std::vector<const AdView*> visible() {
     return out;
 }
 
+double density() {
+    const double set = settings().screenDensity;
+    return set > 0 ? set : 2.75 * Screen::canvasScale();
+}
+
 Vec2 sizeDp(AdFormat f) {
     if (f == AdFormat::MRec) return {300, 250};
-    double d = settings().screenDensity;
+    double d = density();
     return {static_cast<float>(Screen::width() / d), 50};   // phones stretch banners edge to edge
 }
 
 Rect canvasRect(const AdView& v) {
-    float d = static_cast<float>(settings().screenDensity);
+    float d = static_cast<float>(density());
     float W = static_cast<float>(Screen::width()), H = static_cast<float>(Screen::height());
     Vec2 sz = sizeDp(v.format) * d;
     float x = 0, top = 0;

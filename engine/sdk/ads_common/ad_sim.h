@@ -40,7 +40,7 @@ const char* displayName(AdFormat f);        // "Banner", "Medium rectangle", "In
 //     "durations": {"interstitial": 5, "rewarded": 6, "app_open": 4},
 //     "interstitial_close_after": 2,      seconds before the close button appears
 //     "banner_refresh": 30,               seconds
-//     "screen_density": 2.75,             pixels per dp
+//     "screen_density": 2.75,             pixels per dp (default: 2.75 per canvas pixel, see views)
 //     "revenue_usd": {"banner": 0.0004, "mrec": 0.0012, "interstitial": 0.011,
 //                     "rewarded": 0.021, "app_open": 0.006},
 //     "units": {"<unit id>": {"fill_rate": 0.5, "failure_rate": 0.1, "show_fail_rate": 0,
@@ -62,7 +62,7 @@ struct Settings {
     double appOpenSeconds = 4;
     double interstitialCloseAfter = 2;      // the close button of interstitials / app-open appears then
     double bannerRefreshSeconds = 30;       // auto-refresh: a new impression (and revenue) each period
-    double screenDensity = 2.75;            // screen pixels per density-independent unit
+    double screenDensity = 0;               // screen pixels per dp; 0: views::density()'s default
     double revenueUsd[5] = {0.0004, 0.0012, 0.011, 0.021, 0.006};   // per impression, by AdFormat
 };
 const Settings& settings();                 // read from the file on first use
@@ -151,6 +151,10 @@ namespace views {
 AdView& get(const std::string& network, const std::string& unit);   // created on first use
 void remove(const std::string& network, const std::string& unit);
 std::vector<const AdView*> visible();
+// Screen pixels per dp: ads.json's "screen_density", else 2.75 per pixel of the canvas as
+// the window shows it, so in any window an ad takes the share of the screen it takes on a
+// 1080-pixel-wide phone (a small window doesn't get a banner the width of a phone's).
+double density();
 Vec2 sizeDp(AdFormat f);                    // banner 320 x 50, medium rectangle 300 x 250
 // The view's rectangle in canvas units (minimum corner and size) on the current screen.
 Rect canvasRect(const AdView& v);

@@ -313,7 +313,7 @@ void Mediation::SetHasUserConsent(bool consent) {
 }
 bool Mediation::HasUserConsent() { return S().consent; }
 
-float Mediation::ScreenDensity() { return static_cast<float>(ads::settings().screenDensity); }
+float Mediation::ScreenDensity() { return static_cast<float>(ads::views::density()); }
 
 // ---- full screen ----------------------------------------------------------------------------
 

@@ -43,7 +43,10 @@ TEST_F(AdViewCoverTest, TheGameHearsOnlyWhenTheViewsCoverMore) {
     EXPECT_EQ(grew, 3) << "shown again";
     mgr->HideMRecBanner();
 
-    engine::Screen::setSize(540, 960);   // a window: the banner takes more of the canvas
+    adsim::Settings phone = adsim::settings();
+    phone.screenDensity = 2.75;   // a tester's fixed density: in a small window the banner takes more
+    adsim::setSettings(phone);
+    engine::Screen::setSize(540, 960);
     frames(1);
     EXPECT_EQ(grew, 4);
     engine::Screen::setSize(1080, 1920);

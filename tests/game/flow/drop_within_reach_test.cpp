@@ -148,7 +148,9 @@ TEST_F(DropWithinReachTest, EveryDraggableOfEveryLevelComesBackWithinReach) {
 // A window measures the banner in screen points too: on a smaller screen it takes more of the
 // canvas, and on a wide one the canvas is letterboxed inside it.
 TEST_F(DropWithinReachTest, InAWindowTheTallerBannerIsKeptClearOfToo) {
-    writeAds(R"({"load_delay": 0.1})");
+    // A tester's fixed density: the banner keeps its pixel height in a small window, so it
+    // takes more of the canvas than headless.
+    writeAds(R"({"load_delay": 0.1, "screen_density": 2.75})");
     load();
     const int levels[] = {levelNamed("CleanTable"), levelNamed("lv4Repair")};
     const struct { int w, h; } windows[] = {{540, 960}, {900, 1100}};
@@ -161,6 +163,28 @@ TEST_F(DropWithinReachTest, InAWindowTheTallerBannerIsKeptClearOfToo) {
         EXPECT_GT(banner.h, 200) << "taller than the headless strip";
         for (int lv : levels) dropEverything(lv);
     }
+}
+
+// By default an ad takes the share of the screen it takes on a 1080-pixel-wide phone in any
+// window, so a small window's banner doesn't cover the bottom of the level and a popup's medium
+// rectangle fits beside its panel instead of hiding it.
+TEST_F(DropWithinReachTest, ByDefaultTheAdsKeepTheirShareOfTheScreenInAnyWindow) {
+    writeAds(R"({"load_delay": 0.1})");
+    load();
+    enterLevel(levelNamed("CleanTable"));
+    Rect headless;
+    ASSERT_TRUE(bannerRect(headless));
+    const struct { int w, h; } windows[] = {{540, 960}, {900, 1100}, {2160, 3840}};
+    for (auto win : windows) {
+        SCOPED_TRACE(std::to_string(win.w) + " x " + std::to_string(win.h));
+        Screen::setSize(win.w, win.h);
+        Rect banner;
+        ASSERT_TRUE(bannerRect(banner));
+        EXPECT_NEAR(banner.h, headless.h, 0.5f);
+        EXPECT_LE(ads::views::sizeDp(ads::AdFormat::MRec).x * ads::views::density() / Screen::canvasScale(), kCanvasWidth)
+            << "the medium rectangle fits the canvas";
+    }
+    Screen::setSize(1080, 1920);
 }
 
 // Things handed to the finger later in a level, under a parent of their own: the powder
