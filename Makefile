@@ -18,6 +18,8 @@ TYPE  ?= RelWithDebInfo
 ARGS  ?=
 TIMEOUT ?= 120
 SHOTS ?= shots
+# make shots keeps each picture again as windows of these sizes show it
+SHOTS_SIZES ?= 540x960,1400x1990
 
 .PHONY: deps icons configure build play test shots bench asan clean
 
@@ -58,7 +60,7 @@ test: build
 # also write each one as a PNG.
 shots: build
 	@mkdir -p $(SHOTS)
-	cd $(BUILD) && TIDYHANDS_SCREENS_DIR=$(abspath $(SHOTS)) ctest -j $(JOBS) --timeout $(TIMEOUT)
+	cd $(BUILD) && TIDYHANDS_SCREENS_DIR=$(abspath $(SHOTS)) TIDYHANDS_SCREENS_SIZES=$(SHOTS_SIZES) ctest -j $(JOBS) --timeout $(TIMEOUT)
 	@echo "Pictures in $(abspath $(SHOTS))/"
 
 bench: build

@@ -1,10 +1,12 @@
 #include "harness/screen.h"
 
+#include "engine/core/world.h"
 #include "engine/platform/offscreen.h"
 #include "engine/platform/sdl_renderer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -95,6 +97,24 @@ void KeepPicture(const std::string& name) {
     if (dir.empty()) return;
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(engine::RenderSceneToPng((std::filesystem::path(dir) / (name + ".png")).string())) << name;
+    // TIDYHANDS_SCREENS_SIZES="540x960,1400x1990": the same moment as windows of those sizes
+    // show it (letterboxed canvas, ads measured for that window), as <name>@<w>x<h>.png.
+    const char* sizes = std::getenv("TIDYHANDS_SCREENS_SIZES");
+    if (!sizes) return;
+    const int oldW = engine::Screen::width(), oldH = engine::Screen::height();
+    std::string list = sizes;
+    for (size_t at = 0; at < list.size();) {
+        size_t end = list.find(',', at);
+        if (end == std::string::npos) end = list.size();
+        int w = 0, h = 0;
+        if (std::sscanf(list.substr(at, end - at).c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
+            engine::Screen::setSize(w, h);
+            const std::string file = name + "@" + std::to_string(w) + "x" + std::to_string(h) + ".png";
+            EXPECT_TRUE(engine::RenderSceneToPng((std::filesystem::path(dir) / file).string(), w, h)) << file;
+        }
+        at = end + 1;
+    }
+    engine::Screen::setSize(oldW, oldH);
 }
 
 void ExpectPicture(const std::string& name, const std::vector<const engine::Object*>& mustShow) {
