@@ -7,7 +7,7 @@
 
 using namespace engine;
 
-void RewardedWait::Update() {
+void RewardedWait::LateUpdate() {
     const bool waiting = GameServices::RewardedPending();
     if (panel && panel->activeSelf() != waiting) panel->SetActive(waiting);
     if (waiting && spinner) spinner->localRotation -= 180.0f * Time::unscaledDeltaTime();

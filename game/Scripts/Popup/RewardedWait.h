@@ -14,7 +14,9 @@ public:
     engine::Object* panel = nullptr;           // shown while a request is on its way
     engine::Object* spinner = nullptr;         // turns while shown
 
-    void Update() override;
+    // After the frame's delayed calls, which may have ended the request: the next tap finds
+    // the card already gone.
+    void LateUpdate() override;
     bool isShown() const { return panel && panel->activeSelf(); }
 
     static engine::Template MakeTemplate();

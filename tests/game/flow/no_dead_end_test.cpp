@@ -196,3 +196,31 @@ TEST_F(NoDeadEndTest, AWatchedVideoPaysEvenWhenAnEarlierLoadFailsWhileItPlays) {
     seconds(1.5);
     EXPECT_FALSE(AdsManager::isOnShowAd);
 }
+
+// A video the player closes before its reward ends the request there and then: the skip offer
+// takes the next tap at once (no fixed lock), the closed video pays nothing, and the next one
+// watched to its end skips the level.
+TEST_F(NoDeadEndTest, AVideoClosedBeforeItsRewardFreesTheSkipAtOnceAndPaysNothing) {
+    writeAds(R"({"load_delay": 0.1, "durations": {"rewarded": 3}, "units": {
+        "direct-rewarded": {"show": ["close_early:1.5", "complete"]},
+        "mediation-rewarded": {"fill_rate": 0}}})");
+    load();
+    enterAndShow(2);
+    finger.tap(gm->uiGamePlay->FindDeep("BtnSkip")).wait(0.4);
+    SkipLevel* skip = openPopup<SkipLevel>();
+    ASSERT_NE(skip, nullptr);
+    finger.tap(skip->btnSkip);
+    for (int i = 0; i < 600 && !engine::sdk::ads::fullscreen::active(); ++i) frames(1);
+    ASSERT_TRUE(engine::sdk::ads::fullscreen::active()) << "the video is on screen";
+    while (engine::sdk::ads::fullscreen::active()) frames(1);
+    frames(2);
+    EXPECT_FALSE(GameServices::RewardedPending()) << "the request is over with its video";
+    EXPECT_EQ(model().CurrentLevel(), 2) << "a video closed early pays nothing";
+    ASSERT_EQ(openPopup<SkipLevel>(), skip);
+
+    finger.tap(skip->btnSkip);   // at once, not after some fixed lock
+    EXPECT_EQ(logged("attribution", "af_rewarded_logicgame ").size(), 2u) << "the second tap asks again";
+    seconds(6);
+    EXPECT_EQ(openPopup<SkipLevel>(), nullptr);
+    EXPECT_EQ(model().CurrentLevel(), 3) << "the video watched to its end skips";
+}
