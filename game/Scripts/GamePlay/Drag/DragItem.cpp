@@ -30,8 +30,8 @@ float DragItem::H() const {
     return g ? g->CanvasSize().y : kCanvasHeight;
 }
 
-Vec2 DragItem::AnchorPos() const { return rectTransform ? rectTransform->anchoredPosition : gameObject()->anchoredPosition; }
-void DragItem::SetAnchorPos(Vec2 p) { (rectTransform ? rectTransform : gameObject())->anchoredPosition = p; }
+Vec2 DragItem::AnchorPos() const { return RectObject()->anchoredPosition; }
+void DragItem::SetAnchorPos(Vec2 p) { RectObject()->anchoredPosition = p; }
 
 void DragItem::OnValidate() {
     rectTransform = gameObject();
@@ -98,18 +98,18 @@ void DragItem::SetDrag(bool on) {
 
 void DragItem::SetPosInit() {
     posInitAnChor = AnchorPos();
-    Vec3 p = (rectTransform ? rectTransform : gameObject())->position();
+    Vec3 p = RectObject()->position();
     positionInit = {p.x, p.y};
 }
 
 void DragItem::ResetPosAnChor() { SetAnchorPos(posInitAnChor); }
 
-void DragItem::ResetPos() { (rectTransform ? rectTransform : gameObject())->setPosition({positionInit.x, positionInit.y, 0}); }
+void DragItem::ResetPos() { RectObject()->setPosition({positionInit.x, positionInit.y, 0}); }
 
 void DragItem::MoveItem(Vec2 from, Vec2 to, std::function<void()> done) {
     if (_sqItem) _sqItem->Kill();
     StopEdgeSlide();
-    Object* o = rectTransform ? rectTransform : gameObject();
+    Object* o = RectObject();
     o->anchoredPosition = from;
     _sqItem = tw::Seq(this);
     _sqItem->Append(tw::AnchorPos(o, to, kMoveItemTime));
@@ -117,7 +117,7 @@ void DragItem::MoveItem(Vec2 from, Vec2 to, std::function<void()> done) {
 }
 
 TweenPtr DragItem::RotateOnDrag(Vec3 euler) {
-    Object* o = rectTransform ? rectTransform : gameObject();
+    Object* o = RectObject();
     return tw::Rotate(o, euler.z, kMoveItemTime, RotateMode::Fast)->SetOwner(this);
 }
 
@@ -153,7 +153,7 @@ Rect DragItem::PlayArea() {
 }
 
 Vec2 DragItem::CanvasCentre() const {
-    const Object* o = rectTransform ? rectTransform : gameObject();
+    const Object* o = RectObject();
     return o->worldMatrix().apply(o->localRect().center());
 }
 
@@ -182,7 +182,7 @@ float InsideOn(float c, float half, float lo, float hi) {
 } // namespace
 
 void DragItem::KeepInPlayArea() {
-    Object* o = rectTransform ? rectTransform : gameObject();
+    Object* o = RectObject();
     if (!enableDrag || !o->activeInHierarchy()) return;
     _keepParent = ParentPlacement(o);
     _keepShape = o->worldMatrix();
@@ -195,7 +195,7 @@ void DragItem::KeepInPlayArea() {
 }
 
 bool DragItem::KeepStep() {
-    Object* o = rectTransform ? rectTransform : gameObject();
+    Object* o = RectObject();
     if (!enableDrag || InFlight() || input::IsHeld(o)) return false;   // the level or a finger has it
     // Nothing is taken while a popup is over the level, and the medium rectangle that comes
     // with every popup goes with it: judged once the level is in the open again.
@@ -250,7 +250,7 @@ void DragItem::StopEdgeSlide() {
 void DragItem::MoveBubbleToEdge() {
     const Rect area = PlayArea();
     if (area.w <= 2 * kEdgeInset || area.h <= 2 * kEdgeInset) return;   // no inside to slide to
-    Object* o = rectTransform ? rectTransform : gameObject();
+    Object* o = RectObject();
     const Vec2 p = CanvasCentre();
     const Rect box = o->canvasBounds();   // as shown: a turned or scaled item by its outer box
     const Vec2 inside{InsideOn(p.x, box.w / 2, area.x, area.x + area.w), InsideOn(p.y, box.h / 2, area.y, area.y + area.h)};

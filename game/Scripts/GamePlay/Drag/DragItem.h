@@ -78,6 +78,7 @@ public:
     void KeepInPlayArea();
     static constexpr float kSettleWait = 5.0f;
     engine::Vec2 CanvasCentre() const;         // centre of the item's rectangle, canvas space
+    engine::Object* RectObject() const { return rectTransform ? rectTransform : gameObject(); }   // what moves
     // A move of the level's own (a fly home, in or out) has the item: a release during it
     // leaves the item to that move instead of sliding it inside.
     void FlyBy(engine::TweenPtr move) override;

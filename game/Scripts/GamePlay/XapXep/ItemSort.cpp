@@ -11,6 +11,6 @@ void ItemSort::ResetAngleItemSort() { TiltTo(kWrongDropAngle); }
 
 void ItemSort::TiltTo(float degrees) {
     if (_sqItemSort) _sqItemSort->Kill();
-    Object* o = rectTransform ? rectTransform : gameObject();
+    Object* o = RectObject();
     _sqItemSort = tw::Rotate(o, degrees, kTiltTime)->SetOwner(this);
 }

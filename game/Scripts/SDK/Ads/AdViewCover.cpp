@@ -16,13 +16,13 @@ bool Within(const engine::Rect& in, const engine::Rect& out) {
 } // namespace
 
 bool AdViewCover::Grew() {
-    std::vector<std::pair<std::string, engine::Rect>> now;
-    for (const ads::AdView* v : ads::views::visible()) now.emplace_back(v->network + "/" + v->unit, ads::views::canvasRect(*v));
+    _now.clear();
+    for (const ads::AdView* v : ads::views::visible()) _now.emplace_back(v, ads::views::canvasRect(*v));
     bool grew = false;
-    for (const auto& [key, rect] : now) {
-        auto was = std::find_if(_last.begin(), _last.end(), [&k = key](const auto& l) { return l.first == k; });
+    for (const auto& [view, rect] : _now) {
+        auto was = std::find_if(_last.begin(), _last.end(), [v = view](const auto& l) { return l.first == v; });
         if (was == _last.end() || !Within(rect, was->second)) grew = true;
     }
-    _last = std::move(now);
+    _last.swap(_now);
     return grew;
 }

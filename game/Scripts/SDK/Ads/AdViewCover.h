@@ -6,9 +6,10 @@
 #include "engine/core/math.h"
 #include "engine/signal/signal.h"
 
-#include <string>
 #include <utility>
 #include <vector>
+
+namespace engine::sdk::ads { struct AdView; }
 
 // Raised by the advertising facade in the frame an ad view covers more of the canvas than in
 // the frame before.
@@ -20,5 +21,8 @@ public:
     bool Grew();
 
 private:
-    std::vector<std::pair<std::string, engine::Rect>> _last;   // view key, canvas rectangle
+    // Last frame's shown views and their canvas rectangles. A view's record lives as long as
+    // the view does, so it names the view from one frame to the next.
+    std::vector<std::pair<const engine::sdk::ads::AdView*, engine::Rect>> _last;
+    std::vector<std::pair<const engine::sdk::ads::AdView*, engine::Rect>> _now;   // reused each frame
 };
