@@ -1,5 +1,6 @@
 #include "engine/platform/internal/emoji_svg.h"
 
+#include "engine/core/late_library.h"
 #include "engine/log/log.h"
 #include "engine/platform/internal/sdl_raster.h"
 #include "engine/platform/sdl_emoji_art.h"
@@ -9,7 +10,6 @@
 
 #ifdef TIDYHANDS_HAVE_RSVG
 #include <cairo.h>
-#include <dlfcn.h>
 #include <librsvg/rsvg.h>
 #endif
 
@@ -57,10 +57,11 @@ void warnOnce(const EmojiSvg& e, const std::string& why) {
     if (g_warned.insert(e.key).second) log::warning("EMOJI: can't draw the picture '" + std::string(e.name) + "' (" + why + "); using the font's glyph");
 }
 
-// Copies an RGBA32 surface (straight alpha) into out at (x, y).
-void blit(SDL_Surface* s, RgbaImage& out, int x, int y) {
+// Copies a surface, as straight-alpha RGBA32, into out at (x, y); false, and out untouched,
+// when it can't be converted.
+bool blit(SDL_Surface* s, RgbaImage& out, int x, int y) {
     SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!conv) return;
+    if (!conv) return false;
     out.px.assign(static_cast<size_t>(out.w) * out.h * 4, 0);
     SDL_LockSurface(conv);
     for (int r = 0; r < conv->h; ++r) {
@@ -72,6 +73,7 @@ void blit(SDL_Surface* s, RgbaImage& out, int x, int y) {
     }
     SDL_UnlockSurface(conv);
     SDL_FreeSurface(conv);
+    return true;
 }
 
 bool nanosvg(const EmojiSvg& e, int side, RgbaImage& out, int x, int y) {
@@ -83,9 +85,10 @@ bool nanosvg(const EmojiSvg& e, int side, RgbaImage& out, int x, int y) {
         warnOnce(e, IMG_GetError());
         return false;
     }
-    blit(s, out, x, y);
+    const bool copied = blit(s, out, x, y);
     SDL_FreeSurface(s);
-    return true;
+    if (!copied) warnOnce(e, SDL_GetError());
+    return copied;
 }
 
 #ifdef TIDYHANDS_HAVE_RSVG
@@ -108,13 +111,13 @@ struct Rsvg {
 const Rsvg& rsvgLib() {
     static const Rsvg lib = [] {
         Rsvg r;
-        void* h = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_LOCAL);
-        if (!h) {
-            log::warning(std::string("EMOJI: can't open librsvg (") + dlerror() + "); pictures with clip paths come from the font");
+        static LateLibrary so("librsvg-2.so.2");
+        if (!so.ok()) {
+            log::warning("EMOJI: can't open librsvg (" + so.error() + "); pictures with clip paths come from the font");
             return r;
         }
         auto get = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(h, name));
+            fn = so.Get<std::remove_reference_t<decltype(fn)>>(name);
             return fn != nullptr;
         };
         r.ok = get(r.newFromData, "rsvg_handle_new_from_data") && get(r.renderDocument, "rsvg_handle_render_document") &&
@@ -145,10 +148,11 @@ bool rsvg(const EmojiSvg& e, int side, RgbaImage& out, int x, int y) {
     bool ok = L.renderDocument(h, cr, &vp, &err);
     L.destroy(cr);
     L.surfaceFlush(cs);
+    const unsigned char* data = ok ? L.surfaceData(cs) : nullptr;   // none when cairo couldn't make the surface
+    ok = data != nullptr;
     if (ok) {
         // Cairo keeps premultiplied ARGB in native 32-bit words.
         out.px.assign(static_cast<size_t>(out.w) * out.h * 4, 0);
-        const unsigned char* data = L.surfaceData(cs);
         int stride = L.surfaceStride(cs);
         for (int r = 0; r < side; ++r) {
             int dy = y + r;

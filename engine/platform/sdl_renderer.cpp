@@ -223,6 +223,7 @@ struct SdlRenderer::Impl {
             gone.push_back(&t);
             keys.push_back(*key);
         }
+        if (gone.empty()) return;   // all this frame's own: nothing to let go until it draws less
         for (auto i = spriteFast.begin(); i != spriteFast.end();)
             i = std::find(gone.begin(), gone.end(), i->second.tex) != gone.end() ? spriteFast.erase(i) : std::next(i);
         for (auto& k : keys) sprites.erase(k);

@@ -49,11 +49,13 @@ ConsentInformation::Record& ConsentInformation::rec() const {
     std::string text;
     if (!data::readFile(recordPath(), text)) return *rec_;   // never asked on this device
     auto j = data::parseJson(text);
-    if (j.is_object() && j.contains("status") && j["status"].is_number_integer() && j.contains("choice") &&
-        j["choice"].is_number_integer() && validStatus(data::toInt(j["status"], -1)) &&
-        validChoice(data::toInt(j["choice"], -1))) {
-        rec_->status = static_cast<ConsentStatus>(data::toInt(j["status"], -1));
-        rec_->choice = static_cast<Choice>(data::toInt(j["choice"], -1));
+    auto field = [&j](const char* k) {   // -1 for a field that is missing or not a whole number
+        return j.is_object() && j.contains(k) && j[k].is_number_integer() ? data::toInt(j[k], -1) : -1;
+    };
+    const int status = field("status"), choice = field("choice");
+    if (validStatus(status) && validChoice(choice)) {
+        rec_->status = static_cast<ConsentStatus>(status);
+        rec_->choice = static_cast<Choice>(choice);
     } else {
         // Asking again is the safe answer to a record we can't trust.
         log::warning("consent: the consent record " + recordPath() + " is unreadable; moved to " +
@@ -169,7 +171,8 @@ bool ConsentInformation::loadScript(const std::string& path) {
     std::string bad;
     auto readInt = [&](const char* k, int& out) {
         if (!j.contains(k)) return;
-        if (j[k].is_number_integer() && data::toInt(j[k], -1) >= 0 && data::toInt(j[k], -1) <= 1000) out = data::toInt(j[k], -1);
+        const int v = j[k].is_number_integer() ? data::toInt(j[k], -1) : -1;
+        if (v >= 0 && v <= 1000) out = v;
         else bad = k;
     };
     readInt("updateError", s.updateError);

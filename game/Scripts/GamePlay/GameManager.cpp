@@ -148,8 +148,7 @@ void GameManager::stopCountDown() {
 
 void GameManager::removeLevel(bool hideUi) {
     ++_levelSerial;   // a flash still fading in for that level now finds nothing to start
-    _levelEnded = false;
-    PlayStage::MoveOn();
+    moveStageOn(false);
     if (bgMucBang) bgMucBang->HideBg();
     if (hideUi && uiGamePlay) uiGamePlay->SetActive(false);
     stopCountDown();
@@ -171,8 +170,7 @@ bool GameManager::instantiateLevel(int index) {
         return false;
     }
     ++_levelSerial;
-    _levelEnded = false;
-    PlayStage::MoveOn();
+    moveStageOn(false);
     levelPlay = Weak<BaseLevel>(lv);
     return true;
 }
@@ -271,11 +269,15 @@ std::function<void()> GameManager::nexLevelAction() {
     };
 }
 
+void GameManager::moveStageOn(bool ended) {
+    _levelEnded = ended;
+    PlayStage::MoveOn();   // what was asked for before now acts on nothing
+}
+
 void GameManager::openResult(ResultPlay result) {
     // The level has ended: its countdown, and whatever was asked for while it ran, are over.
     stopCountDown();
-    _levelEnded = true;
-    PlayStage::MoveOn();
+    moveStageOn(true);
     SpriteRef spr = currentSprite();
     std::function<void()> next = nexLevelAction();
     PopupManager::OpenPopup<ResultGame>([spr, result, next](ResultGame* p) { p->ShowView(spr, result, next); });

@@ -101,6 +101,8 @@ private:
     // The level has ended (won or lost): its countdown stops and the result popup opens with
     // the level's thumbnail, the result and the next-level action.
     void openResult(ResultPlay result);
+    // A level started or left (ended false) or ended (true): what was asked for before acts on nothing.
+    void moveStageOn(bool ended);
 
     engine::TaskHandle _pendingStart;
     unsigned _levelSerial = 0;        // moves with every level started or removed

@@ -1,11 +1,11 @@
 #include "Scripts/Utils/MainUtils.h"
 
 #include "Scripts/Utils/Cryptor.h"
-#include "Scripts/Utils/LateLibrary.h"
 #include "Scripts/Utils/RvUtils.h"
 #include "Scripts/Utils/ServiceSettings.h"
 #include "Scripts/Utils/StringUtils.h"
 #include "Scripts/Utils/TextCodec.h"
+#include "engine/core/late_library.h"
 #include "engine/core/text.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
@@ -36,7 +36,7 @@ namespace {
 
 // libcurl, opened by the first request. Its headers give the types; nothing links it.
 struct Curl {
-    LateLibrary lib{"libcurl.so.4"};
+    engine::LateLibrary lib{"libcurl.so.4"};
     decltype(&curl_global_init) global_init = lib.Get<decltype(&curl_global_init)>("curl_global_init");
     decltype(&curl_easy_init) easy_init = lib.Get<decltype(&curl_easy_init)>("curl_easy_init");
     decltype(&curl_easy_setopt) easy_setopt = lib.Get<decltype(&curl_easy_setopt)>("curl_easy_setopt");
@@ -62,7 +62,7 @@ Curl& curl() {
 
 // libzip, opened by the first zip.
 struct Zip {
-    LateLibrary lib{"libzip.so.4"};
+    engine::LateLibrary lib{"libzip.so.4"};
     decltype(&zip_open) open = lib.Get<decltype(&zip_open)>("zip_open");
     decltype(&zip_source_buffer) source_buffer = lib.Get<decltype(&zip_source_buffer)>("zip_source_buffer");
     decltype(&zip_source_free) source_free = lib.Get<decltype(&zip_source_free)>("zip_source_free");

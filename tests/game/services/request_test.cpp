@@ -1,6 +1,6 @@
 #include "services_fixture.h"
 
-#include "Scripts/Utils/LateLibrary.h"
+#include "engine/core/late_library.h"
 #include "Scripts/Utils/MainUtils.h"
 
 #include <arpa/inet.h>
@@ -156,6 +156,8 @@ TEST_F(RequestTest, ZipFileReplacesTheArchive) {
 
 // The web request and the zipper open their libraries on first use: a library or a symbol that
 // isn't there is reported, never called.
+using engine::LateLibrary;
+
 TEST(LateLibraryTest, OpensOnUseAndReportsWhatIsMissing) {
     LateLibrary missing("libtidyhands-no-such-library.so.1");
     EXPECT_FALSE(missing.ok());

@@ -215,8 +215,9 @@ void MaxAds::InitBanner() {
             me->ShowBanner();
         }
     });
-    // Until the banner has loaded once nothing else asks for it again: a failed load retries
-    // with the growing delay. Once loaded, its own refresh keeps it filled.
+    // Until the banner has an ad nothing else asks for it again: a failed load retries with the
+    // growing delay (a load stops the retries). A banner shown with an ad is left to its own
+    // refresh, which keeps it filled.
     on(ev.OnAdLoadFailedEvent, [](MaxAds* me, std::string, ErrorInfo e) {
         engine::log::error("Banner Load Fail: " + e.message);
         if (me->bannerAdUnit.isLoaded) return;

@@ -1,8 +1,10 @@
-// A shared library opened the first time a utility needs it, not at start-up. The web request
-// and the log zipper are the only users of libcurl and libzip, and nothing calls them at start,
-// so the program starts without loading those libraries and all they pull in.
+// A shared library opened the first time something needs it, not at start-up: the program
+// starts without loading it and all it pulls in (the game's web request and log zipper open
+// libcurl and libzip this way, the emoji art opens librsvg for its few clipped pictures).
 #pragma once
 #include <string>
+
+namespace engine {
 
 class LateLibrary {
 public:
@@ -24,3 +26,5 @@ private:
     void* _handle = nullptr;
     std::string _error;
 };
+
+} // namespace engine

@@ -1,6 +1,8 @@
-#include "Scripts/Utils/LateLibrary.h"
+#include "engine/core/late_library.h"
 
 #include <dlfcn.h>
+
+namespace engine {
 
 LateLibrary::LateLibrary(const char* soname) {
     _handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
@@ -17,3 +19,5 @@ void* LateLibrary::find(const char* symbol) {
     if (!f) _error = std::string("missing ") + symbol;
     return f;
 }
+
+} // namespace engine
