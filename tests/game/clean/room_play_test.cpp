@@ -5,11 +5,7 @@
 using namespace engine;
 
 namespace {
-Rect Box(const RubfoilManager* l) {
-    Vec2 c = harness::Finger::CanvasCentre(l->gameObject());
-    Vec2 s = l->gameObject()->size();
-    return {c.x - s.x / 2, c.y - s.y / 2, s.x, s.y};
-}
+Rect Box(const RubfoilManager* l) { return harness::BoxOf(l->gameObject()); }
 } // namespace
 
 class RoomPlay : public RepairTest {

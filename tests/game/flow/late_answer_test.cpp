@@ -3,6 +3,7 @@
 // answers only after the whole test; the one the ask forces takes three seconds) and keeps the
 // other ads out of the way, so every answer here comes well after the player tapped.
 #include "game/shipped_game_fixture.h"
+#include "harness/gestures.h"
 
 #include "Scripts/GamePlay/Clean/lv1/CleanRoom.h"
 #include "Scripts/Popup/ResultGame.h"
@@ -48,18 +49,7 @@ protected:
             seconds(1.2);
         };
         auto sweep = [this](Object* tool, Object* tip, const RubfoilManager* layer, float step) {
-            Vec2 grab = harness::Finger::CanvasCentre(tool);
-            Vec2 off = tip->canvasPosition() - grab;
-            Vec2 c = harness::Finger::CanvasCentre(layer->gameObject());
-            Vec2 s = layer->gameObject()->size();
-            finger.press(tool);
-            bool right = true;
-            for (float y = c.y + s.y / 2; y >= c.y - s.y / 2 - 0.1f; y -= step) {
-                Vec2 a{right ? c.x - s.x / 2 : c.x + s.x / 2, y}, b{right ? c.x + s.x / 2 : c.x - s.x / 2, y};
-                finger.moveTo(harness::Target::At(a - off), 0.05).moveTo(harness::Target::At(b - off), 0.25);
-                right = !right;
-            }
-            finger.release();
+            harness::Sweep(finger, tool, tip, harness::BoxOf(layer->gameObject()), step);
         };
         carryOff(lv->itemBed);
         carryOff(lv->khungGiuong);

@@ -62,6 +62,23 @@ protected:
         finger.press(item).moveTo(Finger::At(to), secs).release();
     }
 
+    // In the fruit level, once the basket and the board are in: the kiwi let go low, far from
+    // the board, where it stays the fruit to take.
+    HoaQua* kiwiLeftLow(Lv4Muc* lv) {
+        seconds(1.5);
+        HoaQua* kiwi = nullptr;
+        for (HoaQua* f : lv->hoaQua)
+            if (f->typeHoaQua == TypeHoaQua::kiwi) kiwi = f;
+        if (!kiwi) {
+            ADD_FAILURE() << "no kiwi in the basket";
+            return nullptr;
+        }
+        dropAt(kiwi, {-300, -880});
+        seconds(1);
+        EXPECT_TRUE(kiwi->enableDrag) << "left far from the board, it stays the fruit to take";
+        return kiwi;
+    }
+
     // Waits until the banner shows, then for any slide it starts to end.
     void untilBanner(double atMost) {
         for (double t = 0; t < atMost && !BannerUp(); t += Finger::kFrame) frames(1);
@@ -123,14 +140,8 @@ TEST_F(PlayAreaKept, AnItemLeftLowSlidesUpWhenALateBannerShows) {
     load();
     auto* lv = enter<Lv4Muc>("Lv4Muc");
     ASSERT_NE(lv, nullptr);
-    seconds(1.5);   // the basket and the board are in
-    HoaQua* kiwi = nullptr;
-    for (HoaQua* f : lv->hoaQua)
-        if (f->typeHoaQua == TypeHoaQua::kiwi) kiwi = f;
+    HoaQua* kiwi = kiwiLeftLow(lv);
     ASSERT_NE(kiwi, nullptr);
-    dropAt(kiwi, {-300, -880});
-    seconds(1);
-    ASSERT_TRUE(kiwi->enableDrag) << "left far from the board, it stays the fruit to take";
     ASSERT_FALSE(BannerUp());
     EXPECT_NEAR(Finger::CanvasCentre(kiwi->gameObject()).y, -880, 0.5) << "inside the canvas, nothing covers it yet";
     untilBanner(16);
@@ -146,15 +157,9 @@ TEST_F(PlayAreaKept, AFruitCarriedByTheIncomingBoardEndsWithinReach) {
         // The banner is up: let go beside it, the board carries it past the left edge.
         {"carried past the left edge", R"({"load_delay": 0.1})", {-400, -700}},
     };
-    bool first = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (!first) restartWith(c.ads);
-        else {
-            writeAds(c.ads);
-            load();
-        }
-        first = false;
+        restartWith(c.ads);
         auto* lv = enter<Lv4Muc>("Lv4Muc");
         ASSERT_NE(lv, nullptr);
         seconds(0.6);   // the basket's first fruit is on the screen, the board still on its way
@@ -210,14 +215,8 @@ TEST_F(PlayAreaKept, ABannerWhoseFirstLoadsFailShowsAfterItsRetriesAndMovesWhatI
     load();
     auto* lv = enter<Lv4Muc>("Lv4Muc");
     ASSERT_NE(lv, nullptr);
-    seconds(1.5);   // the basket and the board are in
-    HoaQua* kiwi = nullptr;
-    for (HoaQua* f : lv->hoaQua)
-        if (f->typeHoaQua == TypeHoaQua::kiwi) kiwi = f;
+    HoaQua* kiwi = kiwiLeftLow(lv);
     ASSERT_NE(kiwi, nullptr);
-    dropAt(kiwi, {-300, -880});
-    seconds(1);
-    ASSERT_TRUE(kiwi->enableDrag);
     EXPECT_FALSE(BannerUp()) << "the first load failed, the retry after it too";
     EXPECT_EQ(ads::script::pendingLoads("mediation-banner"), 0u) << "both failures were played";
     untilBanner(8);   // 2 s after the first failure, then 4 s after the second

@@ -5,6 +5,7 @@
 #include "Scripts/GamePlay/BaseLevel.h"
 #include "Scripts/Sounds/SoundManager.h"
 #include "harness/finger.h"
+#include "harness/gestures.h"
 #include "harness/level_fixture.h"
 #include "harness/screen.h"
 
@@ -17,17 +18,7 @@ protected:
     // Holds `tool` and sweeps it so that the point `tip` (a child of the tool, or the tool itself)
     // passes back and forth over `area` (canvas rectangle), rows `step` apart, then lets go.
     void Sweep(engine::Object* tool, engine::Object* tip, engine::Rect area, float step = 40, double rowTime = 0.25) {
-        engine::Vec2 grab = Centre(tool);
-        engine::Vec2 off = (tip ? tip->canvasPosition() : grab) - grab;
-        finger.press(tool);
-        bool right = true;
-        for (float y = area.y + area.h; y >= area.y - 0.1f; y -= step) {
-            engine::Vec2 a{right ? area.x : area.x + area.w, y}, b{right ? area.x + area.w : area.x, y};
-            finger.moveTo(harness::Target::At(a - off), 0.05);
-            finger.moveTo(harness::Target::At(b - off), rowTime);
-            right = !right;
-        }
-        finger.release();
+        harness::Sweep(finger, tool, tip, area, step, rowTime);
     }
     // Holds `tool` and visits each point with its tip, pausing a moment on each.
     void Visit(engine::Object* tool, engine::Object* tip, const std::vector<engine::Vec2>& points, double dwell = 0.1) {
